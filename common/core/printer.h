@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+
+// A page to print on, addressed in millimetres of an A4 sheet: 210 across,
+// 297 down, origin at the top left of the printable area.
+class PageSurface
+{
+public:
+    struct Font
+    {
+        QString family;
+        double pointSize = 10;
+    };
+
+    virtual ~PageSurface() = default;
+    virtual double textWidth(const QString &text, const Font &font) = 0;
+    virtual double lineHeight(const Font &font) = 0;
+    // Draws text with its top left corner at (x, y).
+    virtual void drawText(double x, double y, const QString &text, const Font &font) = 0;
+    virtual bool newPage() = 0;
+    // Ends the document and sends it off; false when that failed.
+    virtual bool finish() = 0;
+    // False once any step failed.
+    virtual bool isValid() const = 0;
+};
+
+// The printer object the layouts are written against: a current position,
+// a font, text output with or without line end, new page and end of document.
+class Drucker
+{
+public:
+    static constexpr double kSeitenbreite = 210;
+    static constexpr double kSeitenhoehe = 297;
+
+    explicit Drucker(PageSurface &surface);
+
+    double currentX() const { return m_x; }
+    double currentY() const { return m_y; }
+    void setCurrentX(double x) { m_x = x; }
+    void setCurrentY(double y) { m_y = y; }
+
+    void setFontName(const QString &name) { m_font.family = name; }
+    void setFontSize(double points) { m_font.pointSize = points; }
+    const PageSurface::Font &font() const { return m_font; }
+
+    // Prints text at the current position; the position moves right by its
+    // width. A CR in the text, and the line end when asked for, move to the
+    // start of the next line (x = 0, y plus one line height); a LF moves
+    // nothing and prints nothing.
+    void print(const QString &text, bool lineEnd);
+    void newPage();
+    bool endDoc();
+
+    double lineHeight() const;
+    bool isValid() const { return m_surface.isValid(); }
+
+private:
+    void drawRun(const QString &run);
+    void lineFeed();
+
+    PageSurface &m_surface;
+    PageSurface::Font m_font{QStringLiteral("Arial"), 10};
+    double m_x = 0;
+    double m_y = 0;
+};

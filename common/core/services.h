@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class PageSurface;
+
+// The platform services the programs use. The forms get the Qt versions;
+// tests hand in fakes with scripted answers.
+
+// Message boxes: "Fehler" with OK alone, questions with Yes (default) and No.
+class MessageService
+{
+public:
+    virtual ~MessageService() = default;
+    // True when the user answers Yes.
+    virtual bool ask(const QString &text, const QString &title) = 0;
+    virtual void inform(const QString &text, const QString &title) = 0;
+};
+
+struct FileDialogOptions
+{
+    enum class Mode { Open, Save };
+    Mode mode = Mode::Open;
+    QString title;
+    // Description and pattern split at the bar, "*.wlq|*.wlq".
+    QString filter;
+    // Start folder; empty lets the system choose.
+    QString folder;
+    // Preset file name, may be a full path.
+    QString fileName;
+    // Save dialogs: ask before replacing an existing file.
+    bool confirmOverwrite = false;
+};
+
+struct FileChoice
+{
+    QString path;  // full path
+    QString title; // file name without its folder
+};
+
+class FileDialogService
+{
+public:
+    virtual ~FileDialogService() = default;
+    // The chosen file, or nothing when the user cancelled.
+    virtual std::optional<FileChoice> chooseFile(const FileDialogOptions &options) = 0;
+    // The printer dialog; the surface to print on, or null when cancelled.
+    virtual std::unique_ptr<PageSurface> choosePrinter() = 0;
+};
+
+// Uniform random numbers in [0, 1).
+class RandomService
+{
+public:
+    virtual ~RandomService() = default;
+    virtual double next() = 0;
+};
+
+// Opens the help at a topic such as "willkommen.htm" or
+// "_Programminformationen\programmablauf.htm"; empty opens the start page.
+class HelpService
+{
+public:
+    virtual ~HelpService() = default;
+    virtual void showTopic(const QString &topic) = 0;
+};
+
+// A timer on the user-interface thread.
+class Timer
+{
+public:
+    virtual ~Timer() = default;
+    // (Re)starts the timer; a running timer starts over.
+    virtual void start(int intervalMs, bool repeating = false) = 0;
+    virtual void stop() = 0;
+    virtual bool isActive() const = 0;
+    virtual int interval() const = 0;
+    void setCallback(std::function<void()> callback) { m_callback = std::move(callback); }
+
+protected:
+    void fire()
+    {
+        if (m_callback)
+            m_callback();
+    }
+
+private:
+    std::function<void()> m_callback;
+};
+
+class TimerFactory
+{
+public:
+    virtual ~TimerFactory() = default;
+    virtual std::unique_ptr<Timer> createTimer() = 0;
+};
+
+// Everything a form or command needs from the platform. Not owned.
+struct Services
+{
+    MessageService *messages = nullptr;
+    FileDialogService *files = nullptr;
+    RandomService *random = nullptr;
+    HelpService *help = nullptr;
+    TimerFactory *timers = nullptr;
+};

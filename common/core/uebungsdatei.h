@@ -1,0 +1,49 @@
+#pragma once
+
+#include "datensatz.h"
+#include "result.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+class QIODevice;
+class FileWriter;
+
+// The exercise file (*.wlq): six lines per record, every byte of a field
+// shifted by the codec offset, CR LF line ends, no header.
+
+// Added to every character code on writing, subtracted on reading.
+inline constexpr int kKodierVersatz = 1;
+
+// Codes of one field (Windows-1252) to the bytes of one line without its line
+// end. Fails when a code plus the offset leaves 0..255, or would give the CR
+// byte that ends a line, which the format cannot escape.
+std::optional<QByteArray> ZeileKodieren(const QByteArray &codes);
+
+// Bytes of one line without its line end back to the codes of one field.
+// Fails when a byte is smaller than the offset.
+std::optional<QByteArray> ZeileDekodieren(const QByteArray &line);
+
+// Receives every decoded field in file order: its position within the record
+// (1 to 6) and its text. Returning false stops the reading, which then fails.
+using FeldEmpfaenger = std::function<bool(int position, const QString &text)>;
+
+// Reads a whole exercise file and hands each field to the receiver. Stops at
+// the first error; the receiver keeps what it was handed before.
+Result DateiLesen(const QString &path, const FeldEmpfaenger &receiver);
+Result DateiLesen(QIODevice &device, const FeldEmpfaenger &receiver);
+Result DateiLesenBytes(const QByteArray &bytes, const FeldEmpfaenger &receiver);
+
+// The complete file body for the records, or a failure naming the first
+// character that the format cannot hold.
+std::optional<QByteArray> DateiKodieren(const QVector<Datensatz> &records, QString *error = nullptr);
+
+// Writes the records as an exercise file. The path overload replaces the file
+// atomically: on any failure the old file stays as it was.
+Result DateiSchreiben(QIODevice &device, const QVector<Datensatz> &records);
+Result DateiSchreiben(const QString &path, const QVector<Datensatz> &records);
+Result DateiSchreiben(const QString &path, const QVector<Datensatz> &records, FileWriter &writer);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QApplication;
+class QWidget;
+
+// The colours the screens share.
+inline const QColor kButtonFarbe(216, 194, 147);
+inline const QColor kOptionFarbe(251, 233, 159);
+inline const QColor kInfoFarbe(241, 241, 215);
+
+// Style, German translation of Qt's own texts, and font substitutes for the
+// Windows font names the screens use.
+void setUpApplication(QApplication &app);
+
+// A data folder of the program ("vokabeln", "KALDO_Hilfe"): beside the program,
+// or in the share folder of an installed program.
+QString dataFolder(const QString &name);
+
+// Back colour of a button, label, frame or option button; buttons keep their
+// graphical look with it.
+void setBackColour(QWidget *widget, const QColor &colour);

@@ -1,0 +1,92 @@
+#include "qprintersurface.h"
+
+#include <QFontMetricsF>
+#include <QPrinter>
+
+QPrinterSurface::QPrinterSurface(std::unique_ptr<QPrinter> printer)
+    : m_printer(std::move(printer))
+{
+}
+
+QPrinterSurface::~QPrinterSurface()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+std::unique_ptr<QPrinterSurface> QPrinterSurface::forPdf(const QString &path)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setPageOrientation(QPageLayout::Portrait);
+    return std::make_unique<QPrinterSurface>(std::move(printer));
+}
+
+bool QPrinterSurface::ensureStarted()
+{
+    if (!m_started) {
+        m_started = true;
+        if (!m_painter.begin(m_printer.get()))
+            m_valid = false;
+    }
+    return m_valid;
+}
+
+// Device pixels per unit across and down.
+double QPrinterSurface::unitsX() const
+{
+    return m_printer->pageRect(QPrinter::DevicePixel).width() / 210.0;
+}
+
+double QPrinterSurface::unitsY() const
+{
+    return m_printer->pageRect(QPrinter::DevicePixel).height() / 297.0;
+}
+
+QFont QPrinterSurface::qfont(const Font &font) const
+{
+    QFont f(font.family);
+    f.setPointSizeF(font.pointSize);
+    return f;
+}
+
+double QPrinterSurface::textWidth(const QString &text, const Font &font)
+{
+    return QFontMetricsF(qfont(font), m_printer.get()).horizontalAdvance(text) / unitsX();
+}
+
+double QPrinterSurface::lineHeight(const Font &font)
+{
+    return QFontMetricsF(qfont(font), m_printer.get()).lineSpacing() / unitsY();
+}
+
+void QPrinterSurface::drawText(double x, double y, const QString &text, const Font &font)
+{
+    if (!ensureStarted())
+        return;
+    const QFont f = qfont(font);
+    m_painter.setFont(f);
+    const double ascent = QFontMetricsF(f, m_printer.get()).ascent();
+    m_painter.drawText(QPointF(x * unitsX(), y * unitsY() + ascent), text);
+}
+
+bool QPrinterSurface::newPage()
+{
+    if (!ensureStarted())
+        return false;
+    if (!m_printer->newPage())
+        m_valid = false;
+    return m_valid;
+}
+
+bool QPrinterSurface::finish()
+{
+    // An empty document still yields a page, as a printer would.
+    if (!ensureStarted())
+        return false;
+    if (!m_painter.end())
+        m_valid = false;
+    return m_valid;
+}

@@ -1,0 +1,136 @@
+#include "qtservices.h"
+
+#include "helpwindow.h"
+#include "qprintersurface.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <chrono>
+#include <random>
+
+namespace {
+
+class QtTimer : public Timer
+{
+public:
+    QtTimer()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { fire(); });
+    }
+    void start(int intervalMs, bool repeating) override
+    {
+        m_timer.setSingleShot(!repeating);
+        m_timer.start(intervalMs);
+    }
+    void stop() override { m_timer.stop(); }
+    bool isActive() const override { return m_timer.isActive(); }
+    int interval() const override { return m_timer.interval(); }
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+bool QtMessageService::ask(const QString &text, const QString &title)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtMessageService::inform(const QString &text, const QString &title)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+QString QtFileDialogService::nameFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    const QString description = parts.value(0);
+    const QString pattern = parts.value(1, description);
+    return QStringLiteral("%1 (%2)").arg(description, pattern);
+}
+
+std::optional<FileChoice> QtFileDialogService::chooseFile(const FileDialogOptions &options)
+{
+    QFileDialog dialog(QApplication::activeWindow(), options.title, options.folder, nameFilter(options.filter));
+    const bool save = options.mode == FileDialogOptions::Mode::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    if (!options.fileName.isEmpty())
+        dialog.selectFile(options.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    return FileChoice{path, QFileInfo(path).fileName()};
+}
+
+std::unique_ptr<PageSurface> QtFileDialogService::choosePrinter()
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setPageOrientation(QPageLayout::Portrait);
+    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+    // No page range to choose; printing to a PDF file stays possible, as it
+    // may be the only printer a Linux desktop has.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return std::make_unique<QPrinterSurface>(std::move(printer));
+}
+
+double QtRandomService::next()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::mt19937_64 generator(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    // 53 random bits scaled into [0, 1); never 1 itself.
+    return static_cast<double>(generator() >> 11) * 0x1.0p-53;
+}
+
+std::unique_ptr<Timer> QtTimerFactory::createTimer()
+{
+    return std::make_unique<QtTimer>();
+}
+
+QtHelpService::QtHelpService(QString helpFolder)
+    : m_folder(std::move(helpFolder))
+{
+}
+
+QtHelpService::~QtHelpService() = default;
+
+QString QtHelpService::pagePath(const QString &topic) const
+{
+    QString relative = topic;
+    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (relative.isEmpty())
+        relative = QStringLiteral("willkommen.htm");
+    return QDir(m_folder).filePath(relative);
+}
+
+void QtHelpService::showTopic(const QString &topic)
+{
+    if (!m_window)
+        m_window = std::make_unique<HelpWindow>(m_folder);
+    m_window->showPage(pagePath(topic));
+}
+
+QtServices::QtServices(const QString &helpFolder)
+    : help(helpFolder)
+{
+}

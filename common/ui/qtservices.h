@@ -1,0 +1,70 @@
+#pragma once
+
+#include "services.h"
+
+#include <QString>
+
+#include <memory>
+
+class HelpWindow;
+
+// Message boxes with German buttons, no icon; questions default to Yes.
+class QtMessageService : public MessageService
+{
+public:
+    bool ask(const QString &text, const QString &title) override;
+    void inform(const QString &text, const QString &title) override;
+};
+
+// QFileDialog for files, QPrintDialog for the printer.
+class QtFileDialogService : public FileDialogService
+{
+public:
+    std::optional<FileChoice> chooseFile(const FileDialogOptions &options) override;
+    std::unique_ptr<PageSurface> choosePrinter() override;
+
+    // "*.wlq|*.wlq" as a Qt name filter, the description shown as it stands.
+    static QString nameFilter(const QString &filter);
+};
+
+// Re-seeded from the finest clock before every draw.
+class QtRandomService : public RandomService
+{
+public:
+    double next() override;
+};
+
+class QtTimerFactory : public TimerFactory
+{
+public:
+    std::unique_ptr<Timer> createTimer() override;
+};
+
+// The program's own help window over a folder of HTML pages.
+class QtHelpService : public HelpService
+{
+public:
+    explicit QtHelpService(QString helpFolder);
+    ~QtHelpService() override;
+    void showTopic(const QString &topic) override;
+
+    // The page file for a topic; the start page for an empty topic.
+    QString pagePath(const QString &topic) const;
+    HelpWindow *window() const { return m_window.get(); }
+
+private:
+    QString m_folder;
+    std::unique_ptr<HelpWindow> m_window;
+};
+
+// The services of a running program, owned together.
+struct QtServices
+{
+    explicit QtServices(const QString &helpFolder);
+    QtMessageService messages;
+    QtFileDialogService files;
+    QtRandomService random;
+    QtHelpService help;
+    QtTimerFactory timers;
+    Services services() { return {&messages, &files, &random, &help, &timers}; }
+};

@@ -1,0 +1,284 @@
+#include "cp1252.h"
+#include "fakes.h"
+#include "uebungsdatei.h"
+#include "zahltext.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+struct Field
+{
+    int position;
+    QString text;
+    friend bool operator==(const Field &a, const Field &b) { return a.position == b.position && a.text == b.text; }
+};
+
+QList<Field> readBytes(const QByteArray &bytes, Result *result = nullptr)
+{
+    QList<Field> fields;
+    const Result r = DateiLesenBytes(bytes, [&](int position, const QString &text) {
+        fields.append({position, text});
+        return true;
+    });
+    if (result)
+        *result = r;
+    return fields;
+}
+
+QByteArray shifted(const QByteArray &plain)
+{
+    QByteArray out = plain;
+    for (char &c : out) {
+        if (c != '\r' && c != '\n')
+            c = static_cast<char>(c + kKodierVersatz);
+    }
+    return out;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeRaw(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString allCp1252Characters()
+{
+    QString text;
+    for (int b = 0; b < 256; ++b) {
+        if (b + kKodierVersatz <= 255 && b + kKodierVersatz != 13)
+            text += cp1252::toUnicode(static_cast<unsigned char>(b));
+    }
+    return text;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Field>)
+
+class TestUebungsdatei : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cp1252RoundTrip()
+    {
+        for (int b = 0; b < 256; ++b) {
+            const QChar ch = cp1252::toUnicode(static_cast<unsigned char>(b));
+            QCOMPARE(cp1252::fromUnicode(ch), b);
+        }
+        QCOMPARE(cp1252::toUnicode(0x80), QChar(0x20AC));
+        QCOMPARE(cp1252::toUnicode(0xDF), QChar(u'ß'));
+        QCOMPARE(cp1252::fromUnicode(QChar(0x0100)), -1);
+        qsizetype bad = -1;
+        QVERIFY(!cp1252::encode(QStringLiteral("Stra\u00dfe \u4e2d"), &bad));
+        QCOMPARE(bad, 7);
+    }
+
+    void codecBounds()
+    {
+        QCOMPARE(*ZeileKodieren(QByteArray("Haus")), shifted("Haus"));
+        QCOMPARE(*ZeileDekodieren(shifted("Haus")), QByteArray("Haus"));
+        QVERIFY(!ZeileKodieren(QByteArray(1, char(256 - kKodierVersatz))));
+        QVERIFY(!ZeileKodieren(QByteArray(1, char(13 - kKodierVersatz))));
+        QVERIFY(!ZeileDekodieren(QByteArray(1, char(kKodierVersatz - 1))));
+        // The line feed of a line break inside a field must not become a CR.
+        QVERIFY(!ZeileKodieren(QByteArray("\r\n"))->contains('\r'));
+    }
+
+    void byteLayout()
+    {
+        QBuffer empty;
+        QVERIFY(DateiSchreiben(empty, {}));
+        QCOMPARE(empty.data().size(), 0);
+
+        Datensatz record;
+        record.Spr1A = QStringLiteral("Haus");
+        record.Spr2A = QStringLiteral("house");
+        QBuffer one;
+        QVERIFY(DateiSchreiben(one, {record}));
+        QCOMPARE(one.data().size(), 21);
+        QCOMPARE(one.data(), shifted("Haus\r\n\r\n\r\nhouse\r\n\r\n\r\n"));
+    }
+
+    void roundTripKeepsEveryCharacter()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("alles.wlq"));
+        Datensatz a{QStringLiteral(" Straße "), QStringLiteral("Äpfel\r\nÖl"), QString(),
+                    QStringLiteral("street  "), QString(), QStringLiteral("€ ü ß Ÿ")};
+        Datensatz b;
+        b.Spr1A = allCp1252Characters();
+        Datensatz c; // all empty
+        const QVector<Datensatz> records{a, b, c};
+        QVERIFY(DateiSchreiben(path, records));
+
+        QVector<Datensatz> read;
+        const Result r = DateiLesen(path, [&](int position, const QString &text) {
+            if (position == 1)
+                read.append(Datensatz());
+            read.last().feld(position) = text;
+            return true;
+        });
+        QVERIFY2(r, qPrintable(r.error));
+        QCOMPARE(read, records);
+    }
+
+    void readBadInput_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QList<Field>>("fields");
+
+        const QByteArray a = shifted("a"), b = shifted("b");
+        QTest::newRow("empty file") << QByteArray() << true << QList<Field>{};
+        QTest::newRow("no final line end") << QByteArray(a + "\r\n" + b) << true
+                                           << QList<Field>{{1, "a"}, {2, "b"}};
+        QTest::newRow("one more CR LF") << QByteArray(shifted(QByteArray("a\r\n\r\n\r\nb\r\n\r\n\r\n")) + "\r\n") << true
+                                        << QList<Field>{{1, "a"}, {2, ""}, {3, ""}, {4, "b"}, {5, ""}, {6, ""}, {1, ""}};
+        QTest::newRow("ends inside a record") << shifted("a\r\n\r\n\r\nb\r\n") << true
+                                              << QList<Field>{{1, "a"}, {2, ""}, {3, ""}, {4, "b"}};
+        QTest::newRow("lone LF is a byte") << QByteArray(a + "\n" + b + "\r\n") << true
+                                           << QList<Field>{{1, QStringLiteral("a") + QChar(10 - kKodierVersatz) + "b"}};
+        QTest::newRow("CR inside a line ends it") << QByteArray(a + "\r" + b + "\r\n") << true
+                                                  << QList<Field>{{1, "a"}, {2, "b"}};
+        QTest::newRow("CR without LF at end") << QByteArray(a + "\r") << true << QList<Field>{{1, "a"}};
+        QTest::newRow("byte below offset") << QByteArray(a + "\r\n" + QByteArray(1, char(kKodierVersatz - 1)) + "\r\n" + b)
+                                           << false << QList<Field>{{1, "a"}};
+        QTest::newRow("positions restart after six")
+            << shifted("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n") << true
+            << QList<Field>{{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}, {6, "6"}, {1, "7"}};
+    }
+
+    void readBadInput()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, ok);
+        QFETCH(QList<Field>, fields);
+        Result result;
+        QCOMPARE(readBytes(bytes, &result), fields);
+        QCOMPARE(result.ok, ok);
+        QCOMPARE(result.error.isEmpty(), ok);
+    }
+
+    void readFailsOnPathsThatAreNoFile()
+    {
+        QTemporaryDir dir;
+        int calls = 0;
+        auto count = [&](int, const QString &) { ++calls; return true; };
+        QVERIFY(!DateiLesen(dir.filePath(QStringLiteral("fehlt.wlq")), count));
+        QVERIFY(!DateiLesen(dir.path(), count));
+        QVERIFY(!DateiLesen(QString(), count));
+        const QString locked = dir.filePath(QStringLiteral("gesperrt.wlq"));
+        writeRaw(locked, shifted("a\r\n"));
+        QFile::setPermissions(locked, QFileDevice::Permissions());
+        if (geteuid() != 0)
+            QVERIFY(!DateiLesen(locked, count));
+        QCOMPARE(calls, 0);
+    }
+
+    void receiverCanStopReading()
+    {
+        int calls = 0;
+        const Result r = DateiLesenBytes(shifted("a\r\nb\r\nc\r\n"), [&](int, const QString &) { return ++calls < 2; });
+        QVERIFY(!r);
+        QCOMPARE(calls, 2);
+    }
+
+    void failedWriteKeepsOldFile_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("character outside Windows-1252") << "char";
+        QTest::newRow("control character that would end a line") << "cr";
+        QTest::newRow("disk full after 0 bytes") << "full0";
+        QTest::newRow("disk full after 7 bytes") << "full7";
+        QTest::newRow("path is a directory") << "dir";
+        QTest::newRow("folder without write permission") << "readonly";
+        QTest::newRow("empty path") << "empty";
+    }
+
+    void failedWriteKeepsOldFile()
+    {
+        QFETCH(QString, failure);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("alt.wlq"));
+        const QByteArray old = shifted("alt\r\n\r\n\r\nold\r\n\r\n\r\n");
+        writeRaw(path, old);
+
+        Datensatz record;
+        record.Spr1A = QStringLiteral("neu");
+        record.Spr2A = QStringLiteral("new");
+        Result result;
+        if (failure == QLatin1String("char")) {
+            record.Spr2B = QStringLiteral("\u0141\u00f3d\u017a");
+            result = DateiSchreiben(path, {record});
+        } else if (failure == QLatin1String("cr")) {
+            record.Spr1B = QString(QChar(13 - kKodierVersatz));
+            result = DateiSchreiben(path, {record});
+        } else if (failure.startsWith(QLatin1String("full"))) {
+            FailingFileWriter writer(failure.mid(4).toLongLong());
+            result = DateiSchreiben(path, {record}, writer);
+        } else if (failure == QLatin1String("dir")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ordner")));
+            result = DateiSchreiben(dir.filePath(QStringLiteral("ordner")), {record});
+        } else if (failure == QLatin1String("readonly")) {
+            if (geteuid() == 0)
+                QSKIP("root may write into any folder");
+            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            result = DateiSchreiben(path, {record});
+            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        } else {
+            result = DateiSchreiben(QString(), {record});
+        }
+        QVERIFY(!result);
+        QVERIFY(!result.error.isEmpty());
+        QCOMPARE(readFile(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.wlq")});
+    }
+
+    void deviceFailureIsReported()
+    {
+        Datensatz record;
+        record.Spr1A = QStringLiteral("Haus");
+        FailDevice device(5);
+        QVERIFY(device.open(QIODevice::WriteOnly));
+        QVERIFY(!DateiSchreiben(device, {record}));
+    }
+
+    void numbersAsText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("plain") << "9" << 9;
+        QTest::newRow("label") << "12. Aufgabe" << 12;
+        QTest::newRow("blanks") << " 1 2 Fehler" << 12;
+        QTest::newRow("no number") << "Fehler" << 0;
+        QTest::newRow("beyond 16 bits") << "99999" << 32767;
+    }
+
+    void numbersAsText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QCOMPARE(int(zahlAusText(text)), value);
+        QCOMPARE(int(plusEins16(32767)), 32767);
+        QCOMPARE(textAusZahl(10), QStringLiteral("10"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUebungsdatei)
+#include "test_uebungsdatei.moc"

@@ -1,0 +1,233 @@
+#include "fakes.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+void failTest(const QString &what)
+{
+    QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+}
+
+} // namespace
+
+FakeMessageService::~FakeMessageService()
+{
+    if (!m_answers.isEmpty())
+        failTest(QStringLiteral("%1 scripted answer(s) to message boxes left over").arg(m_answers.size()));
+}
+
+bool FakeMessageService::ask(const QString &text, const QString &title)
+{
+    calls.append({text, title, true});
+    if (m_answers.isEmpty()) {
+        failTest(QStringLiteral("unexpected question: %1 (%2)").arg(text, title));
+        return false;
+    }
+    return m_answers.dequeue();
+}
+
+void FakeMessageService::inform(const QString &text, const QString &title)
+{
+    calls.append({text, title, false});
+}
+
+QStringList FakeMessageService::texts() const
+{
+    QStringList result;
+    for (const Call &call : calls)
+        result << call.text;
+    return result;
+}
+
+QStringList PrintLog::lines() const
+{
+    std::map<std::pair<int, double>, QString> byLine;
+    for (const Item &item : items)
+        byLine[{item.page, item.y}] += item.text;
+    QStringList result;
+    for (const auto &entry : byLine)
+        result << entry.second;
+    return result;
+}
+
+FakePageSurface::FakePageSurface(PrintLog &log, double charWidth, double lineHeight)
+    : m_log(log)
+    , m_charWidth(charWidth)
+    , m_lineHeight(lineHeight)
+{
+}
+
+double FakePageSurface::textWidth(const QString &text, const Font &)
+{
+    return m_charWidth * double(text.size());
+}
+
+double FakePageSurface::lineHeight(const Font &)
+{
+    return m_lineHeight;
+}
+
+void FakePageSurface::drawText(double x, double y, const QString &text, const Font &font)
+{
+    if (m_draws++ == m_failAt)
+        m_valid = false;
+    if (!m_valid)
+        return;
+    m_log.items.append({m_log.pages, x, y, text, font.family, font.pointSize});
+}
+
+bool FakePageSurface::newPage()
+{
+    if (m_valid)
+        ++m_log.pages;
+    return m_valid;
+}
+
+bool FakePageSurface::finish()
+{
+    if (m_valid)
+        m_log.finished = true;
+    return m_valid;
+}
+
+FakeFileDialogService::~FakeFileDialogService()
+{
+    if (pending() > 0)
+        failTest(QStringLiteral("%1 scripted dialog answer(s) left over").arg(pending()));
+}
+
+void FakeFileDialogService::choose(const QString &path)
+{
+    m_files.enqueue(FileChoice{path, QFileInfo(path).fileName()});
+}
+
+void FakeFileDialogService::printTo(std::unique_ptr<PageSurface> surface)
+{
+    m_surfaces.push_back(std::move(surface));
+}
+
+std::optional<FileChoice> FakeFileDialogService::chooseFile(const FileDialogOptions &options)
+{
+    fileRequests.append(options);
+    if (m_files.isEmpty()) {
+        failTest(QStringLiteral("unexpected file dialog: %1").arg(options.title));
+        return std::nullopt;
+    }
+    return m_files.dequeue();
+}
+
+std::unique_ptr<PageSurface> FakeFileDialogService::choosePrinter()
+{
+    ++printerRequests;
+    if (!m_surfaces.empty()) {
+        std::unique_ptr<PageSurface> surface = std::move(m_surfaces.front());
+        m_surfaces.erase(m_surfaces.begin());
+        return surface;
+    }
+    if (m_printers.isEmpty()) {
+        failTest(QStringLiteral("unexpected printer dialog"));
+        return nullptr;
+    }
+    PrintLog *log = m_printers.dequeue();
+    if (!log)
+        return nullptr;
+    return std::make_unique<FakePageSurface>(*log);
+}
+
+FakeRandomService::~FakeRandomService()
+{
+    if (!m_values.isEmpty())
+        failTest(QStringLiteral("%1 scripted random draw(s) left over").arg(m_values.size()));
+}
+
+double FakeRandomService::next()
+{
+    ++draws;
+    if (!m_values.isEmpty())
+        return m_values.dequeue();
+    if (m_fallback)
+        return *m_fallback;
+    failTest(QStringLiteral("unexpected random draw"));
+    return 0.0;
+}
+
+FakeTimerFactory::~FakeTimerFactory()
+{
+    for (FakeTimer *timer : std::as_const(m_timers))
+        timer->detach();
+}
+
+std::unique_ptr<Timer> FakeTimerFactory::createTimer()
+{
+    auto timer = std::make_unique<FakeTimer>(this);
+    m_timers.append(timer.get());
+    return timer;
+}
+
+QList<FakeTimer *> FakeTimerFactory::active(int intervalMs) const
+{
+    QList<FakeTimer *> result;
+    for (FakeTimer *timer : m_timers) {
+        if (timer->isActive() && (intervalMs < 0 || timer->interval() == intervalMs))
+            result.append(timer);
+    }
+    return result;
+}
+
+bool FakeTimerFactory::fire(int intervalMs)
+{
+    const QList<FakeTimer *> running = active(intervalMs);
+    if (running.size() != 1) {
+        failTest(QStringLiteral("expected one running %1 ms timer, found %2").arg(intervalMs).arg(running.size()));
+        return false;
+    }
+    running.constFirst()->trigger();
+    return true;
+}
+
+FakeTimer::~FakeTimer()
+{
+    if (m_factory)
+        m_factory->m_timers.removeOne(this);
+}
+
+void FakeTimer::start(int intervalMs, bool repeating)
+{
+    m_interval = intervalMs;
+    m_repeating = repeating;
+    m_active = true;
+}
+
+void FakeTimer::trigger()
+{
+    if (!m_repeating)
+        m_active = false;
+    fire();
+}
+
+Result FailingFileWriter::writeBody(QIODevice &device, const QByteArray &data)
+{
+    const qint64 part = std::min<qint64>(m_failAfter, data.size());
+    if (part > 0 && device.write(data.constData(), part) != part)
+        return Result::failure(device.errorString());
+    if (part < data.size())
+        return Result::failure(QStringLiteral("Kein Platz mehr auf dem Datenträger."));
+    return Result::success();
+}
+
+qint64 FailDevice::writeData(const char *data, qint64 len)
+{
+    const qint64 room = m_capacity - written.size();
+    if (room <= 0) {
+        setErrorString(QStringLiteral("Kein Platz mehr auf dem Datenträger."));
+        return -1;
+    }
+    const qint64 n = std::min(room, len);
+    written.append(data, n);
+    return n;
+}

@@ -1,0 +1,221 @@
+#pragma once
+
+#include "filewriter.h"
+#include "printer.h"
+#include "services.h"
+
+#include <QIODevice>
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// Test doubles of the platform services. Each records what it was asked and
+// answers from a script; a question without a scripted answer, or an answer
+// left over when the fake goes away, fails the running test.
+
+class FakeMessageService : public MessageService
+{
+public:
+    struct Call
+    {
+        QString text;
+        QString title;
+        bool question;
+    };
+
+    ~FakeMessageService() override;
+
+    // Scripts the answer to the next question (Yes = true).
+    void answer(bool yes) { m_answers.enqueue(yes); }
+    // Runs before the next question returns, for a screen that acts meanwhile.
+    bool ask(const QString &text, const QString &title) override;
+    void inform(const QString &text, const QString &title) override;
+
+    QList<Call> calls;
+    QStringList texts() const;
+    int pending() const { return int(m_answers.size()); }
+
+private:
+    QQueue<bool> m_answers;
+};
+
+// Records what was printed, for the fake page surface.
+struct PrintLog
+{
+    struct Item
+    {
+        int page;
+        double x;
+        double y;
+        QString text;
+        QString family;
+        double pointSize;
+    };
+    QList<Item> items;
+    int pages = 1;
+    bool finished = false;
+
+    // Text of every item, joined per line (same page and y).
+    QStringList lines() const;
+};
+
+// Every character is charWidth wide, every line lineHeight high.
+class FakePageSurface : public PageSurface
+{
+public:
+    explicit FakePageSurface(PrintLog &log, double charWidth = 2.0, double lineHeight = 5.0);
+
+    double textWidth(const QString &text, const Font &font) override;
+    double lineHeight(const Font &font) override;
+    void drawText(double x, double y, const QString &text, const Font &font) override;
+    bool newPage() override;
+    bool finish() override;
+    bool isValid() const override { return m_valid; }
+
+    // Fails the surface at the given draw (0 = the first).
+    void failAtDraw(int index) { m_failAt = index; }
+
+private:
+    PrintLog &m_log;
+    double m_charWidth;
+    double m_lineHeight;
+    int m_draws = 0;
+    int m_failAt = -1;
+    bool m_valid = true;
+};
+
+class FakeFileDialogService : public FileDialogService
+{
+public:
+    ~FakeFileDialogService() override;
+
+    // Scripts the next file dialog: a chosen path, or cancel.
+    void choose(const QString &path);
+    void cancel() { m_files.enqueue(std::nullopt); }
+    // Scripts the next printer dialog: print into the log, or cancel (null).
+    void printTo(PrintLog *log) { m_printers.enqueue(log); }
+    // Scripts the next printer dialog with a surface of the test's own.
+    void printTo(std::unique_ptr<PageSurface> surface);
+
+    std::optional<FileChoice> chooseFile(const FileDialogOptions &options) override;
+    std::unique_ptr<PageSurface> choosePrinter() override;
+
+    QList<FileDialogOptions> fileRequests;
+    int printerRequests = 0;
+    int pending() const { return int(m_files.size() + m_printers.size() + m_surfaces.size()); }
+
+private:
+    QQueue<std::optional<FileChoice>> m_files;
+    QQueue<PrintLog *> m_printers;
+    std::vector<std::unique_ptr<PageSurface>> m_surfaces;
+};
+
+class FakeRandomService : public RandomService
+{
+public:
+    ~FakeRandomService() override;
+    void push(double value) { m_values.enqueue(value); }
+    // Returns this value whenever nothing is scripted, instead of failing.
+    void setFallback(double value) { m_fallback = value; }
+    double next() override;
+    int draws = 0;
+
+private:
+    QQueue<double> m_values;
+    std::optional<double> m_fallback;
+};
+
+class FakeHelpService : public HelpService
+{
+public:
+    void showTopic(const QString &topic) override { topics << topic; }
+    QStringList topics;
+};
+
+class FakeTimer;
+
+// Timers that run only when the test fires them.
+class FakeTimerFactory : public TimerFactory
+{
+public:
+    ~FakeTimerFactory() override;
+    std::unique_ptr<Timer> createTimer() override;
+
+    // Live timers in creation order.
+    QList<FakeTimer *> timers() const { return m_timers; }
+    // Live, running timers with the interval.
+    QList<FakeTimer *> active(int intervalMs = -1) const;
+    // Fires the one running timer with this interval; fails the test when
+    // there is not exactly one.
+    bool fire(int intervalMs);
+
+private:
+    friend class FakeTimer;
+    QList<FakeTimer *> m_timers;
+};
+
+class FakeTimer : public Timer
+{
+public:
+    explicit FakeTimer(FakeTimerFactory *factory) : m_factory(factory) {}
+    ~FakeTimer() override;
+    void start(int intervalMs, bool repeating) override;
+    void stop() override { m_active = false; }
+    bool isActive() const override { return m_active; }
+    int interval() const override { return m_interval; }
+    bool isRepeating() const { return m_repeating; }
+    // Runs the timer's event as the event loop would; a one-shot timer stops first.
+    void trigger();
+    void detach() { m_factory = nullptr; }
+
+private:
+    FakeTimerFactory *m_factory;
+    int m_interval = 0;
+    bool m_repeating = false;
+    bool m_active = false;
+};
+
+// A file writer that goes through the real temporary file but fails after
+// the given number of bytes, as a full disk would.
+class FailingFileWriter : public AtomicFileWriter
+{
+public:
+    explicit FailingFileWriter(qint64 failAfterBytes) : m_failAfter(failAfterBytes) {}
+
+protected:
+    Result writeBody(QIODevice &device, const QByteArray &data) override;
+
+private:
+    qint64 m_failAfter;
+};
+
+// A write-only device that takes so many bytes and then fails.
+class FailDevice : public QIODevice
+{
+public:
+    explicit FailDevice(qint64 capacity) : m_capacity(capacity) {}
+    QByteArray written;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 len) override;
+
+private:
+    qint64 m_capacity;
+};
+
+// The full set, for a form under test.
+struct FakeServices
+{
+    FakeMessageService messages;
+    FakeFileDialogService files;
+    FakeRandomService random;
+    FakeHelpService help;
+    FakeTimerFactory timers;
+    Services services() { return {&messages, &files, &random, &help, &timers}; }
+};
