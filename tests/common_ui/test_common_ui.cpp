@@ -97,6 +97,22 @@ private slots:
         QVERIFY(!messages.ask(QStringLiteral("Soll das Programm wirklich beendet werden?"), QStringLiteral("Sicherheitsabfrage")));
     }
 
+    void dataFoldersBesideOrInstalled()
+    {
+        QTemporaryDir root;
+        QDir dir(root.path());
+        QVERIFY(dir.mkpath(QStringLiteral("build/bin/vokabeln")));
+        QVERIFY(dir.mkpath(QStringLiteral("prefix/bin")));
+        QVERIFY(dir.mkpath(QStringLiteral("prefix/share/wortello/KALDO_Hilfe")));
+        QCOMPARE(dataFolder(QStringLiteral("vokabeln"), dir.filePath(QStringLiteral("build/bin"))),
+                 dir.filePath(QStringLiteral("build/bin/vokabeln")));
+        QCOMPARE(dataFolder(QStringLiteral("KALDO_Hilfe"), dir.filePath(QStringLiteral("prefix/bin"))),
+                 dir.filePath(QStringLiteral("prefix/share/wortello/KALDO_Hilfe")));
+        // Nothing found: beside the program, where the dialogs then start.
+        QCOMPARE(dataFolder(QStringLiteral("vokabeln"), dir.filePath(QStringLiteral("prefix/bin"))),
+                 dir.filePath(QStringLiteral("prefix/bin/vokabeln")));
+    }
+
     void nameFilterShowsPattern()
     {
         QCOMPARE(QtFileDialogService::nameFilter(QStringLiteral("*.wlq|*.wlq")), QStringLiteral("*.wlq (*.wlq)"));
