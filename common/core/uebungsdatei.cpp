@@ -2,7 +2,8 @@
 
 #include "cp1252.h"
 #include "filewriter.h"
-#include "zeilen.h"
+
+#include <cstring>
 
 #include <QFile>
 #include <QFileInfo>
@@ -42,28 +43,56 @@ std::optional<QByteArray> ZeileDekodieren(const QByteArray &line)
     return codes;
 }
 
+namespace {
+
+// Character of every file byte after the shift back, or 0xFFFF for a byte
+// below the offset.
+struct DecodeTable
+{
+    char16_t chars[256];
+    DecodeTable()
+    {
+        for (int b = 0; b < 256; ++b)
+            chars[b] = b < kKodierVersatz ? char16_t(0xFFFF)
+                                          : cp1252::toUnicode(static_cast<unsigned char>(b - kKodierVersatz)).unicode();
+    }
+};
+
+} // namespace
+
 Result DateiLesenBytes(const QByteArray &bytes, const FeldEmpfaenger &receiver)
 {
+    static const DecodeTable table;
+    const char *data = bytes.constData();
+    const qsizetype size = bytes.size();
+    qsizetype start = 0;
     int position = 0;
     int lineNumber = 0;
-    Result result;
-    forEachLine(bytes, [&](const QByteArray &line) {
+    // One pass per line: find its end, decode straight into the field's text.
+    while (start < size) {
+        const void *cr = std::memchr(data + start, '\r', static_cast<std::size_t>(size - start));
+        const qsizetype end = cr ? static_cast<const char *>(cr) - data : size;
         ++lineNumber;
         ++position;
-        const std::optional<QByteArray> codes = ZeileDekodieren(line);
-        if (!codes) {
-            result = Result::failure(QStringLiteral("Zeile %1 enthält ein ungültiges Zeichen.").arg(lineNumber));
-            return false;
+        QString text(end - start, Qt::Uninitialized);
+        char16_t *out = reinterpret_cast<char16_t *>(text.data());
+        for (qsizetype i = start; i < end; ++i) {
+            const char16_t ch = table.chars[static_cast<unsigned char>(data[i])];
+            if (ch == 0xFFFF)
+                return Result::failure(QStringLiteral("Zeile %1 enthält ein ungültiges Zeichen.").arg(lineNumber));
+            *out++ = ch;
         }
-        if (!receiver(position, cp1252::decode(*codes))) {
-            result = Result::failure(QStringLiteral("Lesen nach Zeile %1 abgebrochen.").arg(lineNumber));
-            return false;
-        }
+        if (!receiver(position, text))
+            return Result::failure(QStringLiteral("Lesen nach Zeile %1 abgebrochen.").arg(lineNumber));
         if (position == Datensatz::kFelder)
             position = 0;
-        return true;
-    });
-    return result;
+        if (!cr)
+            break;
+        start = end + 1;
+        if (start < size && data[start] == '\n')
+            ++start;
+    }
+    return Result::success();
 }
 
 Result DateiLesen(QIODevice &device, const FeldEmpfaenger &receiver)
