@@ -1,0 +1,181 @@
+#include "abfrageengine.h"
+#include "fakes.h"
+#include "mdlvariablen.h"
+#include "tabelleladen.h"
+#include "uebungsdatei.h"
+#include "vokabeltabelle.h"
+#include "zahltext.h"
+#include "zufall.h"
+
+#include <QTest>
+
+namespace {
+
+const QString kZeichen = QStringLiteral("aAbBeEhHsS äöüß.-'7é\t");
+
+QString zufallsWort(Wuerfel &w, int maxLaenge)
+{
+    QString wort;
+    const int n = w.zahl(maxLaenge + 1);
+    for (int i = 0; i < n; ++i)
+        wort += kZeichen.at(w.zahl(int(kZeichen.size()) - 4));
+    return wort;
+}
+
+QVector<Datensatz> zufallsSaetze(Wuerfel &w)
+{
+    QVector<Datensatz> saetze(2 + w.zahl(6));
+    for (Datensatz &d : saetze) {
+        for (int p = 1; p <= Datensatz::kFelder; ++p)
+            d.feld(p) = (p == 1 || p == 4 || w.chance(30)) ? zufallsWort(w, p == 4 ? 3 : 6) : QString();
+    }
+    if (w.chance(20))
+        saetze.append(saetze.first()); // a record twice
+    return saetze;
+}
+
+QStringList stamm(const VokabelTabelle &t, bool getauscht)
+{
+    QStringList s;
+    for (int k = 0; k < 6; ++k)
+        s += t.lstVok(6 + (getauscht ? (k + 3) % 6 : k)).items();
+    return s;
+}
+
+QString uhr(int minuten, int sekunden)
+{
+    return QStringLiteral("%1:%2").arg(minuten, 2, 10, QLatin1Char('0')).arg(sekunden, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+class TestZufallslauf : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Checks what must hold after every event; empty when all is well.
+    static QString verletzt(const VokabelTabelle &t, const mdlVariablen &v, const AbfrageEngine &e,
+                            const QStringList &stammAnfang, bool getauscht, int zeilen)
+    {
+        for (int gruppe : {0, 6, 14}) {
+            for (int k = 1; k < 6; ++k) {
+                if (t.lstVok(gruppe + k).count() != t.lstVok(gruppe).count())
+                    return QStringLiteral("lists %1 and %2 differ in length").arg(gruppe).arg(gruppe + k);
+            }
+        }
+        if (stamm(t, getauscht) != stammAnfang)
+            return QStringLiteral("master copy changed");
+        for (int liste : {12, 13}) {
+            if (t.lstVok(liste).count() != zeilen)
+                return QStringLiteral("counter list %1 has %2 items").arg(liste).arg(t.lstVok(liste).count());
+            for (const QString &item : t.lstVok(liste).items()) {
+                if (textAusZahl(zahlAusText(item)) != item || zahlAusText(item) < 0)
+                    return QStringLiteral("counter '%1' is not plain decimal").arg(item);
+            }
+        }
+        if (e.laeuft()) {
+            if (t.lstVok(0).count() == 0)
+                return QStringLiteral("empty pool during a run");
+            if (e.anzeige().lblAufgNr != QStringLiteral("%1. Aufgabe").arg(v.intAufgabenNr))
+                return QStringLiteral("task label %1 for task %2").arg(e.anzeige().lblAufgNr).arg(v.intAufgabenNr);
+        }
+        if (v.intSekunden < 0 || v.intSekunden > 59 || v.intMinuten < 0)
+            return QStringLiteral("clock %1:%2").arg(v.intMinuten).arg(v.intSekunden);
+        if (e.anzeige().lblZeit != uhr(v.intMinuten, v.intSekunden))
+            return QStringLiteral("clock shows %1").arg(e.anzeige().lblZeit);
+        if (e.anzeige().lblFehler != QStringLiteral("%1 Fehler").arg(v.intFehler))
+            return QStringLiteral("error label %1").arg(e.anzeige().lblFehler);
+        if (v.intVersuche < 0 || v.intVersuche > 4)
+            return QStringLiteral("%1 tries").arg(v.intVersuche);
+        return {};
+    }
+
+    static QString spielen(unsigned seed)
+    {
+        Wuerfel w(seed);
+        const QVector<Datensatz> saetze = zufallsSaetze(w);
+        FakeTimerFactory timers;
+        FakeHelpService help;
+        VokabelTabelle tabelle;
+        mdlVariablen var;
+        const QByteArray datei = DateiKodieren(saetze).value();
+        if (!tabelleLadenBytes(datei, tabelle, var).ok)
+            return QStringLiteral("load failed");
+        var.intUebungszeit = static_cast<std::int16_t>(w.chance(50) ? 0 : 1 + w.zahl(2));
+        const Services services{&w, nullptr, &w, &help, &timers};
+        AbfrageEngine engine(tabelle, var, services);
+        bool beendet = false;
+        engine.setOnEnded([&] { beendet = true; });
+        const QStringList anfang = stamm(tabelle, false);
+        const int zeilen = int(saetze.size()) * 6;
+        bool getauscht = false;
+        engine.Form_Load();
+
+        for (int schritt = 0; schritt < 400 && engine.laeuft(); ++schritt) {
+            const QString vorher = QStringLiteral("step %1").arg(schritt);
+            switch (w.zahl(12)) {
+            case 0: case 1: case 2: {
+                // The pupil often types the right next character.
+                const QString &ziel = var.strLoesungen[w.zahl(3)];
+                const QChar c = (w.chance(70) && var.strEingabe.size() < ziel.size())
+                    ? ziel.at(var.strEingabe.size()) : kZeichen.at(w.zahl(int(kZeichen.size())));
+                engine.Form_KeyPress(c);
+                break;
+            }
+            case 3:
+                engine.cmdTast_MouseDown(w.zahl(AbfrageEngine::kTastenAnzahl));
+                break;
+            case 4:
+                engine.Form_KeyDown(w.chance(90) ? AbfrageEngine::kTasteRuecktaste : AbfrageEngine::kTasteF1);
+                break;
+            case 5:
+                engine.cmdWeissNicht_Click();
+                break;
+            case 6:
+                if (!var.blnGesperrt)
+                    getauscht = !getauscht;
+                engine.cmdTausch_Click();
+                break;
+            case 7: case 8:
+                if (engine.tmrNaechsteAufg().isActive())
+                    timers.fire(2000);
+                break;
+            case 9: case 10:
+                if (engine.tmrLoesung().isActive())
+                    timers.fire(3000);
+                break;
+            case 11:
+                if (w.chance(5)) {
+                    if (engine.cmdabbruch_Click() != AbfrageEngine::Abbruch::Nichts)
+                        return verletzt(tabelle, var, engine, anfang, getauscht, zeilen);
+                } else {
+                    for (int i = w.zahl(40); i >= 0; --i)
+                        timers.fire(1000);
+                }
+                break;
+            }
+            const QString fehler = verletzt(tabelle, var, engine, anfang, getauscht, zeilen);
+            if (!fehler.isEmpty())
+                return vorher + QStringLiteral(": ") + fehler;
+        }
+        Q_UNUSED(beendet);
+        return {};
+    }
+
+private slots:
+    void zufaelligeUebungslaeufe()
+    {
+        const int einzeln = firstSeed();
+        const int anzahl = einzeln >= 0 ? 1 : seedCount(40);
+        for (int i = 0; i < anzahl; ++i) {
+            const unsigned seed = einzeln >= 0 ? unsigned(einzeln) : unsigned(i);
+            const QString fehler = spielen(seed);
+            if (!fehler.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("seed %1 (replay with WORTELLO_SEED=%1): %2").arg(seed).arg(fehler)));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZufallslauf)
+#include "test_zufallslauf.moc"
