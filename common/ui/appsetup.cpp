@@ -28,7 +28,12 @@ void setUpApplication(QApplication &app)
 
 QString dataFolder(const QString &name)
 {
-    const QDir programFolder(QCoreApplication::applicationDirPath());
+    return dataFolder(name, QCoreApplication::applicationDirPath());
+}
+
+QString dataFolder(const QString &name, const QString &programPath)
+{
+    const QDir programFolder(programPath);
     const QString beside = programFolder.filePath(name);
     if (QFileInfo(beside).isDir())
         return beside;

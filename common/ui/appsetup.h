@@ -18,6 +18,7 @@ void setUpApplication(QApplication &app);
 // A data folder of the program ("vokabeln", "KALDO_Hilfe"): beside the program,
 // or in the share folder of an installed program.
 QString dataFolder(const QString &name);
+QString dataFolder(const QString &name, const QString &programFolder);
 
 // Back colour of a button, label, frame or option button; buttons keep their
 // graphical look with it.

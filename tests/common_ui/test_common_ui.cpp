@@ -1,0 +1,183 @@
+#include "appsetup.h"
+#include "fakes.h"
+#include "frmbegruessung.h"
+#include "helpwindow.h"
+#include "hilfe.h"
+#include "printer.h"
+#include "qprintersurface.h"
+#include "qtservices.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+class TestCommonUi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        setUpApplication(*qApp);
+    }
+
+    void helpOpensTopicInItsWindow_data()
+    {
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("welcome") << kHilfeWillkommen << "willkommen.htm" << "Willkommen bei KALDO-Wortello";
+        QTest::newRow("program flow") << kHilfeProgrammablauf << "_Programminformationen/programmablauf.htm"
+                                      << "Programmablauf";
+        QTest::newRow("no topic opens the start page") << QString() << "willkommen.htm" << "Willkommen bei KALDO-Wortello";
+    }
+
+    void helpOpensTopicInItsWindow()
+    {
+        QFETCH(QString, topic);
+        QFETCH(QString, page);
+        QFETCH(QString, heading);
+        QtHelpService help(QStringLiteral(WORTELLO_HELP_SOURCE));
+        subHilfeAnzeigen(help, topic);
+        QVERIFY(help.window());
+        QVERIFY(help.window()->isVisible());
+        QVERIFY(!help.window()->isModal());
+        QCOMPARE(help.window()->currentPage(), QStringLiteral(WORTELLO_HELP_SOURCE) + QLatin1Char('/') + page);
+        QVERIFY2(help.window()->browser()->toPlainText().contains(heading),
+                 qPrintable(help.window()->browser()->toPlainText().left(200)));
+    }
+
+    void missingHelpShowsNoteInTheWindow()
+    {
+        QTemporaryDir empty;
+        QtHelpService help(empty.path());
+        help.showTopic(kHilfeWillkommen);
+        QVERIFY(help.window()->isVisible());
+        QVERIFY(help.window()->browser()->toPlainText().contains(QStringLiteral("nicht gefunden")));
+    }
+
+    void splashShowsVersionThenNextWindow()
+    {
+        FakeTimerFactory timers;
+        int shown = 0;
+        auto *splash = new frmBegruessung(QString(), true, timers, [&] { ++shown; });
+        QPointer<frmBegruessung> alive(splash);
+        splash->show();
+        QCOMPARE(splash->lblVersion->text(), QStringLiteral("Version: 2.0"));
+        QCOMPARE(splash->windowTitle(), QString());
+        QCOMPARE(splash->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(timers.active(3000).size(), 1);
+        QCOMPARE(shown, 0);
+        QVERIFY(timers.fire(3000));
+        QCOMPARE(shown, 1);
+        QVERIFY(timers.active().isEmpty());
+        QTRY_VERIFY(alive.isNull());
+    }
+
+    void germanButtons()
+    {
+        // Qt's own texts speak German once the translation is loaded.
+        QTimer::singleShot(0, [] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QCOMPARE(box->button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Ja"));
+            QCOMPARE(box->button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Nein"));
+            QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+            QCOMPARE(box->windowTitle(), QStringLiteral("Sicherheitsabfrage"));
+            box->button(QMessageBox::No)->click();
+        });
+        QtMessageService messages;
+        QVERIFY(!messages.ask(QStringLiteral("Soll das Programm wirklich beendet werden?"), QStringLiteral("Sicherheitsabfrage")));
+    }
+
+    void dataFoldersBesideOrInstalled()
+    {
+        QTemporaryDir root;
+        QDir dir(root.path());
+        QVERIFY(dir.mkpath(QStringLiteral("build/bin/vokabeln")));
+        QVERIFY(dir.mkpath(QStringLiteral("prefix/bin")));
+        QVERIFY(dir.mkpath(QStringLiteral("prefix/share/wortello/KALDO_Hilfe")));
+        QCOMPARE(dataFolder(QStringLiteral("vokabeln"), dir.filePath(QStringLiteral("build/bin"))),
+                 dir.filePath(QStringLiteral("build/bin/vokabeln")));
+        QCOMPARE(dataFolder(QStringLiteral("KALDO_Hilfe"), dir.filePath(QStringLiteral("prefix/bin"))),
+                 dir.filePath(QStringLiteral("prefix/share/wortello/KALDO_Hilfe")));
+        // Nothing found: beside the program, where the dialogs then start.
+        QCOMPARE(dataFolder(QStringLiteral("vokabeln"), dir.filePath(QStringLiteral("prefix/bin"))),
+                 dir.filePath(QStringLiteral("prefix/bin/vokabeln")));
+    }
+
+    void nameFilterShowsPattern()
+    {
+        QCOMPARE(QtFileDialogService::nameFilter(QStringLiteral("*.wlq|*.wlq")), QStringLiteral("*.wlq (*.wlq)"));
+        QCOMPARE(QtFileDialogService::nameFilter(QStringLiteral("*.txt (Text)|*.txt")), QStringLiteral("*.txt (Text) (*.txt)"));
+    }
+
+    void randomStaysInRange()
+    {
+        QtRandomService random;
+        for (int i = 0; i < 1000; ++i) {
+            const double r = random.next();
+            QVERIFY(r >= 0.0 && r < 1.0);
+        }
+    }
+
+    void printerObjectMovesLikeThePrinter()
+    {
+        PrintLog log;
+        FakePageSurface surface(log, 2.0, 5.0);
+        Drucker printer(surface);
+        printer.setFontName(QStringLiteral("Arial"));
+        printer.setFontSize(11);
+        printer.setCurrentX(25);
+        printer.setCurrentY(20);
+        printer.print(QStringLiteral("ab"), false);
+        QCOMPARE(printer.currentX(), 29.0);
+        printer.print(QStringLiteral("c\r\nd"), true);
+        QCOMPARE(printer.currentX(), 0.0);
+        QCOMPARE(printer.currentY(), 30.0);
+        printer.newPage();
+        QCOMPARE(printer.currentY(), 0.0);
+        printer.print(QStringLiteral("e"), false);
+        QVERIFY(printer.endDoc());
+        QCOMPARE(log.pages, 2);
+        QCOMPARE(log.lines(), (QStringList{QStringLiteral("abc"), QStringLiteral("d"), QStringLiteral("e")}));
+        QCOMPARE(log.items.first().family, QStringLiteral("Arial"));
+        QCOMPARE(log.items.first().pointSize, 11.0);
+        QCOMPARE(log.items.at(2).x, 0.0);
+    }
+
+    void printsToPdf()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("liste.pdf"));
+        {
+            std::unique_ptr<QPrinterSurface> surface = QPrinterSurface::forPdf(path);
+            Drucker printer(*surface);
+            printer.setFontName(QStringLiteral("Arial"));
+            printer.setFontSize(11);
+            printer.setCurrentX(25);
+            printer.setCurrentY(20);
+            printer.print(QStringLiteral("Übersicht"), true);
+            QVERIFY(printer.lineHeight() > 3.0 && printer.lineHeight() < 7.0);
+            QVERIFY(surface->textWidth(QStringLiteral("MMMM"), printer.font()) > surface->textWidth(QStringLiteral("iiii"), printer.font()));
+            printer.newPage();
+            printer.print(QStringLiteral("Seite 2"), true);
+            QVERIFY(printer.endDoc());
+        }
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 2);
+    }
+};
+
+QTEST_MAIN(TestCommonUi)
+#include "test_common_ui.moc"
