@@ -1,0 +1,425 @@
+#include "abfrageengine.h"
+
+#include "hilfe.h"
+#include "mdlvariablen.h"
+#include "vokabeltabelle.h"
+#include "zahltext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kTakt = 1000;
+constexpr int kLobDauer = 2000;
+constexpr int kLoesungDauer = 3000;
+constexpr int kFelder = 6;
+
+const QString kTrenner = QStringLiteral(" / ");
+
+QStringList baueTasten()
+{
+    QStringList tasten;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        tasten << QString(QChar(c)) << QString(QChar(c - 'A' + 'a'));
+    }
+    for (const char16_t c : {u'Ä', u'ä', u'Ö', u'ö', u'Ü', u'ü', u'ß', u',', u'.', u'?', u'!', u'-', u'\''})
+        tasten << QString(QChar(c));
+    tasten << QStringLiteral("Leertaste");
+    return tasten;
+}
+
+QString zweistellig(int wert)
+{
+    return (wert < 10 ? QStringLiteral("0") : QString()) + textAusZahl(wert);
+}
+
+std::int16_t minusEins16(std::int16_t wert)
+{
+    return wert == INT16_MIN ? wert : static_cast<std::int16_t>(wert - 1);
+}
+
+} // namespace
+
+AbfrageEngine::AbfrageEngine(VokabelTabelle &tabelle, mdlVariablen &variablen, const Services &services)
+    : m_tabelle(tabelle)
+    , m_var(variablen)
+    , m_services(services)
+    , m_tmrZeit(services.timers->createTimer())
+    , m_tmrNaechsteAufg(services.timers->createTimer())
+    , m_tmrLoesung(services.timers->createTimer())
+{
+    m_tmrZeit->setCallback([this] { tmrZeit_Timer(); });
+    m_tmrNaechsteAufg->setCallback([this] { tmrNaechsteAufg_Timer(); });
+    m_tmrLoesung->setCallback([this] { tmrLoesung_Timer(); });
+}
+
+AbfrageEngine::~AbfrageEngine() = default;
+
+const QStringList &AbfrageEngine::tastenTabelle()
+{
+    static const QStringList tasten = baueTasten();
+    return tasten;
+}
+
+void AbfrageEngine::Form_Load()
+{
+    m_anzeige = AbfrageAnzeige();
+    m_anzeige.lblUebZeit = m_var.intUebungszeit < 1
+        ? QStringLiteral("einmaliger Durchlauf")
+        : QStringLiteral("Übungszeit: ") + textAusZahl(m_var.intUebungszeit) + QStringLiteral(" Minuten");
+    m_anzeige.lblFragenanzahl = QStringLiteral("Fragenanzahl: ") + textAusZahl(m_var.intFragenanzahl);
+
+    m_var.intAufgabenNr = 0;
+    m_var.intMinuten = 0;
+    m_var.intSekunden = 0;
+    m_var.intFehler = 0;
+    m_var.intVersuche = 0;
+    m_var.strEingabe.clear();
+
+    m_tmrNaechsteAufg->stop();
+    m_tmrLoesung->stop();
+    m_laeuft = true;
+    m_tmrZeit->start(kTakt, true);
+    subAufgabenstellung();
+    fertig();
+}
+
+void AbfrageEngine::subAufgabenstellung()
+{
+    m_anzeige.lblAntwortFarbe = kSchwarz;
+    if (m_var.intUebungszeit > 0 && m_var.intMinuten >= m_var.intUebungszeit) {
+        uebungBeenden();
+        return;
+    }
+
+    m_var.intAufgabenNr = plusEins16(m_var.intAufgabenNr);
+    m_anzeige.lblAufgNr = textAusZahl(m_var.intAufgabenNr) + QStringLiteral(". Aufgabe");
+    m_anzeige.lblAntwort = QStringLiteral("_");
+    m_anzeige.lblAntwortHoehe = zeilenHoehe(m_anzeige.lblAntwort);
+
+    const int n = m_tabelle.lstVok(0).count();
+    const double r = m_services.random->next();
+    const int p = std::clamp(int(std::floor(n * r)), 0, std::max(0, n - 1));
+
+    QString frage = m_tabelle.lstVok(0).item(p);
+    for (int k = 1; k <= 2; ++k) {
+        const QString &form = m_tabelle.lstVok(k).item(p);
+        if (!form.isEmpty())
+            frage += kTrenner + form;
+    }
+    m_anzeige.lblFrage = frage;
+    m_anzeige.lblFrageHoehe = zeilenHoehe(frage);
+
+    for (int k = 0; k < kFelder; ++k)
+        m_tabelle.lstVok(k).setListIndex(p);
+    for (int i = 0; i < 3; ++i)
+        m_var.strLoesungen[i] = m_tabelle.lstVok(3 + i).item(p);
+
+    // The master position is that of the same whole record, so that records
+    // sharing a question form are counted each at its own place.
+    const int stammAnzahl = m_tabelle.lstVok(VokabelTabelle::kStamm).count();
+    for (int j = 0; j < stammAnzahl; ++j) {
+        int k = 0;
+        while (k < kFelder && m_tabelle.lstVok(VokabelTabelle::kStamm + k).item(j) == m_tabelle.lstVok(k).item(p))
+            ++k;
+        if (k == kFelder) {
+            m_tabelle.lstVok(VokabelTabelle::kStamm).setListIndex(j);
+            break;
+        }
+    }
+
+    m_var.blnGesperrt = false;
+}
+
+void AbfrageEngine::subLoesungLoeschen()
+{
+    const int p = m_tabelle.lstVok(0).listIndex();
+    if (p >= 0) {
+        for (int k = 0; k < kFelder; ++k)
+            m_tabelle.lstVok(k).removeAt(m_tabelle.lstVok(k).listIndex());
+    }
+
+    if (m_tabelle.lstVok(0).count() == 0) {
+        if (m_tabelle.lstVok(VokabelTabelle::kWarteschlange).count() > 0) {
+            for (int k = 0; k < kFelder; ++k) {
+                VokListe &schlange = m_tabelle.lstVok(VokabelTabelle::kWarteschlange + k);
+                for (const QString &item : schlange.items())
+                    m_tabelle.lstVok(k).append(item);
+                schlange.clear();
+            }
+        } else {
+            if (m_var.intUebungszeit == 0
+                && !m_services.messages->ask(
+                    QStringLiteral("Alle Vokabeln wurden abgefragt. Soll die Übung fortgesetzt werden?"),
+                    QStringLiteral("Frage"))) {
+                uebungBeenden();
+                return;
+            }
+            for (int k = 0; k < kFelder; ++k) {
+                for (const QString &item : m_tabelle.lstVok(VokabelTabelle::kStamm + k).items())
+                    m_tabelle.lstVok(k).append(item);
+            }
+        }
+    }
+    subAufgabenstellung();
+}
+
+void AbfrageEngine::cmdTausch_Click()
+{
+    // A closed task waits for its delay, which would act on the new task.
+    if (!m_laeuft || m_var.blnGesperrt)
+        return;
+    for (const int basis : {VokabelTabelle::kPool, VokabelTabelle::kStamm, VokabelTabelle::kWarteschlange}) {
+        for (int k = basis; k < basis + 3; ++k)
+            m_tabelle.lstVok(k).tauschen(m_tabelle.lstVok(k + 3));
+    }
+    m_tabelle.lstVok(VokabelTabelle::kAblage).clear();
+
+    // A solution asked for stays with the dropped task.
+    m_tmrLoesung->stop();
+    m_anzeige.frmLoesungSichtbar = false;
+
+    m_var.intAufgabenNr = minusEins16(m_var.intAufgabenNr);
+    m_var.strEingabe.clear();
+    subLoesungLoeschen();
+    fertig();
+}
+
+void AbfrageEngine::eingeben(QChar c)
+{
+    m_var.strEingabe += c;
+    subKontrolle();
+}
+
+int AbfrageEngine::Form_KeyPress(QChar c)
+{
+    if (!m_laeuft || m_var.blnGesperrt)
+        return -1;
+    const QStringList &tasten = tastenTabelle();
+    int taste = -1;
+    for (int i = 0; i < kLeertaste; ++i) {
+        if (tasten.at(i).size() == 1 && tasten.at(i).at(0) == c) {
+            taste = i;
+            break;
+        }
+    }
+    if (c == QLatin1Char(' '))
+        taste = kLeertaste;
+    if (taste < 0)
+        return -1;
+    eingeben(c);
+    fertig();
+    return taste;
+}
+
+void AbfrageEngine::cmdTast_MouseDown(int i)
+{
+    if (!m_laeuft || m_var.blnGesperrt || i < 0 || i >= kTastenAnzahl)
+        return;
+    eingeben(i == kLeertaste ? QChar(QLatin1Char(' ')) : tastenTabelle().at(i).at(0));
+    fertig();
+}
+
+bool AbfrageEngine::Form_KeyDown(int keyCode)
+{
+    if (keyCode == kTasteF1) {
+        subHilfeAnzeigen(*m_services.help, kHilfeProgrammablauf);
+        return true;
+    }
+    if (keyCode == kTasteRuecktaste) {
+        if (m_laeuft && m_anzeige.lblAntwortFarbe == kRot) {
+            m_anzeige.lblAntwort = m_anzeige.lblAntwort.chopped(std::min<qsizetype>(2, m_anzeige.lblAntwort.size()))
+                + QStringLiteral("_");
+            m_anzeige.lblAntwortHoehe = zeilenHoehe(m_anzeige.lblAntwort);
+            m_anzeige.lblAntwortFarbe = kSchwarz;
+            fertig();
+        }
+        return true;
+    }
+    return false;
+}
+
+QString AbfrageEngine::loesungsText() const
+{
+    QString text = m_var.strLoesungen[0];
+    for (int i = 1; i < 3; ++i) {
+        if (!m_var.strLoesungen[i].isEmpty())
+            text += kTrenner + m_var.strLoesungen[i];
+    }
+    return text;
+}
+
+void AbfrageEngine::zaehlerErhoehen(int liste)
+{
+    VokListe &zaehler = m_tabelle.lstVok(liste);
+    const int pos = m_tabelle.lstVok(VokabelTabelle::kStamm).listIndex();
+    if (pos < 0 || pos >= zaehler.count())
+        return;
+    zaehler.setItem(pos, textAusZahl(plusEins16(zahlAusText(zaehler.item(pos)))));
+}
+
+void AbfrageEngine::subKontrolle()
+{
+    const QString &eingabe = m_var.strEingabe;
+    bool treffer = false;
+    for (const QString &loesung : m_var.strLoesungen) {
+        if (QStringView(loesung).left(eingabe.size()) == eingabe) {
+            m_anzeige.lblAntwort = eingabe + QStringLiteral("_");
+            m_anzeige.lblAntwortHoehe = zeilenHoehe(m_anzeige.lblAntwort);
+            m_anzeige.lblAntwortFarbe = kSchwarz;
+            treffer = true;
+        }
+    }
+
+    if (!treffer) {
+        m_var.intVersuche = plusEins16(m_var.intVersuche);
+        m_var.intFehler = plusEins16(m_var.intFehler);
+        m_anzeige.lblFehler = textAusZahl(m_var.intFehler) + QStringLiteral(" Fehler");
+        if (m_var.intVersuche > 3) {
+            m_var.blnGesperrt = true;
+            loesungZeigen();
+        } else {
+            m_anzeige.pctFehler[std::size_t(m_var.intVersuche - 1)] = kRot;
+            m_anzeige.lblAntwort = eingabe + QStringLiteral("_");
+            m_anzeige.lblAntwortHoehe = zeilenHoehe(m_anzeige.lblAntwort);
+            m_anzeige.lblAntwortFarbe = kRot;
+            m_var.strEingabe.chop(1);
+            zaehlerErhoehen(VokabelTabelle::kTippfehler);
+        }
+    }
+
+    if (!m_var.strEingabe.isEmpty()
+        && std::any_of(std::begin(m_var.strLoesungen), std::end(m_var.strLoesungen),
+                       [&](const QString &loesung) { return loesung == m_var.strEingabe; })) {
+        m_var.blnGesperrt = true;
+        m_anzeige.lblAntwort = loesungsText();
+        m_anzeige.lblAntwortHoehe = zeilenHoehe(m_anzeige.lblAntwort);
+        m_anzeige.imgLobSichtbar = true;
+        m_tmrNaechsteAufg->start(kLobDauer, false);
+    }
+}
+
+void AbfrageEngine::loesungZeigen()
+{
+    m_anzeige.frmLoesungSichtbar = true;
+    m_anzeige.lblLoesung = loesungsText();
+    m_tmrLoesung->start(kLoesungDauer, false);
+}
+
+void AbfrageEngine::cmdWeissNicht_Click()
+{
+    if (!m_laeuft || m_var.blnGesperrt)
+        return;
+    m_var.intFehler = plusEins16(m_var.intFehler);
+    m_anzeige.lblFehler = textAusZahl(m_var.intFehler) + QStringLiteral(" Fehler");
+    loesungZeigen();
+    fertig();
+}
+
+void AbfrageEngine::kastenGruen()
+{
+    m_anzeige.pctFehler.fill(kGruen);
+}
+
+void AbfrageEngine::tmrNaechsteAufg_Timer()
+{
+    m_tmrNaechsteAufg->stop();
+    if (!m_laeuft)
+        return;
+    // The task ends here; a solution still pending belongs to it.
+    m_tmrLoesung->stop();
+    m_anzeige.frmLoesungSichtbar = false;
+
+    kastenGruen();
+    m_var.strEingabe.clear();
+    m_var.intVersuche = 0;
+    m_anzeige.imgLobSichtbar = false;
+    subLoesungLoeschen();
+    fertig();
+}
+
+void AbfrageEngine::tmrLoesung_Timer()
+{
+    if (!m_laeuft) {
+        m_tmrLoesung->stop();
+        return;
+    }
+    // The task ends here; praise still pending belongs to it.
+    m_tmrNaechsteAufg->stop();
+    m_anzeige.imgLobSichtbar = false;
+
+    for (int k = 0; k < kFelder; ++k) {
+        const VokListe &pool = m_tabelle.lstVok(k);
+        if (pool.listIndex() >= 0)
+            m_tabelle.lstVok(VokabelTabelle::kWarteschlange + k).append(pool.item(pool.listIndex()));
+    }
+    zaehlerErhoehen(VokabelTabelle::kLoesungen);
+    m_var.strEingabe.clear();
+    kastenGruen();
+    m_var.intVersuche = 0;
+    subLoesungLoeschen();
+    m_anzeige.frmLoesungSichtbar = false;
+    m_tmrLoesung->stop();
+    fertig();
+}
+
+void AbfrageEngine::tmrZeit_Timer()
+{
+    if (!m_laeuft)
+        return;
+    m_var.intSekunden = plusEins16(m_var.intSekunden);
+    if (m_var.intSekunden >= 60) {
+        m_var.intSekunden = 0;
+        m_var.intMinuten = plusEins16(m_var.intMinuten);
+    }
+    m_anzeige.lblZeit = zweistellig(m_var.intMinuten) + QStringLiteral(":") + zweistellig(m_var.intSekunden);
+    fertig();
+}
+
+AbfrageEngine::Abbruch AbfrageEngine::cmdabbruch_Click()
+{
+    if (!m_laeuft)
+        return Abbruch::Nichts;
+    if (!m_services.messages->ask(QStringLiteral("Wollen Sie die Übung wirklich abbrechen?"),
+                                  QStringLiteral("Sicherheitsabfrage")))
+        return Abbruch::Nichts;
+    m_var.intAufgabenNr = minusEins16(m_var.intAufgabenNr);
+    m_laeuft = false;
+    alleTimerStoppen();
+    m_anzeige.frmLoesungSichtbar = false;
+    if (m_onChanged)
+        m_onChanged();
+    return m_var.intAufgabenNr < 1 ? Abbruch::ZurAuswahl : Abbruch::Protokoll;
+}
+
+bool AbfrageEngine::Form_QueryUnload()
+{
+    return m_services.messages->ask(QStringLiteral("Soll das Programm wirklich beendet werden?"),
+                                    QStringLiteral("Sicherheitsabfrage"));
+}
+
+void AbfrageEngine::alleTimerStoppen()
+{
+    m_tmrZeit->stop();
+    m_tmrNaechsteAufg->stop();
+    m_tmrLoesung->stop();
+}
+
+void AbfrageEngine::uebungBeenden()
+{
+    m_laeuft = false;
+    alleTimerStoppen();
+    m_endeMelden = true;
+}
+
+void AbfrageEngine::fertig()
+{
+    if (m_onChanged)
+        m_onChanged();
+    if (m_endeMelden) {
+        m_endeMelden = false;
+        if (m_onEnded)
+            m_onEnded();
+    }
+}

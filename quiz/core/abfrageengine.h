@@ -1,0 +1,101 @@
+#pragma once
+
+#include "abfrageanzeige.h"
+
+#include "services.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class VokabelTabelle;
+struct mdlVariablen;
+
+// The practice run behind the quiz screen frmAbfrage: poses tasks, checks
+// every typed character, shows solutions, runs the clock and the two delays.
+// The screen forwards its events here and renders anzeige() on every change.
+class AbfrageEngine
+{
+public:
+    static constexpr int kTastenAnzahl = 66;
+    static constexpr int kLeertaste = 65;
+    static constexpr int kTasteF1 = 112;
+    static constexpr int kTasteRuecktaste = 8;
+
+    // What the abort button leads to.
+    enum class Abbruch { Nichts, ZurAuswahl, Protokoll };
+
+    AbfrageEngine(VokabelTabelle &tabelle, mdlVariablen &variablen, const Services &services);
+    ~AbfrageEngine();
+    AbfrageEngine(const AbfrageEngine &) = delete;
+    AbfrageEngine &operator=(const AbfrageEngine &) = delete;
+
+    // Captions of cmdTast(0) to cmdTast(65); key 65 types a space.
+    static const QStringList &tastenTabelle();
+
+    // Starts the run and its clock and poses the first task.
+    void Form_Load();
+    // A typed character: the index of the key that takes it (for the focus),
+    // or -1 when it is dropped.
+    int Form_KeyPress(QChar c);
+    // A mouse button down on key i.
+    void cmdTast_MouseDown(int i);
+    // F1 opens the help, backspace takes back a wrong character. True when
+    // the key is consumed.
+    bool Form_KeyDown(int keyCode);
+    void cmdTausch_Click();
+    void cmdWeissNicht_Click();
+    // Asks whether to abort and says where the screen goes next.
+    Abbruch cmdabbruch_Click();
+    // The pupil closes the window: true when the program is to end.
+    bool Form_QueryUnload();
+
+    // The timer events; the timers call them, tests may too.
+    void tmrZeit_Timer();
+    void tmrNaechsteAufg_Timer();
+    void tmrLoesung_Timer();
+
+    Timer &tmrZeit() { return *m_tmrZeit; }
+    Timer &tmrNaechsteAufg() { return *m_tmrNaechsteAufg; }
+    Timer &tmrLoesung() { return *m_tmrLoesung; }
+
+    const AbfrageAnzeige &anzeige() const { return m_anzeige; }
+    // True from Form_Load until the run ends or is aborted.
+    bool laeuft() const { return m_laeuft; }
+
+    // Called after every event that changed the display.
+    void setOnChanged(std::function<void()> callback) { m_onChanged = std::move(callback); }
+    // Called once when the run has ended by itself (time up, or no more
+    // rounds wanted): the screen opens the protocol. Called last in the
+    // event, so the engine may be destroyed inside it.
+    void setOnEnded(std::function<void()> callback) { m_onEnded = std::move(callback); }
+
+private:
+    void subAufgabenstellung();
+    void subLoesungLoeschen();
+    void subKontrolle();
+    void eingeben(QChar c);
+    void loesungZeigen();
+    void fehlerZeigen();
+    void kastenGruen();
+    void zaehlerErhoehen(int liste);
+    void uebungBeenden();
+    void alleTimerStoppen();
+    QString loesungsText() const;
+    void fertig();
+
+    VokabelTabelle &m_tabelle;
+    mdlVariablen &m_var;
+    Services m_services;
+    std::unique_ptr<Timer> m_tmrZeit;
+    std::unique_ptr<Timer> m_tmrNaechsteAufg;
+    std::unique_ptr<Timer> m_tmrLoesung;
+    AbfrageAnzeige m_anzeige;
+    bool m_laeuft = false;
+    bool m_endeMelden = false;
+    std::function<void()> m_onChanged;
+    std::function<void()> m_onEnded;
+};

@@ -1,0 +1,65 @@
+#include "protokoll.h"
+
+#include "mdlvariablen.h"
+#include "vokabeltabelle.h"
+#include "zahltext.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace {
+
+const QString kZeilenende = QStringLiteral("\r\n");
+
+void formen(QString &text, const VokabelTabelle &tabelle, int erste, int i)
+{
+    text += tabelle.lstVok(erste).item(i);
+    for (int k = erste + 1; k < erste + 3; ++k) {
+        const QString &form = tabelle.lstVok(k).item(i);
+        if (!form.isEmpty())
+            text += QStringLiteral(" / ") + form;
+    }
+}
+
+void datensatzZeilen(QString &text, const VokabelTabelle &tabelle, int zaehlerListe)
+{
+    const VokListe &zaehler = tabelle.lstVok(zaehlerListe);
+    const int saetze = tabelle.lstVok(VokabelTabelle::kStamm).count();
+    for (int i = 0; i < zaehler.count(); ++i) {
+        // Items past the last record stay "0"; the guard keeps a damaged
+        // table from reading beyond the master copy.
+        if (zahlAusText(zaehler.item(i)) <= 0 || i >= saetze)
+            continue;
+        text += zaehler.item(i) + QStringLiteral(" x ");
+        formen(text, tabelle, VokabelTabelle::kStamm, i);
+        text += QStringLiteral(" - ");
+        formen(text, tabelle, VokabelTabelle::kStamm + 3, i);
+        text += kZeilenende;
+    }
+}
+
+} // namespace
+
+QString protokollText(const mdlVariablen &variablen, const VokabelTabelle &tabelle, const QString &datum,
+                      const QString &lblZeit, const QString &lblAufgNr, const QString &lblFehler)
+{
+    QString text = variablen.strProtokollKopf;
+    text += QStringLiteral("Datum: ") + datum + kZeilenende;
+    text += QStringLiteral("Übungszeit: ") + lblZeit + kZeilenende + kZeilenende;
+    text += QStringLiteral("Vokabelanzahl: ") + textAusZahl(tabelle.lstVok(VokabelTabelle::kStamm).count())
+        + kZeilenende;
+    text += QStringLiteral("Abfragen: ") + textAusZahl(zahlAusText(lblAufgNr)) + kZeilenende + kZeilenende;
+    text += QStringLiteral("Fehler: ") + textAusZahl(zahlAusText(lblFehler));
+    text += kZeilenende + kZeilenende;
+    text += QStringLiteral("Nicht übersetzte Vokabeln") + kZeilenende;
+    datensatzZeilen(text, tabelle, VokabelTabelle::kLoesungen);
+    text += kZeilenende;
+    text += QStringLiteral("Vokabeln mit Tippfehlern") + kZeilenende;
+    datensatzZeilen(text, tabelle, VokabelTabelle::kTippfehler);
+    return text;
+}
+
+QString heutigesDatum()
+{
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}

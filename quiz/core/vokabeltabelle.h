@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// One list of the table: ordered strings with a current position (-1 = none).
+class VokListe
+{
+public:
+    void clear();
+    void append(const QString &text) { m_items.append(text); }
+    // Puts the text at i; the items from i on move up by one.
+    void insert(int i, const QString &text);
+    void removeAt(int i);
+    // Replaces item i in place; the same effect as removing it and inserting
+    // the new text at i, without moving the rest.
+    void setItem(int i, const QString &text) { m_items[i] = text; }
+    const QString &item(int i) const { return m_items.at(i); }
+    int count() const { return int(m_items.size()); }
+
+    int listIndex() const { return m_listIndex; }
+    void setListIndex(int i) { m_listIndex = i; }
+
+    const QStringList &items() const { return m_items; }
+    void reserve(int n) { m_items.reserve(n); }
+
+    // Exchanges the contents of two lists; both lose their current position,
+    // as after moving the items through a scratch list.
+    void tauschen(VokListe &other);
+
+private:
+    QStringList m_items;
+    int m_listIndex = -1;
+};
+
+// The quiz's vocabulary table, the lists lstVok(0) to lstVok(20):
+// 0-5 pool (question side A, B, C, answer side A, B, C), 6-11 master copy in
+// the same layout, 12 typo counters, 13 solution counters (both by master
+// position), 14-19 ask-again queue, 20 scratch.
+class VokabelTabelle
+{
+public:
+    static constexpr int kListen = 21;
+    static constexpr int kPool = 0;
+    static constexpr int kStamm = 6;
+    static constexpr int kTippfehler = 12;
+    static constexpr int kLoesungen = 13;
+    static constexpr int kWarteschlange = 14;
+    static constexpr int kAblage = 20;
+
+    VokListe &lstVok(int i) { return m_listen[std::size_t(i)]; }
+    const VokListe &lstVok(int i) const { return m_listen[std::size_t(i)]; }
+
+    // Clears lists 0 to 20 in order.
+    void clearAll();
+
+private:
+    std::array<VokListe, kListen> m_listen;
+};
