@@ -18,6 +18,31 @@ QuizApp::QuizApp(const Services &services, std::function<void()> programmEnde)
 
 QuizApp::~QuizApp() = default;
 
+frmAuswahl *QuizApp::auswahl() const
+{
+    return m_auswahl;
+}
+
+frmName *QuizApp::name() const
+{
+    return m_name;
+}
+
+frmZeit *QuizApp::zeit() const
+{
+    return m_zeit;
+}
+
+frmAbfrage *QuizApp::abfrage() const
+{
+    return m_abfrage;
+}
+
+frmAuswertung *QuizApp::auswertung() const
+{
+    return m_auswertung;
+}
+
 QString QuizApp::datum() const
 {
     return m_datum ? m_datum() : heutigesDatum();

@@ -59,11 +59,11 @@ public:
     bool beendet() const { return m_beendet; }
 
     // The loaded screens; null when unloaded.
-    frmAuswahl *auswahl() const { return m_auswahl; }
-    frmName *name() const { return m_name; }
-    frmZeit *zeit() const { return m_zeit; }
-    frmAbfrage *abfrage() const { return m_abfrage; }
-    frmAuswertung *auswertung() const { return m_auswertung; }
+    frmAuswahl *auswahl() const;
+    frmName *name() const;
+    frmZeit *zeit() const;
+    frmAbfrage *abfrage() const;
+    frmAuswertung *auswertung() const;
 
 private:
     Services m_services;
