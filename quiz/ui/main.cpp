@@ -5,6 +5,7 @@
 #include "qtservices.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char *argv[])
 {
@@ -19,7 +20,13 @@ int main(int argc, char *argv[])
     QuizApp quiz(services, [] { QApplication::exit(0); });
 
     // The splash deletes itself when it closes.
-    auto *splash = new frmBegruessung(bilder::kBegruessung, false, qtServices.timers, [&quiz] { quiz.frmAuswahlZeigen(); });
+    auto *splash = new frmBegruessung(bilder::kBegruessung, false, qtServices.timers,
+                                     [&quiz] { quiz.frmAuswahlZeigen(); });
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect rect(QPoint(), splash->size());
+        rect.moveCenter(screen->availableGeometry().center());
+        splash->move(rect.topLeft());
+    }
     splash->show();
     return QApplication::exec();
 }

@@ -98,8 +98,11 @@ void QuizFenster::paintEvent(QPaintEvent *event)
 {
     if (m_hintergrund.isEmpty())
         return QWidget::paintEvent(event);
-    QImageReader reader(m_hintergrund);
-    reader.setScaledSize(size());
+    if (m_bild.size() != size()) {
+        QImageReader reader(m_hintergrund);
+        reader.setScaledSize(size());
+        m_bild = reader.read();
+    }
     QPainter painter(this);
-    painter.drawImage(0, 0, reader.read());
+    painter.drawImage(0, 0, m_bild);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -47,5 +48,6 @@ protected:
 private:
     QString m_hilfeThema;
     QString m_hintergrund;
+    QImage m_bild;
     bool m_durchProgramm = false;
 };
