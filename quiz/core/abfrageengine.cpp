@@ -419,7 +419,9 @@ void AbfrageEngine::fertig()
         m_onChanged();
     if (m_endeMelden) {
         m_endeMelden = false;
-        if (m_onEnded)
-            m_onEnded();
+        // A copy, since the screen may let the engine go inside the call.
+        const std::function<void()> ende = m_onEnded;
+        if (ende)
+            ende();
     }
 }

@@ -70,7 +70,9 @@ public:
     void setOnChanged(std::function<void()> callback) { m_onChanged = std::move(callback); }
     // Called once when the run has ended by itself (time up, or no more
     // rounds wanted): the screen opens the protocol. Called last in the
-    // event, so the engine may be destroyed inside it.
+    // event; as the call may come from one of the engine's own timers, the
+    // screen should close itself deferred (deleteLater). The abort button
+    // does not call it: cmdabbruch_Click's result says where to go.
     void setOnEnded(std::function<void()> callback) { m_onEnded = std::move(callback); }
 
 private:

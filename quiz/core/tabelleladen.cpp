@@ -8,25 +8,21 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 // Counts the lines the reader will see, so that a file too long for the
 // counters is refused before anything is stored.
+// Every CR ends one line; text after the last line end is one more.
 qsizetype zeilenZahl(const QByteArray &bytes)
 {
-    const char *p = bytes.constData();
     const qsizetype n = bytes.size();
-    qsizetype zeilen = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (p[i] == '\r') {
-            ++zeilen;
-            if (i + 1 < n && p[i + 1] == '\n')
-                ++i;
-        }
-    }
-    if (n > 0 && p[n - 1] != '\r' && !(n > 1 && p[n - 1] == '\n' && p[n - 2] == '\r'))
-        ++zeilen;
-    return zeilen;
+    const qsizetype crs = std::count(bytes.cbegin(), bytes.cend(), '\r');
+    qsizetype rest = bytes.lastIndexOf('\r') + 1;
+    if (rest > 0 && rest < n && bytes.at(rest) == '\n')
+        ++rest;
+    return crs + (rest < n ? 1 : 0);
 }
 
 Result einlesen(const QByteArray &bytes, VokabelTabelle &tabelle)
@@ -38,19 +34,24 @@ Result einlesen(const QByteArray &bytes, VokabelTabelle &tabelle)
     const int saetze = int((zeilen + Datensatz::kFelder - 1) / Datensatz::kFelder);
     for (int k = 0; k < 2 * Datensatz::kFelder; ++k)
         tabelle.lstVok(k).reserve(saetze);
-    tabelle.lstVok(VokabelTabelle::kTippfehler).reserve(int(zeilen));
-    tabelle.lstVok(VokabelTabelle::kLoesungen).reserve(int(zeilen));
 
-    const QString null = QStringLiteral("0");
+    int gelesen = 0;
     int letztePosition = 0;
     const Result result = DateiLesenBytes(bytes, [&](int position, const QString &text) {
         tabelle.lstVok(position - 1).append(text);
         tabelle.lstVok(position + 5).append(text);
-        tabelle.lstVok(VokabelTabelle::kTippfehler).append(null);
-        tabelle.lstVok(VokabelTabelle::kLoesungen).append(null);
         letztePosition = position;
+        ++gelesen;
         return true;
     });
+
+    // One counter "0" per line read, for both counter lists.
+    const QString null = QStringLiteral("0");
+    for (const int liste : {VokabelTabelle::kTippfehler, VokabelTabelle::kLoesungen}) {
+        tabelle.lstVok(liste).reserve(gelesen);
+        for (int i = 0; i < gelesen; ++i)
+            tabelle.lstVok(liste).append(null);
+    }
 
     // A record cut short by the end of the file gets empty fields, so that
     // pool and master copy stay aligned.

@@ -51,6 +51,9 @@ void TestTabelleLaden::laden_data()
     QTest::newRow("Fehler in Zeile 8") << (zeilen(7) + QByteArray("a\0b\r\n", 5) + zeilen(4)) << false << 0 << 2 << 7;
     QTest::newRow("32767 Zeilen") << zeilen(kMaxZeilen) << true << 5462 << 5462 << kMaxZeilen;
     QTest::newRow("32768 Zeilen") << zeilen(kMaxZeilen + 1) << false << 0 << 0 << 0;
+    QTest::newRow("32767 Zeilen, letzte mit CR allein") << zeilen(kMaxZeilen - 1) + "x\r" << true << 5462 << 5462
+                                                     << kMaxZeilen;
+    QTest::newRow("32768 Zeilen, letzte ein LF allein") << zeilen(kMaxZeilen) + "\n" << false << 0 << 0 << 0;
     QTest::newRow("32768 Zeilen, letzte ohne Zeilenende") << zeilen(kMaxZeilen) + "x" << false << 0 << 0 << 0;
 }
 

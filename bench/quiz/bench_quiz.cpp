@@ -1,0 +1,114 @@
+#include "benchutil.h"
+
+#include "abfrageengine.h"
+#include "mdlvariablen.h"
+#include "services.h"
+#include "tabelleladen.h"
+#include "uebungsdatei.h"
+#include "vokabeltabelle.h"
+
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+class StillerTimer : public Timer
+{
+public:
+    void start(int intervalMs, bool) override
+    {
+        m_interval = intervalMs;
+        m_active = true;
+    }
+    void stop() override { m_active = false; }
+    bool isActive() const override { return m_active; }
+    int interval() const override { return m_interval; }
+
+private:
+    int m_interval = 0;
+    bool m_active = false;
+};
+
+struct StilleDienste : TimerFactory, RandomService, MessageService
+{
+    std::unique_ptr<Timer> createTimer() override { return std::make_unique<StillerTimer>(); }
+    double next() override { return 0.5; }
+    bool ask(const QString &, const QString &) override { return true; }
+    void inform(const QString &, const QString &) override {}
+    Services services() { return {this, nullptr, this, nullptr, this}; }
+};
+
+QVector<Datensatz> saetze(int n)
+{
+    QVector<Datensatz> liste;
+    liste.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        Datensatz d;
+        d.Spr1A = QStringLiteral("Wörterbuch %1").arg(i);
+        d.Spr1B = (i % 3 == 0) ? QStringLiteral("Lexikon %1").arg(i) : QString();
+        d.Spr2A = QStringLiteral("dictionary %1").arg(i);
+        d.Spr2C = (i % 5 == 0) ? QStringLiteral("wordbook") : QString();
+        liste.append(d);
+    }
+    return liste;
+}
+
+QString schreiben(const QTemporaryDir &dir, int n)
+{
+    const QString pfad = dir.filePath(QStringLiteral("uebung%1.wlq").arg(n));
+    if (!DateiSchreiben(pfad, saetze(n)).ok)
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(pfad));
+    return pfad;
+}
+
+// Time for 1000 typed characters, a wrong one and a right one alternately.
+double zeichenPruefen(VokabelTabelle &tabelle, mdlVariablen &var, StilleDienste &dienste)
+{
+    AbfrageEngine engine(tabelle, var, dienste.services());
+    engine.Form_Load();
+    const QChar richtig = var.strLoesungen[0].at(0);
+    constexpr int kRunden = 20000;
+    return bestMs([&] {
+               for (int i = 0; i < kRunden; ++i) {
+                   engine.Form_KeyPress(QLatin1Char('Q'));
+                   var.intVersuche = 0;
+                   engine.Form_KeyPress(richtig);
+                   var.strEingabe.clear();
+               }
+           })
+        * 1000.0 / (2.0 * kRunden);
+}
+
+} // namespace
+
+int main()
+{
+    QTemporaryDir dir;
+    const int kGroesste = kMaxZeilen / Datensatz::kFelder; // 5461 records, 32766 lines
+    const QString gross = schreiben(dir, kGroesste);
+    const QString zuGross = schreiben(dir, 32767);
+    const QString klein = schreiben(dir, 2);
+    StilleDienste dienste;
+
+    VokabelTabelle tabelle;
+    mdlVariablen var;
+    const double boden = readFloorMs(gross);
+    report("load 5461 records (32766 lines)", bestMs([&] { tabelleLaden(gross, tabelle, var); }), boden);
+
+    {
+        AbfrageEngine engine(tabelle, var, dienste.services());
+        engine.Form_Load();
+        report("direction swap on 5461 records", bestMs([&] { engine.cmdTausch_Click(); }), boden);
+    }
+
+    report("refuse 32767 records (196602 lines)", bestMs([&] { tabelleLaden(zuGross, tabelle, var); }),
+           readFloorMs(zuGross));
+
+    tabelleLaden(klein, tabelle, var);
+    const double kleinMs = zeichenPruefen(tabelle, var, dienste);
+    tabelleLaden(gross, tabelle, var);
+    const double grossMs = zeichenPruefen(tabelle, var, dienste);
+    report("check 1000 typed characters, 5461 records (floor: same on 2 records)", grossMs, kleinMs);
+    return 0;
+}
