@@ -1,0 +1,273 @@
+#include "frmabfrage.h"
+
+#include "abfrageengine.h"
+#include "appsetup.h"
+#include "bilder.h"
+#include "frmauswahl.h"
+#include "frmloesung.h"
+#include "hilfe.h"
+#include "quizapp.h"
+#include "services.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(geometry);
+    return l;
+}
+
+void farbe(QWidget *w, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette p = w->palette();
+    p.setColor(role, colour);
+    w->setPalette(p);
+}
+
+// Left edge of the keyboard; its rows are 569 pixels wide.
+constexpr int kTastenX = 115;
+constexpr int kTastenY = 172;
+constexpr int kZeilenAbstand = 40;
+
+} // namespace
+
+frmAbfrage::frmAbfrage(QuizApp &app, QWidget *parent)
+    : QuizFenster(app, kHilfeProgrammablauf, parent)
+    , m_engine(std::make_unique<AbfrageEngine>(app.tabelle(), app.variablen(), app.services()))
+    , m_loesung(new frmLoesung(this))
+{
+    setObjectName(QStringLiteral("frmAbfrage"));
+    setWindowTitle(QStringLiteral("KALDO-Merkprobe"));
+    festeGroesse(tw(12000), tw(9000));
+    hintergrundSetzen(bilder::kHintergrund);
+
+    Label1 = label(this, "Label1", marke::kName, QRect(20, 6, 400, 20));
+    Label2 = label(this, "Label2", marke::kSlogan, QRect(20, 26, 400, 18));
+    Label1->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
+    Label2->setFont(QFont(QStringLiteral("Arial"), 9));
+    farbe(Label1, QPalette::WindowText, QColor(128, 128, 128));
+    farbe(Label2, QPalette::WindowText, QColor(128, 128, 128));
+
+    QFont zeile(QStringLiteral("Courier New"));
+    zeile.setPointSizeF(14.25);
+    zeile.setBold(true);
+    lblFrage = label(this, "lblFrage", QString(), QRect(27, 60, tw(11175), tw(375)));
+    lblAntwort = label(this, "lblAntwort", QString(), QRect(27, 116, tw(11175), tw(375)));
+    for (QLabel *l : {lblFrage, lblAntwort}) {
+        l->setFont(zeile);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    tastaturAnlegen();
+
+    imgLob = label(this, "imgLob", QString(), QRect(240, 180, 320, 180));
+    imgLob->setPixmap(QPixmap(bilder::kLob));
+    imgLob->setAlignment(Qt::AlignCenter);
+    imgLob->hide();
+
+    const QFont knopfSchrift(QStringLiteral("Arial"), 10, QFont::Bold);
+    cmdTausch = new QPushButton(QStringLiteral("Sprachen tauschen"), this);
+    cmdTausch->setObjectName(QStringLiteral("cmdTausch"));
+    cmdTausch->setGeometry(40, 392, 200, 44);
+    Label3 = label(this, "Label3", QStringLiteral("Fehler"), QRect(330, 384, 140, 18));
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+    for (int i = 0; i < 3; ++i) {
+        auto *box = new QFrame(this);
+        box->setObjectName(QStringLiteral("pctFehler_%1").arg(i));
+        box->setFrameShape(QFrame::Box);
+        box->setGeometry(345 + i * 40, 406, 30, 24);
+        box->setAutoFillBackground(true);
+        pctFehler << box;
+    }
+    cmdWeissNicht = new QPushButton(QStringLiteral("Diese Übersetzung weiß ich leider nicht."), this);
+    cmdWeissNicht->setObjectName(QStringLiteral("cmdWeissNicht"));
+    cmdWeissNicht->setGeometry(500, 392, 270, 44);
+    cmdabbruch = new QPushButton(QIcon(bilder::kAbbruch), QStringLiteral("Abbrechen"), this);
+    cmdabbruch->setObjectName(QStringLiteral("cmdabbruch"));
+    cmdabbruch->setIconSize(QSize(28, 28));
+    cmdabbruch->setToolTip(QStringLiteral("Abbruch"));
+    cmdabbruch->setGeometry(660, 520, 124, 56);
+    for (QPushButton *b : {cmdTausch, cmdWeissNicht, cmdabbruch})
+        b->setFont(knopfSchrift);
+
+    lblZeit = label(this, "lblZeit", QStringLiteral("00:00"), QRect(16, 522, 96, 46));
+    QFont uhr(QStringLiteral("Arial"), 20, QFont::Bold);
+    lblZeit->setFont(uhr);
+    lblZeit->setAlignment(Qt::AlignCenter);
+    lblZeit->setAutoFillBackground(true);
+    farbe(lblZeit, QPalette::Window, QColor(64, 64, 64));
+    farbe(lblZeit, QPalette::WindowText, QColor(0, 255, 0));
+
+    const QList<QRect> status{{132, 534, 176, 24}, {322, 534, 130, 24}, {466, 534, 88, 24}, {568, 534, 78, 24}};
+    lblUebZeit = label(this, "lblUebZeit", QString(), status.at(0));
+    lblFragenanzahl = label(this, "lblFragenanzahl", QString(), status.at(1));
+    lblAufgNr = label(this, "lblAufgNr", QString(), status.at(2));
+    lblFehler = label(this, "lblFehler", QStringLiteral("0 Fehler"), status.at(3));
+    int n = 1;
+    for (QLabel *l : {lblUebZeit, lblFragenanzahl, lblAufgNr, lblFehler}) {
+        l->setFont(QFont(QStringLiteral("Arial"), 9));
+        l->setAlignment(Qt::AlignCenter);
+        auto *rahmen = new QFrame(this);
+        rahmen->setObjectName(QStringLiteral("Shape%1").arg(n++));
+        rahmen->setFrameShape(QFrame::Box);
+        rahmen->setGeometry(l->geometry().adjusted(-3, -3, 3, 3));
+        rahmen->lower();
+        Shape << rahmen;
+    }
+
+    connect(cmdTausch, &QPushButton::clicked, this, [this] { m_engine->cmdTausch_Click(); });
+    connect(cmdWeissNicht, &QPushButton::clicked, this, [this] { m_engine->cmdWeissNicht_Click(); });
+    connect(cmdabbruch, &QPushButton::clicked, this, &frmAbfrage::cmdabbruch_Click);
+    m_engine->setOnChanged([this] { anzeigen(); });
+    m_engine->setOnEnded([this] { uebungZuEnde(); });
+    zentrieren();
+}
+
+frmAbfrage::~frmAbfrage() = default;
+
+void frmAbfrage::tastaturAnlegen()
+{
+    const QStringList &captions = AbfrageEngine::tastenTabelle();
+    const QFont schrift(QStringLiteral("Arial"), 11, QFont::Bold);
+    for (int i = 0; i < AbfrageEngine::kTastenAnzahl; ++i) {
+        auto *taste = new QPushButton(i == AbfrageEngine::kLeertaste ? QStringLiteral("Leertaste") : captions.at(i), this);
+        taste->setObjectName(QStringLiteral("cmdTast_%1").arg(i));
+        taste->setFont(schrift);
+        QRect rect;
+        if (i < 58) {
+            // Letters in pairs: a capital and its small letter 32 pixels
+            // apart, the next pair 40 pixels further.
+            const int reihe = i / 16;
+            const int j = (i % 16) / 2;
+            rect = QRect(kTastenX + j * 72 + (i % 2) * 32, kTastenY + reihe * kZeilenAbstand, tw(495), tw(495));
+        } else if (i == 58) {
+            rect = QRect(kTastenX + 5 * 72, kTastenY + 3 * kZeilenAbstand, tw(495), tw(495));
+        } else if (i < 65) {
+            rect = QRect(kTastenX + 5 * 72 + 40 + (i - 59) * 30, kTastenY + 3 * kZeilenAbstand, tw(375), tw(495));
+        } else {
+            rect = QRect(kTastenX + 80, kTastenY + 4 * kZeilenAbstand, tw(6135), tw(495));
+        }
+        taste->setGeometry(rect);
+        cmdTast << taste;
+    }
+}
+
+void frmAbfrage::Form_Load()
+{
+    if (m_app.auswahl())
+        m_app.auswahl()->entladen();
+    m_engine->Form_Load();
+    anzeigen();
+}
+
+void frmAbfrage::anzeigen()
+{
+    const AbfrageAnzeige &a = m_engine->anzeige();
+    if (!m_farbenGesetzt) {
+        m_farbenGesetzt = true;
+        for (QPushButton *b : cmdTast)
+            setBackColour(b, a.tastenFarbe);
+        for (QPushButton *b : {cmdabbruch, cmdTausch, cmdWeissNicht})
+            setBackColour(b, a.tastenFarbe);
+        setBackColour(imgLob, a.imgLobFarbe);
+    }
+    lblFrage->setText(a.lblFrage);
+    lblFrage->resize(lblFrage->width(), tw(a.lblFrageHoehe));
+    lblAntwort->setText(a.lblAntwort);
+    lblAntwort->resize(lblAntwort->width(), tw(a.lblAntwortHoehe));
+    farbe(lblAntwort, QPalette::WindowText, a.lblAntwortFarbe);
+    for (int i = 0; i < 3; ++i)
+        farbe(pctFehler.at(i), QPalette::Window, a.pctFehler.at(std::size_t(i)));
+    imgLob->setVisible(a.imgLobSichtbar);
+    if (a.imgLobSichtbar)
+        imgLob->raise();
+    if (a.frmLoesungSichtbar)
+        m_loesung->zeigen(a.lblLoesung);
+    else
+        m_loesung->hide();
+    lblZeit->setText(a.lblZeit);
+    lblUebZeit->setText(a.lblUebZeit);
+    lblFragenanzahl->setText(a.lblFragenanzahl);
+    lblAufgNr->setText(a.lblAufgNr);
+    lblFehler->setText(a.lblFehler);
+}
+
+bool frmAbfrage::formKeyDown(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        return false;
+    if (event->key() == Qt::Key_Backspace) {
+        m_engine->Form_KeyDown(AbfrageEngine::kTasteRuecktaste);
+        return true;
+    }
+    const QString text = event->text();
+    if (text.size() == 1 && text.at(0).isPrint()) {
+        const int taste = m_engine->Form_KeyPress(text.at(0));
+        if (taste >= 0 && taste < cmdTast.size())
+            cmdTast.at(taste)->setFocus();
+    }
+    // The keys never act on the focused button themselves.
+    return true;
+}
+
+bool frmAbfrage::formKeyRelease(QKeyEvent *event)
+{
+    return event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab;
+}
+
+bool frmAbfrage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const int i = cmdTast.indexOf(qobject_cast<QPushButton *>(watched));
+        if (i >= 0)
+            m_engine->cmdTast_MouseDown(i);
+    }
+    return QuizFenster::eventFilter(watched, event);
+}
+
+void frmAbfrage::cmdabbruch_Click()
+{
+    switch (m_engine->cmdabbruch_Click()) {
+    case AbfrageEngine::Abbruch::Nichts:
+        break;
+    case AbfrageEngine::Abbruch::ZurAuswahl:
+        m_app.frmAuswahlZeigen();
+        entladen();
+        break;
+    case AbfrageEngine::Abbruch::Protokoll:
+        m_app.frmAuswertungZeigen();
+        break;
+    }
+}
+
+void frmAbfrage::uebungZuEnde()
+{
+    m_app.frmAuswertungZeigen();
+}
+
+bool frmAbfrage::schliessenDurchNutzer()
+{
+    if (!m_engine->Form_QueryUnload())
+        return false;
+    m_app.programmBeenden();
+    return true;
+}
+
+void frmAbfrage::beimSchliessen()
+{
+    m_engine->tmrZeit().stop();
+    m_engine->tmrNaechsteAufg().stop();
+    m_engine->tmrLoesung().stop();
+    m_loesung->hide();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "quizfenster.h"
+
+#include <QList>
+
+#include <memory>
+
+class AbfrageEngine;
+class QFrame;
+class QLabel;
+class QPushButton;
+class frmLoesung;
+
+// The quiz screen: question, answer line, the 66-key on-screen keyboard and
+// the clock. It forwards every event to the practice engine and shows what
+// the engine says.
+class frmAbfrage : public QuizFenster
+{
+    Q_OBJECT
+public:
+    frmAbfrage(QuizApp &app, QWidget *parent);
+    ~frmAbfrage() override;
+
+    // Starts the practice run; the selection screen goes.
+    void Form_Load();
+
+    AbfrageEngine &engine() { return *m_engine; }
+
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *lblFrage;
+    QLabel *lblAntwort;
+    QList<QPushButton *> cmdTast;
+    QLabel *imgLob;
+    QPushButton *cmdTausch;
+    QLabel *Label3;
+    QList<QFrame *> pctFehler;
+    QPushButton *cmdWeissNicht;
+    QPushButton *cmdabbruch;
+    QLabel *lblZeit;
+    QLabel *lblUebZeit;
+    QLabel *lblFragenanzahl;
+    QLabel *lblAufgNr;
+    QLabel *lblFehler;
+    QList<QFrame *> Shape;
+    frmLoesung *loesung() const { return m_loesung; }
+
+    void cmdabbruch_Click();
+
+protected:
+    bool formKeyDown(QKeyEvent *event) override;
+    bool formKeyRelease(QKeyEvent *event) override;
+    bool schliessenDurchNutzer() override;
+    void beimSchliessen() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void tastaturAnlegen();
+    void anzeigen();
+    void uebungZuEnde();
+
+    std::unique_ptr<AbfrageEngine> m_engine;
+    frmLoesung *m_loesung;
+    bool m_farbenGesetzt = false;
+};

@@ -1,0 +1,140 @@
+#include "frmauswahl.h"
+
+#include "appsetup.h"
+#include "bilder.h"
+#include "hilfe.h"
+#include "quizapp.h"
+#include "tabelleladen.h"
+#include "zahltext.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+const QString frmAuswahl::kTextStart = QStringLiteral(
+    "Hallo, Klicke auf den Button [Übungsdatei öffnen], um die Vokabeln in den Speicher zu laden. Im "
+    "Dialogfenster musst du die Datei suchen und anklicken.");
+const QString frmAuswahl::kTextGut = QStringLiteral(
+    "Gut gemacht! Klicke nun auf den Button [Weiter]! Danach gibst du deinen Namen und die Klasse ein, "
+    "wählst die Übungszeit und schon gehts los.");
+const QString frmAuswahl::kTextZuWenig = QStringLiteral(
+    "Die Datei besteht nur aus einer Frage. Das ist zu wenig. Bitte öffne eine andere Datei!");
+
+namespace {
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(geometry);
+    return l;
+}
+
+QLabel *bild(QWidget *parent, const char *name, const QString &file, const QPoint &at)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setPixmap(QPixmap(file));
+    l->move(at);
+    l->resize(l->sizeHint());
+    return l;
+}
+
+void grau(QLabel *l, int points, bool bold)
+{
+    l->setFont(QFont(QStringLiteral("Arial"), points, bold ? QFont::Bold : QFont::Normal));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(100, 100, 100));
+    l->setPalette(p);
+}
+
+} // namespace
+
+frmAuswahl::frmAuswahl(QuizApp &app, QWidget *parent)
+    : QuizFenster(app, kHilfeWillkommen, parent)
+{
+    setObjectName(QStringLiteral("frmAuswahl"));
+    setWindowTitle(QStringLiteral("KALDO-Wortello (Abfragemodul)"));
+    festeGroesse(tw(12000), tw(9000));
+    hintergrundSetzen(bilder::kHintergrund);
+
+    Label1 = label(this, "Label1", marke::kName, QRect(24, 14, 400, 26));
+    grau(Label1, 14, true);
+    Label4 = label(this, "Label4", marke::kSlogan, QRect(24, 42, 400, 20));
+    grau(Label4, 10, false);
+    Label5 = label(this, "Label5", marke::kAdresse, QRect(24, 566, 600, 20));
+    grau(Label5, 9, false);
+
+    imgEule = bild(this, "imgEule", bilder::kEule, QPoint(40, 210));
+    imgSprechblase = bild(this, "imgSprechblase", bilder::kSprechblase, QPoint(170, 80));
+    lblSprechen = label(this, "lblSprechen", kTextStart, QRect(190, 92, 290, 140));
+    lblSprechen->setWordWrap(true);
+    lblSprechen->setFont(QFont(QStringLiteral("Arial"), 11));
+    imgBuecher = bild(this, "imgBuecher", bilder::kBuecher, QPoint(580, 110));
+
+    fraInfos = new QGroupBox(QStringLiteral("Informationen"), this);
+    fraInfos->setObjectName(QStringLiteral("fraInfos"));
+    fraInfos->setGeometry(220, 320, 440, 110);
+    fraInfos->setFont(QFont(QStringLiteral("MS Sans Serif"), 10, QFont::Bold));
+    const QFont info(QStringLiteral("Arial"), 10);
+    Label2 = label(fraInfos, "Label2", QStringLiteral("Übungsdatei:"), QRect(16, 34, 120, 24));
+    lblDatei = label(fraInfos, "lblDatei", QStringLiteral("noch kein Übungsdatei geöffnet"), QRect(140, 34, 290, 24));
+    Label6 = label(fraInfos, "Label6", QStringLiteral("Übungsanzahl:"), QRect(16, 68, 120, 24));
+    lblAnzahl = label(fraInfos, "lblAnzahl", QStringLiteral("0"), QRect(140, 68, 290, 24));
+    for (QLabel *l : {Label2, lblDatei, Label6, lblAnzahl})
+        l->setFont(info);
+
+    cmdDat = new QPushButton(QStringLiteral("Übungsdatei  öffnen"), this);
+    cmdDat->setObjectName(QStringLiteral("cmdDat"));
+    cmdDat->setGeometry(220, 455, 210, 44);
+    cmdWeiter = new QPushButton(QStringLiteral("Weiter"), this);
+    cmdWeiter->setObjectName(QStringLiteral("cmdWeiter"));
+    cmdWeiter->setGeometry(450, 455, 210, 44);
+    cmdWeiter->setEnabled(false);
+    for (QPushButton *b : {cmdDat, cmdWeiter})
+        b->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
+
+    // Form_Load
+    setBackColour(cmdWeiter, kButtonFarbe);
+    setBackColour(cmdDat, kButtonFarbe);
+    setBackColour(fraInfos, kInfoFarbe);
+
+    connect(cmdDat, &QPushButton::clicked, this, &frmAuswahl::cmdDat_Click);
+    connect(cmdWeiter, &QPushButton::clicked, this, &frmAuswahl::cmdWeiter_Click);
+    zentrieren();
+}
+
+void frmAuswahl::cmdDat_Click()
+{
+    FileDialogOptions options;
+    options.mode = FileDialogOptions::Mode::Open;
+    options.filter = QStringLiteral("*.wlq|*.wlq");
+    options.title = QStringLiteral("wlq-Datei öffnen");
+    options.folder = m_app.vokabelOrdner();
+    const std::optional<FileChoice> choice = m_app.services().files->chooseFile(options);
+    if (!choice)
+        return;
+
+    lblAnzahl->setText(QStringLiteral("0"));
+    lblDatei->setText(choice->title);
+    mdlVariablen &var = m_app.variablen();
+    if (!tabelleLaden(choice->path, m_app.tabelle(), var)) {
+        m_app.services().messages->inform(QStringLiteral("Diese Datei kann leider nicht geöffnet werden."),
+                                          QStringLiteral("Fehler"));
+        return;
+    }
+    lblSprechen->setText(var.intFragenanzahl > 1 ? kTextGut : kTextZuWenig);
+    lblAnzahl->setText(textAusZahl(var.intFragenanzahl) + QStringLiteral(" Fragen"));
+    cmdWeiter->setEnabled(true);
+}
+
+void frmAuswahl::cmdWeiter_Click()
+{
+    if (m_app.variablen().intFragenanzahl > 1) {
+        m_app.frmNameZeigen();
+        return;
+    }
+    m_app.services().messages->inform(QStringLiteral("Eine Datei muss aus mindestens zwei Fragen bestehen!"),
+                                      QStringLiteral("Fehler"));
+}

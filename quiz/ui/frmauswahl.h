@@ -1,0 +1,38 @@
+#pragma once
+
+#include "quizfenster.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// The exercise selection screen: opens an exercise file into the vocabulary
+// table and leads on to the name screen.
+class frmAuswahl : public QuizFenster
+{
+    Q_OBJECT
+public:
+    frmAuswahl(QuizApp &app, QWidget *parent);
+
+    static const QString kTextStart;
+    static const QString kTextGut;
+    static const QString kTextZuWenig;
+
+    QLabel *Label1;
+    QLabel *Label4;
+    QLabel *Label5;
+    QLabel *imgEule;
+    QLabel *imgBuecher;
+    QLabel *imgSprechblase;
+    QLabel *lblSprechen;
+    QGroupBox *fraInfos;
+    QLabel *Label2;
+    QLabel *lblDatei;
+    QLabel *Label6;
+    QLabel *lblAnzahl;
+    QPushButton *cmdDat;
+    QPushButton *cmdWeiter;
+
+    void cmdDat_Click();
+    void cmdWeiter_Click();
+};

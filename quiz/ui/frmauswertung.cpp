@@ -1,0 +1,147 @@
+#include "frmauswertung.h"
+
+#include "appsetup.h"
+#include "bilder.h"
+#include "cp1252.h"
+#include "filewriter.h"
+#include "frmabfrage.h"
+#include "frmauswahl.h"
+#include "hilfe.h"
+#include "printer.h"
+#include "protokoll.h"
+#include "protokolldruck.h"
+#include "quizapp.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+QPushButton *knopf(QWidget *parent, const char *name, const QString &text, int y)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(600, y, 176, 46);
+    b->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+    return b;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geometry, int points, bool bold)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(geometry);
+    l->setFont(QFont(QStringLiteral("Arial"), points, bold ? QFont::Bold : QFont::Normal));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(100, 100, 100));
+    l->setPalette(p);
+    return l;
+}
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+} // namespace
+
+frmAuswertung::frmAuswertung(QuizApp &app, QWidget *parent)
+    : QuizFenster(app, kHilfeProgrammablauf, parent)
+{
+    setObjectName(QStringLiteral("frmAuswertung"));
+    setWindowTitle(QStringLiteral("KALDO-Merkprobe"));
+    festeGroesse(tw(12000), tw(9000));
+    hintergrundSetzen(bilder::kHintergrund);
+
+    Label1 = label(this, "Label1", marke::kName, QRect(24, 12, 540, 24), 14, true);
+    Label2 = label(this, "Label2", marke::kAdresse, QRect(24, 40, 540, 18), 9, false);
+    Label3 = label(this, "Label3", QStringLiteral("Für alle Klassen"), QRect(600, 16, 176, 24), 11, true);
+
+    cmdAuswahl = knopf(this, "cmdAuswahl", QStringLiteral("Zurück zur Auswahl"), 80);
+    cmdEnde = knopf(this, "cmdEnde", QStringLiteral("Beenden"), 140);
+    cmdSpeichern = knopf(this, "cmdSpeichern", QStringLiteral("Speichern"), 200);
+    cmdDrucken = knopf(this, "cmdDrucken", QStringLiteral("Drucken"), 260);
+
+    txtProtokoll = new QPlainTextEdit(this);
+    txtProtokoll->setObjectName(QStringLiteral("txtProtokoll"));
+    txtProtokoll->setGeometry(24, 72, 556, 500);
+    txtProtokoll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtProtokoll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtProtokoll->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtProtokoll->setTabChangesFocus(true);
+    txtProtokoll->setFont(QFont(QStringLiteral("Arial"), 10));
+
+    setTabOrder(cmdAuswahl, cmdEnde);
+    setTabOrder(cmdEnde, cmdSpeichern);
+    setTabOrder(cmdSpeichern, cmdDrucken);
+    setTabOrder(cmdDrucken, txtProtokoll);
+
+    connect(cmdDrucken, &QPushButton::clicked, this, &frmAuswertung::cmdDrucken_Click);
+    connect(cmdSpeichern, &QPushButton::clicked, this, &frmAuswertung::cmdSpeichern_Click);
+    connect(cmdAuswahl, &QPushButton::clicked, this, &frmAuswertung::cmdAuswahl_Click);
+    connect(cmdEnde, &QPushButton::clicked, this, &frmAuswertung::cmdEnde_Click);
+
+    Form_Load();
+    zentrieren();
+    cmdAuswahl->setFocus();
+}
+
+void frmAuswertung::Form_Load()
+{
+    QString zeit, aufgNr, fehler;
+    if (frmAbfrage *abfrage = m_app.abfrage()) {
+        zeit = abfrage->lblZeit->text();
+        aufgNr = abfrage->lblAufgNr->text();
+        fehler = abfrage->lblFehler->text();
+        abfrage->entladen();
+    }
+    // The box shows lines; the protocol's CR LF come back when it is read.
+    const QString text = protokollText(m_app.variablen(), m_app.tabelle(), m_app.datum(), zeit, aufgNr, fehler);
+    txtProtokoll->setPlainText(QString(text).replace(kCrLf, QStringLiteral("\n")));
+    for (QPushButton *b : {cmdAuswahl, cmdEnde, cmdSpeichern, cmdDrucken})
+        setBackColour(b, kButtonFarbe);
+}
+
+QString frmAuswertung::protokoll() const
+{
+    return txtProtokoll->toPlainText().replace(QLatin1Char('\n'), kCrLf);
+}
+
+void frmAuswertung::cmdDrucken_Click()
+{
+    // Every failure ends the command without a word, the cancelled dialog too.
+    std::unique_ptr<PageSurface> surface = m_app.services().files->choosePrinter();
+    if (surface)
+        protokollDrucken(protokoll(), *surface);
+}
+
+void frmAuswertung::cmdSpeichern_Click()
+{
+    FileDialogOptions options;
+    options.mode = FileDialogOptions::Mode::Save;
+    options.filter = QStringLiteral("*.txt (Text)|*.txt");
+    options.title = QStringLiteral("Protokoll speichern");
+    const std::optional<FileChoice> choice = m_app.services().files->chooseFile(options);
+    if (!choice || choice->path.isEmpty())
+        return;
+    const std::optional<QByteArray> bytes = cp1252::encode(protokoll() + kCrLf);
+    if (!bytes || !m_app.fileWriter().writeFile(choice->path, *bytes))
+        m_app.services().messages->inform(QStringLiteral("Das Protokoll kann leider nicht gespeichert werden."),
+                                          QStringLiteral("Fehler"));
+}
+
+void frmAuswertung::cmdAuswahl_Click()
+{
+    txtProtokoll->clear();
+    m_app.variablen().zurueckZurAuswahl(m_app.tabelle());
+    frmAuswahl *auswahl = m_app.frmAuswahlZeigen();
+    auswahl->cmdWeiter->setEnabled(false);
+    auswahl->lblDatei->setText(QStringLiteral("noch keine Übungsdatei geöffnet"));
+    if (m_app.abfrage())
+        m_app.abfrage()->entladen();
+    entladen();
+}
+
+void frmAuswertung::cmdEnde_Click()
+{
+    if (m_app.beendenFragen())
+        m_app.programmBeenden();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// The solution popup of the quiz screen: no title, no window buttons, light
+// yellow, centred. It has no code of its own; the quiz screen fills lblLoesung.
+class frmLoesung : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmLoesung(QWidget *parent);
+
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *lblLoesung;
+    QLabel *Label3;
+
+    void zeigen(const QString &loesung);
+};

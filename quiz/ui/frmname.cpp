@@ -1,0 +1,173 @@
+#include "frmname.h"
+
+#include "appsetup.h"
+#include "hilfe.h"
+#include "quizapp.h"
+#include "schritte.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QLabel *label(QWidget *parent, const QString &text, const QRect &geometry, int points = 10, bool bold = false)
+{
+    auto *l = new QLabel(text, parent);
+    l->setGeometry(geometry);
+    l->setFont(QFont(QStringLiteral("Arial"), points, bold ? QFont::Bold : QFont::Normal));
+    return l;
+}
+
+QPushButton *knopf(QWidget *parent, const char *name, const QString &text, const QString &tip, const QRect &geometry)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(tip);
+    b->setGeometry(geometry);
+    b->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+    return b;
+}
+
+// A row of option buttons in toggle-button look; at most one is down.
+QList<QPushButton *> optionsReihe(QWidget *parent, const QString &name, const QStringList &captions, int y)
+{
+    auto *gruppe = new QButtonGroup(parent);
+    QList<QPushButton *> reihe;
+    for (int k = 0; k < captions.size(); ++k) {
+        auto *b = new QPushButton(captions.at(k), parent);
+        b->setObjectName(QStringLiteral("%1_%2").arg(name).arg(k));
+        b->setCheckable(true);
+        b->setGeometry(10 + k * 42, y, 38, 32);
+        b->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+        setBackColour(b, kOptionFarbe);
+        gruppe->addButton(b, k);
+        reihe << b;
+    }
+    return reihe;
+}
+
+} // namespace
+
+frmName::frmName(QuizApp &app, QWidget *parent)
+    : QuizFenster(app, kHilfeProgrammablauf, parent)
+{
+    setObjectName(QStringLiteral("frmName"));
+    setWindowTitle(QString());
+    setWindowModality(Qt::ApplicationModal);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    festeGroesse(tw(9000), tw(6750));
+    hintergrundSetzen(QStringLiteral(":/quiz/hintergrund.svg"));
+
+    lblUeberschrift = label(this, QStringLiteral("Name und Klasse eingeben"), QRect(40, 16, 520, 32), 16, true);
+    lblUeberschrift->setObjectName(QStringLiteral("lblUeberschrift"));
+
+    label(this, QStringLiteral("Name:"), QRect(40, 72, 90, 24), 11, true);
+    txtName = new QLineEdit(this);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setToolTip(QStringLiteral("Hier name eingeben"));
+    txtName->setGeometry(150, 70, 300, 28);
+
+    label(this, QStringLiteral("Klasse:"), QRect(40, 118, 90, 24), 11, true);
+    fraKlasse = new QFrame(this);
+    fraKlasse->setObjectName(QStringLiteral("fraKlasse"));
+    fraKlasse->setFrameShape(QFrame::Box);
+    fraKlasse->setGeometry(150, 112, 434, 94);
+    QStringList stufen, gruppen;
+    for (int k = 0; k < 10; ++k) {
+        stufen << QString::number(k + 1);
+        gruppen << QString(QChar(u'a' + k));
+    }
+    klassenstufe = optionsReihe(fraKlasse, QStringLiteral("klassenstufe"), stufen, 10);
+    optKlassengruppe = optionsReihe(fraKlasse, QStringLiteral("optKlassengruppe"), gruppen, 52);
+
+    label(this, QStringLiteral("Freie Eingabe:"), QRect(40, 224, 110, 24), 10);
+    txtKlasse = new QLineEdit(this);
+    txtKlasse->setObjectName(QStringLiteral("txtKlasse"));
+    txtKlasse->setToolTip(QStringLiteral("Bezeichnung der Klasse kann hier frei über tastatur eingetippt werden"));
+    txtKlasse->setGeometry(150, 222, 160, 28);
+
+    QLabel *hinweis = label(this,
+                            QStringLiteral("Eine Eingabe in beide Felder ist für die eindeutige Zuordnung des "
+                                           "Protokolls unbedingt erforderlich!"),
+                            QRect(40, 266, 520, 44), 10, true);
+    hinweis->setWordWrap(true);
+    schritteAnlegen(this, 0, 322);
+
+    cmdZurueck = knopf(this, "cmdZurueck", QStringLiteral("Zurück"), QStringLiteral("Zurück zur Startseite"),
+                       QRect(40, 376, 160, 42));
+    cmdAbbrechen = knopf(this, "cmdAbbrechen", QStringLiteral("Abbrechen"),
+                         QStringLiteral("Names- und Klasseneingabe verlassen"), QRect(220, 376, 160, 42));
+    cmdWeiter = knopf(this, "cmdWeiter", QStringLiteral("Weiter"), QStringLiteral("Aufgaben auswählen"),
+                      QRect(400, 376, 160, 42));
+    cmdWeiter->setEnabled(false);
+    setTabOrder(txtName, txtKlasse);
+
+    connect(txtName, &QLineEdit::textChanged, this, &frmName::text_Change);
+    connect(txtKlasse, &QLineEdit::textChanged, this, &frmName::text_Change);
+    for (QPushButton *b : klassenstufe + optKlassengruppe)
+        connect(b, &QPushButton::clicked, this, &frmName::subKlasse);
+    connect(cmdWeiter, &QPushButton::clicked, this, &frmName::cmdWeiter_Click);
+    connect(cmdZurueck, &QPushButton::clicked, this, &frmName::cmdZurueck_Click);
+    connect(cmdAbbrechen, &QPushButton::clicked, this, &frmName::cmdAbbrechen_Click);
+
+    // Form_Load
+    const mdlVariablen &var = m_app.variablen();
+    if (!var.strName.isEmpty())
+        txtName->setText(var.strName);
+    if (!var.strKlasse.isEmpty())
+        txtKlasse->setText(var.strKlasse);
+    for (QPushButton *b : {cmdWeiter, cmdZurueck, cmdAbbrechen})
+        setBackColour(b, kButtonFarbe);
+    setBackColour(fraKlasse, kOptionFarbe);
+    zentrieren();
+    txtName->setFocus();
+}
+
+void frmName::text_Change()
+{
+    cmdWeiter->setEnabled(!txtName->text().isEmpty());
+}
+
+void frmName::subKlasse()
+{
+    QString stufe, gruppe;
+    for (int k = 0; k < 10; ++k) {
+        if (klassenstufe.at(k)->isChecked())
+            stufe = klassenstufe.at(k)->text();
+        if (optKlassengruppe.at(k)->isChecked())
+            gruppe = optKlassengruppe.at(k)->text();
+    }
+    txtKlasse->setText(stufe + QLatin1Char(' ') + gruppe);
+}
+
+void frmName::cmdWeiter_Click()
+{
+    hide();
+    mdlVariablen &var = m_app.variablen();
+    var.strName = txtName->text();
+    var.strKlasse = txtKlasse->text();
+    var.strProtokollKopf = var.strName + QLatin1Char(' ') + var.strKlasse + QStringLiteral("\r\n\r\n");
+    m_app.frmZeitZeigen();
+}
+
+void frmName::cmdZurueck_Click()
+{
+    mdlVariablen &var = m_app.variablen();
+    var.strName = txtName->text();
+    var.strKlasse = txtKlasse->text();
+    hide();
+}
+
+void frmName::cmdAbbrechen_Click()
+{
+    entladen();
+}
+
+bool frmName::schliessenDurchNutzer()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    return true;
+}

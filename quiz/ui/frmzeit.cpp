@@ -1,0 +1,203 @@
+#include "frmzeit.h"
+
+#include "appsetup.h"
+#include "frmauswahl.h"
+#include "hilfe.h"
+#include "quizapp.h"
+#include "schritte.h"
+#include "zahltext.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+QLabel *label(QWidget *parent, const QString &text, const QRect &geometry, int points = 10, bool bold = false)
+{
+    auto *l = new QLabel(text, parent);
+    l->setGeometry(geometry);
+    l->setFont(QFont(QStringLiteral("Arial"), points, bold ? QFont::Bold : QFont::Normal));
+    return l;
+}
+
+QPushButton *knopf(QWidget *parent, const char *name, const QString &text, const QString &tip, const QRect &geometry)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(tip);
+    b->setGeometry(geometry);
+    b->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+    return b;
+}
+
+void linie(QWidget *parent, const QRect &geometry)
+{
+    auto *l = new QFrame(parent);
+    l->setFrameShape(geometry.height() <= 2 ? QFrame::HLine : QFrame::VLine);
+    l->setFrameShadow(QFrame::Plain);
+    l->setLineWidth(2);
+    l->setGeometry(geometry);
+}
+
+} // namespace
+
+frmZeit::frmZeit(QuizApp &app, QWidget *parent)
+    : QuizFenster(app, kHilfeProgrammablauf, parent)
+    , m_gruppe(new QButtonGroup(this))
+{
+    setObjectName(QStringLiteral("frmZeit"));
+    setWindowTitle(QString());
+    setWindowModality(Qt::ApplicationModal);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    festeGroesse(tw(9000), tw(6750));
+    hintergrundSetzen(QStringLiteral(":/quiz/hintergrund.svg"));
+
+    lblZeit = label(this, QStringLiteral("Zeit auswählen"), QRect(40, 16, 520, 32), 16, true);
+    lblZeit->setObjectName(QStringLiteral("lblZeit"));
+
+    // The box around the choices.
+    linie(this, QRect(40, 58, 520, 2));
+    linie(this, QRect(40, 218, 520, 2));
+    linie(this, QRect(40, 58, 2, 162));
+    linie(this, QRect(558, 58, 2, 162));
+
+    for (int k = 0; k < 10; ++k) {
+        const QString caption = k < 9 ? QStringLiteral("%1 min").arg(5 * (k + 1)) : QStringLiteral("ohne Zeitbegrenzung");
+        auto *o = new QRadioButton(caption, this);
+        o->setObjectName(QStringLiteral("optZeit_%1").arg(k));
+        o->setFont(QFont(QStringLiteral("Arial"), 10));
+        if (k < 9)
+            o->setGeometry(56 + (k % 3) * 100, 70 + (k / 3) * 34, 92, 28);
+        else
+            o->setGeometry(56, 176, 292, 28);
+        setBackColour(o, kOptionFarbe);
+        m_gruppe->addButton(o, k);
+        optZeit << o;
+        connect(o, &QRadioButton::clicked, this, [this, k] { optZeit_Click(k); });
+    }
+    label(this, QStringLiteral("Freie Zeiteingabe:"), QRect(372, 76, 170, 22), 10, true);
+    txtMinuten = new QLineEdit(this);
+    txtMinuten->setObjectName(QStringLiteral("txtMinuten"));
+    txtMinuten->setGeometry(372, 104, 60, 28);
+    txtMinuten->installEventFilter(this);
+    label(this, QStringLiteral("Minuten (max. 60)"), QRect(440, 106, 116, 22), 9);
+
+    QLabel *ohne = label(this,
+                         QStringLiteral("Ohne Zeitbegrenzung werden alle Aufgaben nach dem Zufallsprinzip einmal "
+                                        "gestellt."),
+                         QRect(40, 230, 520, 36), 9);
+    ohne->setWordWrap(true);
+    QLabel *mit = label(this,
+                        QStringLiteral("Die Aufgaben werden nach dem Zufallsprinzip so oft wiederholt, bis die "
+                                       "eingestellte Übungsdauer abgelaufen ist."),
+                        QRect(40, 268, 520, 36), 9);
+    mit->setWordWrap(true);
+    schritteAnlegen(this, 1, 322);
+
+    cmdZurueck = knopf(this, "cmdZurueck", QStringLiteral("Zurück"), QStringLiteral("Anzahl Aufgaben wählen"),
+                       QRect(40, 376, 160, 42));
+    cmdAbbrechen = knopf(this, "cmdAbbrechen", QStringLiteral("Abbrechen"), QStringLiteral("Zurück zum Anfang"),
+                         QRect(220, 376, 160, 42));
+    cmdweiter = knopf(this, "cmdweiter", QStringLiteral("Weiter"), QStringLiteral("Zur Übung"), QRect(400, 376, 160, 42));
+
+    optZeit.at(0)->setChecked(true);
+    connect(txtMinuten, &QLineEdit::textChanged, this, &frmZeit::txtMinuten_Change);
+    connect(cmdweiter, &QPushButton::clicked, this, &frmZeit::cmdweiter_Click);
+    connect(cmdZurueck, &QPushButton::clicked, this, &frmZeit::cmdZurueck_Click);
+    connect(cmdAbbrechen, &QPushButton::clicked, this, &frmZeit::cmdAbbrechen_Click);
+
+    // Form_Load
+    for (QPushButton *b : {cmdweiter, cmdZurueck, cmdAbbrechen})
+        setBackColour(b, kButtonFarbe);
+    txtMinuten->setText(QStringLiteral("5"));
+    m_app.variablen().intUebungszeit = 5;
+    zentrieren();
+}
+
+int frmZeit::wert() const
+{
+    return zahlAusText(txtMinuten->text());
+}
+
+// Option buttons of one group can all be off, as the change rule needs.
+void frmZeit::setOption(int index, bool an)
+{
+    QRadioButton *o = optZeit.at(index);
+    if (o->isChecked() == an)
+        return;
+    m_gruppe->setExclusive(false);
+    o->setChecked(an);
+    m_gruppe->setExclusive(true);
+}
+
+void frmZeit::optZeit_Click(int index)
+{
+    mdlVariablen &var = m_app.variablen();
+    var.intUebungszeit = zahlAusText(optZeit.at(index)->text());
+    txtMinuten->setText(var.intUebungszeit < 1 ? QString() : textAusZahl(var.intUebungszeit));
+    // An unchanged text fires no change, yet "Weiter" follows the choice.
+    txtMinuten_Change();
+}
+
+void frmZeit::txtMinuten_Change()
+{
+    if (wert() > 0)
+        setOption(9, false);
+    if (wert() > 60)
+        txtMinuten->clear();
+    const int minuten = wert();
+    for (int k = 0; k < 9; ++k)
+        setOption(k, minuten == 5 * (k + 1));
+    mdlVariablen &var = m_app.variablen();
+    var.intUebungszeit = std::int16_t(minuten);
+    cmdweiter->setEnabled(var.intUebungszeit != 0);
+    if (var.intUebungszeit == 0 && optZeit.at(9)->isChecked())
+        cmdweiter->setEnabled(true);
+}
+
+bool frmZeit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtMinuten && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QString text = key->text();
+        // Only digits and backspace are typed; keys without a character
+        // (arrows, Tab, F1) keep their own meaning.
+        const bool durchlassen = key->key() == Qt::Key_Backspace || text.isEmpty() || key->key() == Qt::Key_Tab
+            || key->key() == Qt::Key_Backtab
+            || (text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9'));
+        if (!durchlassen)
+            return true;
+    }
+    return QuizFenster::eventFilter(watched, event);
+}
+
+void frmZeit::cmdweiter_Click()
+{
+    hide();
+    m_app.variablen().intUebungszeit = std::int16_t(wert());
+    if (m_app.auswahl())
+        m_app.auswahl()->hide();
+    m_app.frmAbfrageZeigen();
+}
+
+void frmZeit::cmdZurueck_Click()
+{
+    hide();
+    m_app.frmNameZeigen();
+}
+
+void frmZeit::cmdAbbrechen_Click()
+{
+    entladen();
+}
+
+bool frmZeit::schliessenDurchNutzer()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    return true;
+}

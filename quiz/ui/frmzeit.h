@@ -1,0 +1,44 @@
+#pragma once
+
+#include "quizfenster.h"
+
+#include <QList>
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QPushButton;
+
+// The practice time: nine presets, no time limit, or free minutes up to 60.
+// Stays loaded between runs and keeps its choice; only "Abbrechen" unloads it.
+class frmZeit : public QuizFenster
+{
+    Q_OBJECT
+public:
+    frmZeit(QuizApp &app, QWidget *parent);
+
+    QLabel *lblZeit;
+    QList<QRadioButton *> optZeit;
+    QLineEdit *txtMinuten;
+    QPushButton *cmdweiter;
+    QPushButton *cmdZurueck;
+    QPushButton *cmdAbbrechen;
+
+    void optZeit_Click(int index);
+    void txtMinuten_Change();
+    void cmdweiter_Click();
+    void cmdZurueck_Click();
+    void cmdAbbrechen_Click();
+
+protected:
+    // The close box unloads the screen, as "Abbrechen" does.
+    bool schliessenDurchNutzer() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    int wert() const;
+    void setOption(int index, bool an);
+
+    QButtonGroup *m_gruppe;
+};

@@ -1,0 +1,40 @@
+#include "protokolldruck.h"
+
+#include "printer.h"
+
+bool protokollDrucken(const QString &text, PageSurface &surface)
+{
+    using namespace protokolldruck;
+    Drucker drucker(surface);
+    drucker.setCurrentX(kLinkerRand);
+    drucker.setCurrentY(kObererRand);
+    drucker.setFontName(QStringLiteral("Arial"));
+    drucker.setFontSize(kSchriftgroesse);
+
+    // Characters between line ends go out as one run; only CR and LF move
+    // the position to another line, so the page test after each of them is
+    // the test after every character.
+    QString lauf;
+    auto ausgeben = [&] {
+        drucker.print(lauf, false);
+        lauf.clear();
+    };
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('\n')) {
+            ausgeben();
+            drucker.setCurrentX(kLinkerRand);
+        } else if (ch == QLatin1Char('\r')) {
+            ausgeben();
+            drucker.print(QStringLiteral("\r"), false);
+        } else {
+            lauf += ch;
+            continue;
+        }
+        if (drucker.currentY() > kSeitenende)
+            drucker.newPage();
+        if (!drucker.isValid())
+            return false;
+    }
+    ausgeben();
+    return drucker.endDoc();
+}

@@ -1,0 +1,114 @@
+#include "quizapp.h"
+
+#include "appsetup.h"
+#include "filewriter.h"
+#include "frmabfrage.h"
+#include "frmauswahl.h"
+#include "frmauswertung.h"
+#include "frmname.h"
+#include "frmzeit.h"
+#include "protokoll.h"
+
+QuizApp::QuizApp(const Services &services, std::function<void()> programmEnde)
+    : m_services(services)
+    , m_programmEnde(std::move(programmEnde))
+    , m_vokabelOrdner(dataFolder(QStringLiteral("vokabeln")))
+{
+}
+
+QuizApp::~QuizApp() = default;
+
+frmAuswahl *QuizApp::auswahl() const
+{
+    return m_auswahl;
+}
+
+frmName *QuizApp::name() const
+{
+    return m_name;
+}
+
+frmZeit *QuizApp::zeit() const
+{
+    return m_zeit;
+}
+
+frmAbfrage *QuizApp::abfrage() const
+{
+    return m_abfrage;
+}
+
+frmAuswertung *QuizApp::auswertung() const
+{
+    return m_auswertung;
+}
+
+QString QuizApp::datum() const
+{
+    return m_datum ? m_datum() : heutigesDatum();
+}
+
+FileWriter &QuizApp::fileWriter() const
+{
+    return m_writer ? *m_writer : AtomicFileWriter::instance();
+}
+
+frmAuswahl *QuizApp::frmAuswahlZeigen()
+{
+    // A screen still loaded goes; the selection always starts from its design texts.
+    if (m_auswahl)
+        m_auswahl->entladen();
+    m_auswahl = new frmAuswahl(*this, &m_wurzel);
+    m_auswahl->show();
+    return m_auswahl;
+}
+
+void QuizApp::frmNameZeigen()
+{
+    if (!m_name)
+        m_name = new frmName(*this, &m_wurzel);
+    m_name->show();
+    m_name->activateWindow();
+}
+
+void QuizApp::frmZeitZeigen()
+{
+    if (!m_zeit)
+        m_zeit = new frmZeit(*this, &m_wurzel);
+    m_zeit->show();
+    m_zeit->activateWindow();
+}
+
+void QuizApp::frmAbfrageZeigen()
+{
+    if (m_abfrage)
+        m_abfrage->entladen();
+    m_abfrage = new frmAbfrage(*this, &m_wurzel);
+    m_abfrage->show();
+    m_abfrage->activateWindow();
+    m_abfrage->Form_Load();
+}
+
+void QuizApp::frmAuswertungZeigen()
+{
+    if (m_auswertung)
+        m_auswertung->entladen();
+    m_auswertung = new frmAuswertung(*this, &m_wurzel);
+    m_auswertung->show();
+    m_auswertung->activateWindow();
+}
+
+bool QuizApp::beendenFragen()
+{
+    return m_services.messages->ask(QStringLiteral("Soll das Programm wirklich beendet werden?"),
+                                    QStringLiteral("Sicherheitsabfrage"));
+}
+
+void QuizApp::programmBeenden()
+{
+    if (m_beendet)
+        return;
+    m_beendet = true;
+    if (m_programmEnde)
+        m_programmEnde();
+}

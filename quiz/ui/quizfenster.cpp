@@ -1,0 +1,108 @@
+#include "quizfenster.h"
+
+#include "hilfe.h"
+#include "quizapp.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+QuizFenster::QuizFenster(QuizApp &app, QString hilfeThema, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_app(app)
+    , m_hilfeThema(std::move(hilfeThema))
+{
+    qApp->installEventFilter(this);
+}
+
+void QuizFenster::entladen()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_durchProgramm = true;
+    close();
+    m_durchProgramm = false;
+}
+
+void QuizFenster::festeGroesse(int breitePx, int hoehePx)
+{
+    setFixedSize(breitePx, hoehePx);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+}
+
+void QuizFenster::hintergrundSetzen(const QString &bild)
+{
+    m_hintergrund = bild;
+}
+
+void QuizFenster::zentrieren()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect rect(QPoint(), size());
+        rect.moveCenter(screen->availableGeometry().center());
+        move(rect.topLeft());
+    }
+}
+
+bool QuizFenster::formKeyDown(QKeyEvent *)
+{
+    return false;
+}
+
+bool QuizFenster::formKeyRelease(QKeyEvent *)
+{
+    return false;
+}
+
+bool QuizFenster::schliessenDurchNutzer()
+{
+    if (!m_app.beendenFragen())
+        return false;
+    m_app.programmBeenden();
+    return true;
+}
+
+bool QuizFenster::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    // A key that a control ignores travels on to its parents and comes by
+    // here again; the screens consume every key they act on.
+    if (!widget || widget->window() != this)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (event->type() == QEvent::KeyRelease)
+        return formKeyRelease(key);
+    if (key->key() == Qt::Key_F1) {
+        subHilfeAnzeigen(*m_app.services().help, m_hilfeThema);
+        return true;
+    }
+    return formKeyDown(key);
+}
+
+void QuizFenster::closeEvent(QCloseEvent *event)
+{
+    if (!m_durchProgramm && !schliessenDurchNutzer()) {
+        event->ignore();
+        return;
+    }
+    beimSchliessen();
+    event->accept();
+}
+
+void QuizFenster::paintEvent(QPaintEvent *event)
+{
+    if (m_hintergrund.isEmpty())
+        return QWidget::paintEvent(event);
+    if (m_bild.size() != size()) {
+        QImageReader reader(m_hintergrund);
+        reader.setScaledSize(size());
+        m_bild = reader.read();
+    }
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_bild);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+class QKeyEvent;
+class QuizApp;
+
+// Twips of the screen layouts to pixels: 15 twips make one.
+constexpr int tw(int twips)
+{
+    return twips / 15;
+}
+
+// What every screen of the quiz shares: a fixed size, the background picture,
+// F1 for its help topic, keys seen before the controls, and the end question
+// when the pupil closes the window (a close by the program asks nothing).
+class QuizFenster : public QWidget
+{
+    Q_OBJECT
+public:
+    QuizFenster(QuizApp &app, QString hilfeThema, QWidget *parent);
+
+    // Closes the window as the program does; a window that is unloaded goes away.
+    void entladen();
+
+protected:
+    void festeGroesse(int breitePx, int hoehePx);
+    void hintergrundSetzen(const QString &bild);
+    void zentrieren();
+
+    // Keys reach the screen before its controls; true consumes the key.
+    virtual bool formKeyDown(QKeyEvent *event);
+    virtual bool formKeyRelease(QKeyEvent *event);
+    // The pupil closes the window: true lets it close. The default asks
+    // whether to end the program and ends it on Yes.
+    virtual bool schliessenDurchNutzer();
+    // The window is going away, by the program or the pupil.
+    virtual void beimSchliessen() {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+    QuizApp &m_app;
+
+private:
+    QString m_hilfeThema;
+    QString m_hintergrund;
+    QImage m_bild;
+    bool m_durchProgramm = false;
+};

@@ -1,0 +1,581 @@
+#include "abfrageengine.h"
+#include "cp1252.h"
+#include "fakes.h"
+#include "frmabfrage.h"
+#include "frmauswahl.h"
+#include "frmauswertung.h"
+#include "frmloesung.h"
+#include "frmname.h"
+#include "frmzeit.h"
+#include "hilfe.h"
+#include "qprintersurface.h"
+#include "quizapp.h"
+#include "uebungsdatei.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+Datensatz satz(const QString &a, const QString &b)
+{
+    Datensatz d;
+    d.Spr1A = a;
+    d.Spr2A = b;
+    return d;
+}
+
+QByteArray lesen(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void verarbeiten()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QColor farbe(QWidget *w, QPalette::ColorRole role)
+{
+    return w->palette().color(role);
+}
+
+int taste(const QString &zeichen)
+{
+    return zeichen == QLatin1String(" ") ? AbfrageEngine::kLeertaste : int(AbfrageEngine::tastenTabelle().indexOf(zeichen));
+}
+
+// The quiz program on fake services, with a small exercise file.
+struct Quiz
+{
+    QTemporaryDir dir;
+    FakeServices fakes;
+    int beendet = 0;
+    std::unique_ptr<QuizApp> app;
+    QString datei;
+
+    Quiz()
+    {
+        app = std::make_unique<QuizApp>(fakes.services(), [this] { ++beendet; });
+        app->setDatumsQuelle([] { return QStringLiteral("13.12.26"); });
+        app->setVokabelOrdner(dir.path());
+        datei = dir.filePath(QStringLiteral("tiere.wlq"));
+        DateiSchreiben(datei, {satz(QStringLiteral("der Hund"), QStringLiteral("the dog")),
+                               satz(QStringLiteral("die Katze"), QStringLiteral("the cat"))});
+        // The draw always takes the first record of the pool.
+        fakes.random.setFallback(0.0);
+    }
+
+    frmAuswahl *auswahl() const { return app->auswahl(); }
+    frmAbfrage *abfrage() const { return app->abfrage(); }
+    frmAuswertung *auswertung() const { return app->auswertung(); }
+
+    void oeffnen(const QString &path)
+    {
+        fakes.files.choose(path);
+        QTest::mouseClick(auswahl()->cmdDat, Qt::LeftButton);
+    }
+
+    // From a fresh selection screen to the first task.
+    void bisZurAbfrage(const QString &minuten = QStringLiteral("5"))
+    {
+        app->frmAuswahlZeigen();
+        oeffnen(datei);
+        QTest::mouseClick(auswahl()->cmdWeiter, Qt::LeftButton);
+        app->name()->txtName->setText(QStringLiteral("Ben"));
+        QTest::mouseClick(app->name()->cmdWeiter, Qt::LeftButton);
+        app->zeit()->txtMinuten->setText(minuten);
+        QTest::mouseClick(app->zeit()->cmdweiter, Qt::LeftButton);
+        verarbeiten();
+    }
+
+    // Types on the keyboard, as the pupil does, into the quiz screen.
+    void tippen(const QString &text) { QTest::keyClicks(abfrage(), text); }
+    void klicken(const QString &zeichen) { QTest::mouseClick(abfrage()->cmdTast.at(taste(zeichen)), Qt::LeftButton); }
+};
+
+} // namespace
+
+class TestQuizUi : public QObject
+{
+    Q_OBJECT
+private slots:
+    void einGanzerLauf();
+    void auswahlPrueftDieDatei();
+    void nameUndKlasse();
+    void uebungszeit();
+    void tastaturUndRuecktaste();
+    void hilfeAufJedemSchirm();
+    void abbruch();
+    void schliessenFragtNachDemEnde_data();
+    void schliessenFragtNachDemEnde();
+    void protokollSpeichernScheitert();
+};
+
+void TestQuizUi::einGanzerLauf()
+{
+    Quiz q;
+    q.app->frmAuswahlZeigen();
+    frmAuswahl *auswahl = q.auswahl();
+    QCOMPARE(auswahl->windowTitle(), QStringLiteral("KALDO-Wortello (Abfragemodul)"));
+    QCOMPARE(auswahl->lblDatei->text(), QStringLiteral("noch kein Übungsdatei geöffnet"));
+    QVERIFY(!auswahl->cmdWeiter->isEnabled());
+
+    q.oeffnen(q.datei);
+    const FileDialogOptions &dialog = q.fakes.files.fileRequests.constLast();
+    QCOMPARE(dialog.title, QStringLiteral("wlq-Datei öffnen"));
+    QCOMPARE(dialog.filter, QStringLiteral("*.wlq|*.wlq"));
+    QCOMPARE(dialog.folder, q.dir.path());
+    QCOMPARE(auswahl->lblDatei->text(), QStringLiteral("tiere.wlq"));
+    QCOMPARE(auswahl->lblAnzahl->text(), QStringLiteral("2 Fragen"));
+    QCOMPARE(auswahl->lblSprechen->text(), frmAuswahl::kTextGut);
+
+    // Name and class: grade 7 and letter b make the class.
+    QTest::mouseClick(auswahl->cmdWeiter, Qt::LeftButton);
+    frmName *name = q.app->name();
+    QVERIFY(name && name->isVisible() && name->isModal());
+    QVERIFY(!name->cmdWeiter->isEnabled());
+    QTest::keyClicks(name->txtName, QStringLiteral("Anna"));
+    QTest::mouseClick(name->klassenstufe.at(6), Qt::LeftButton);
+    QTest::mouseClick(name->optKlassengruppe.at(1), Qt::LeftButton);
+    QCOMPARE(name->txtKlasse->text(), QStringLiteral("7 b"));
+    QTest::mouseClick(name->cmdWeiter, Qt::LeftButton);
+    QVERIFY(!name->isVisible());
+    QCOMPARE(q.app->variablen().strProtokollKopf, QStringLiteral("Anna 7 b\r\n\r\n"));
+
+    // Practice time: a single pass.
+    frmZeit *zeit = q.app->zeit();
+    QVERIFY(zeit && zeit->isVisible());
+    QVERIFY(zeit->optZeit.at(0)->isChecked());
+    QTest::mouseClick(zeit->optZeit.at(9), Qt::LeftButton);
+    QCOMPARE(zeit->txtMinuten->text(), QString());
+    QVERIFY(zeit->cmdweiter->isEnabled());
+    QTest::mouseClick(zeit->cmdweiter, Qt::LeftButton);
+    verarbeiten();
+    QVERIFY(!q.auswahl());
+
+    frmAbfrage *abfrage = q.abfrage();
+    QVERIFY(abfrage && abfrage->isVisible());
+    QCOMPARE(abfrage->windowTitle(), QStringLiteral("KALDO-Merkprobe"));
+    QCOMPARE(abfrage->size(), QSize(800, 600));
+    QCOMPARE(abfrage->lblUebZeit->text(), QStringLiteral("einmaliger Durchlauf"));
+    QCOMPARE(abfrage->lblFrage->text(), QStringLiteral("der Hund"));
+    QCOMPARE(abfrage->lblAufgNr->text(), QStringLiteral("1. Aufgabe"));
+    QCOMPARE(farbe(abfrage->cmdTast.at(0), QPalette::Button), QColor(216, 194, 147));
+
+    // A wrong character on the keyboard, then the answer on both keyboards.
+    q.tippen(QStringLiteral("x"));
+    QCOMPARE(abfrage->lblAntwort->text(), QStringLiteral("x_"));
+    QCOMPARE(farbe(abfrage->lblAntwort, QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(farbe(abfrage->pctFehler.at(0), QPalette::Window), QColor(255, 0, 0));
+    QCOMPARE(abfrage->lblFehler->text(), QStringLiteral("1 Fehler"));
+    q.tippen(QStringLiteral("the"));
+    q.klicken(QStringLiteral(" "));
+    for (const QString &z : {QStringLiteral("d"), QStringLiteral("o"), QStringLiteral("g")})
+        q.klicken(z);
+    QCOMPARE(abfrage->lblAntwort->text(), QStringLiteral("the dog"));
+    QVERIFY(abfrage->imgLob->isVisible());
+    q.fakes.timers.fire(1000);
+    q.fakes.timers.fire(1000);
+    QCOMPARE(abfrage->lblZeit->text(), QStringLiteral("00:02"));
+
+    // Next task; the pupil does not know it, sees the solution, gets it again.
+    QVERIFY(q.fakes.timers.fire(2000));
+    QVERIFY(!abfrage->imgLob->isVisible());
+    QCOMPARE(abfrage->lblFrage->text(), QStringLiteral("die Katze"));
+    QTest::mouseClick(abfrage->cmdWeissNicht, Qt::LeftButton);
+    QVERIFY(abfrage->loesung()->isVisible());
+    QCOMPARE(abfrage->loesung()->lblLoesung->text(), QStringLiteral("the cat"));
+    QVERIFY(q.fakes.timers.fire(3000));
+    QVERIFY(!abfrage->loesung()->isVisible());
+    QCOMPARE(abfrage->lblAufgNr->text(), QStringLiteral("3. Aufgabe"));
+    q.tippen(QStringLiteral("the cat"));
+
+    // Every record was asked: the continue question, answered No.
+    q.fakes.messages.answer(false);
+    QVERIFY(q.fakes.timers.fire(2000));
+    QCOMPARE(q.fakes.messages.calls.constLast().title, QStringLiteral("Frage"));
+    verarbeiten();
+    QVERIFY(!q.abfrage());
+    frmAuswertung *auswertung = q.auswertung();
+    QVERIFY(auswertung && auswertung->isVisible());
+    QCOMPARE(auswertung->windowTitle(), QStringLiteral("KALDO-Merkprobe"));
+    const QString protokoll = QStringLiteral(
+        "Anna 7 b\r\n\r\nDatum: 13.12.26\r\nÜbungszeit: 00:02\r\n\r\nVokabelanzahl: 2\r\nAbfragen: 3\r\n\r\n"
+        "Fehler: 2\r\n\r\nNicht übersetzte Vokabeln\r\n1 x die Katze - the cat\r\n\r\n"
+        "Vokabeln mit Tippfehlern\r\n1 x der Hund - the dog\r\n");
+    QCOMPARE(auswertung->protokoll(), protokoll);
+    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget() : auswertung->focusWidget(),
+             auswertung->cmdAuswahl);
+    QCOMPARE(auswertung->cmdAuswahl->nextInFocusChain(), auswertung->cmdEnde);
+
+    // Save: the box as it stands, one more CR LF, Windows-1252.
+    const QString txt = q.dir.filePath(QStringLiteral("protokoll.txt"));
+    q.fakes.files.choose(txt);
+    QTest::mouseClick(auswertung->cmdSpeichern, Qt::LeftButton);
+    QCOMPARE(q.fakes.files.fileRequests.constLast().title, QStringLiteral("Protokoll speichern"));
+    QCOMPARE(q.fakes.files.fileRequests.constLast().filter, QStringLiteral("*.txt (Text)|*.txt"));
+    QCOMPARE(lesen(txt), cp1252::encode(protokoll + QStringLiteral("\r\n")).value());
+
+    // Print to a PDF file.
+    const QString pdf = q.dir.filePath(QStringLiteral("protokoll.pdf"));
+    q.fakes.files.printTo(QPrinterSurface::forPdf(pdf));
+    QTest::mouseClick(auswertung->cmdDrucken, Qt::LeftButton);
+    QVERIFY(lesen(pdf).startsWith("%PDF"));
+    // A cancelled print dialog prints nothing and says nothing.
+    q.fakes.files.printTo(static_cast<PrintLog *>(nullptr));
+    QTest::mouseClick(auswertung->cmdDrucken, Qt::LeftButton);
+
+    // Back to the selection: a fresh screen, the table empty, the name kept.
+    QTest::mouseClick(auswertung->cmdAuswahl, Qt::LeftButton);
+    verarbeiten();
+    QVERIFY(!q.auswertung());
+    auswahl = q.auswahl();
+    QVERIFY(auswahl && auswahl->isVisible());
+    QCOMPARE(auswahl->lblDatei->text(), QStringLiteral("noch keine Übungsdatei geöffnet"));
+    QCOMPARE(auswahl->lblAnzahl->text(), QStringLiteral("0"));
+    QCOMPARE(auswahl->lblSprechen->text(), frmAuswahl::kTextStart);
+    QVERIFY(!auswahl->cmdWeiter->isEnabled());
+    for (int i = 0; i < VokabelTabelle::kListen; ++i)
+        QCOMPARE(q.app->tabelle().lstVok(i).count(), 0);
+    QCOMPARE(q.app->name()->txtName->text(), QStringLiteral("Anna"));
+    QCOMPARE(q.beendet, 0);
+    QCOMPARE(q.fakes.messages.calls.size(), 1);
+}
+
+void TestQuizUi::auswahlPrueftDieDatei()
+{
+    Quiz q;
+    q.app->frmAuswahlZeigen();
+    frmAuswahl *auswahl = q.auswahl();
+
+    // A cancelled dialog changes nothing.
+    q.fakes.files.cancel();
+    QTest::mouseClick(auswahl->cmdDat, Qt::LeftButton);
+    QCOMPARE(auswahl->lblDatei->text(), QStringLiteral("noch kein Übungsdatei geöffnet"));
+
+    // One record: "Weiter" is enabled but refuses.
+    const QString eine = q.dir.filePath(QStringLiteral("eine.wlq"));
+    DateiSchreiben(eine, {satz(QStringLiteral("ja"), QStringLiteral("yes"))});
+    q.oeffnen(eine);
+    QCOMPARE(auswahl->lblAnzahl->text(), QStringLiteral("1 Fragen"));
+    QCOMPARE(auswahl->lblSprechen->text(), frmAuswahl::kTextZuWenig);
+    QVERIFY(auswahl->cmdWeiter->isEnabled());
+    QTest::mouseClick(auswahl->cmdWeiter, Qt::LeftButton);
+    QCOMPARE(q.fakes.messages.texts(), QStringList{QStringLiteral("Eine Datei muss aus mindestens zwei Fragen bestehen!")});
+    QVERIFY(!q.app->name());
+
+    // A file that cannot be read: the message, the name shown, the count 0.
+    q.oeffnen(q.dir.filePath(QStringLiteral("fehlt.wlq")));
+    QCOMPARE(q.fakes.messages.calls.constLast().text, QStringLiteral("Diese Datei kann leider nicht geöffnet werden."));
+    QCOMPARE(q.fakes.messages.calls.constLast().title, QStringLiteral("Fehler"));
+    QCOMPARE(auswahl->lblDatei->text(), QStringLiteral("fehlt.wlq"));
+    QCOMPARE(auswahl->lblAnzahl->text(), QStringLiteral("0"));
+    QCOMPARE(auswahl->lblSprechen->text(), frmAuswahl::kTextZuWenig);
+    QVERIFY(auswahl->cmdWeiter->isEnabled());
+}
+
+void TestQuizUi::nameUndKlasse()
+{
+    Quiz q;
+    q.app->frmAuswahlZeigen();
+    q.oeffnen(q.datei);
+    QTest::mouseClick(q.auswahl()->cmdWeiter, Qt::LeftButton);
+    frmName *name = q.app->name();
+    QCOMPARE(name->txtName->toolTip(), QStringLiteral("Hier name eingeben"));
+
+    // Grade and letter are independent; a new grade keeps the letter.
+    QTest::mouseClick(name->klassenstufe.at(9), Qt::LeftButton);
+    QCOMPARE(name->txtKlasse->text(), QStringLiteral("10 "));
+    QTest::mouseClick(name->optKlassengruppe.at(9), Qt::LeftButton);
+    QTest::mouseClick(name->klassenstufe.at(4), Qt::LeftButton);
+    QCOMPARE(name->txtKlasse->text(), QStringLiteral("5 j"));
+    QVERIFY(!name->cmdWeiter->isEnabled());
+
+    // "Zurück" keeps the entries without a protocol head.
+    QTest::keyClicks(name->txtName, QStringLiteral("Lea"));
+    QTest::mouseClick(name->cmdZurueck, Qt::LeftButton);
+    QCOMPARE(q.app->variablen().strName, QStringLiteral("Lea"));
+    QCOMPARE(q.app->variablen().strProtokollKopf, QString());
+
+    // "Abbrechen" forgets the new name; the next load offers the stored one.
+    QTest::mouseClick(q.auswahl()->cmdWeiter, Qt::LeftButton);
+    QCOMPARE(q.app->name(), name);
+    name->txtName->setText(QStringLiteral("Max"));
+    QTest::mouseClick(name->cmdAbbrechen, Qt::LeftButton);
+    verarbeiten();
+    QVERIFY(!q.app->name());
+    QTest::mouseClick(q.auswahl()->cmdWeiter, Qt::LeftButton);
+    QCOMPARE(q.app->name()->txtName->text(), QStringLiteral("Lea"));
+    QCOMPARE(q.app->name()->txtKlasse->text(), QStringLiteral("5 j"));
+    QVERIFY(q.app->name()->cmdWeiter->isEnabled());
+}
+
+void TestQuizUi::uebungszeit()
+{
+    Quiz q;
+    q.app->frmZeitZeigen();
+    frmZeit *zeit = q.app->zeit();
+    QLineEdit *box = zeit->txtMinuten;
+    QCOMPARE(box->text(), QStringLiteral("5"));
+    QVERIFY(zeit->cmdweiter->isEnabled());
+
+    // Only digits get in; 61 empties the box at its second key.
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("4a -5"));
+    QCOMPARE(box->text(), QStringLiteral("45"));
+    QVERIFY(zeit->optZeit.at(8)->isChecked());
+    box->clear();
+    QVERIFY(!zeit->optZeit.at(8)->isChecked());
+    QVERIFY(!zeit->cmdweiter->isEnabled());
+    QTest::keyClicks(box, QStringLiteral("61"));
+    QCOMPARE(box->text(), QString());
+    QVERIFY(!zeit->cmdweiter->isEnabled());
+    QTest::keyClicks(box, QStringLiteral("12"));
+    QCOMPARE(q.app->variablen().intUebungszeit, 12);
+    for (QRadioButton *o : zeit->optZeit)
+        QVERIFY(!o->isChecked());
+
+    // No time limit empties the box; a number afterwards turns it off.
+    QTest::mouseClick(zeit->optZeit.at(9), Qt::LeftButton);
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(q.app->variablen().intUebungszeit, 0);
+    QVERIFY(zeit->cmdweiter->isEnabled());
+    QTest::keyClicks(box, QStringLiteral("60"));
+    QVERIFY(!zeit->optZeit.at(9)->isChecked());
+    QCOMPARE(q.app->variablen().intUebungszeit, 60);
+
+    // "Zurück" shows the name screen again.
+    QTest::mouseClick(zeit->cmdZurueck, Qt::LeftButton);
+    QVERIFY(!zeit->isVisible());
+    QVERIFY(q.app->name()->isVisible());
+}
+
+void TestQuizUi::tastaturUndRuecktaste()
+{
+    Quiz q;
+    q.bisZurAbfrage();
+    frmAbfrage *abfrage = q.abfrage();
+    QCOMPARE(abfrage->cmdTast.size(), 66);
+    QCOMPARE(abfrage->cmdTast.at(65)->text(), QStringLiteral("Leertaste"));
+    QCOMPARE(abfrage->cmdTast.at(0)->size(), QSize(33, 33));
+    QCOMPARE(abfrage->cmdTast.at(65)->width(), 409);
+
+    // Keys outside the 66 are dropped without an error.
+    QTest::keyClick(abfrage, Qt::Key_7);
+    QTest::keyClick(abfrage, Qt::Key_Return);
+    QCOMPARE(abfrage->lblAntwort->text(), QStringLiteral("_"));
+    QCOMPARE(abfrage->lblFehler->text(), QStringLiteral("0 Fehler"));
+
+    // Backspace takes back a wrong character once; correct ones stay.
+    q.tippen(QStringLiteral("th"));
+    QTest::keyClick(abfrage, Qt::Key_Backspace);
+    QCOMPARE(abfrage->lblAntwort->text(), QStringLiteral("th_"));
+    q.tippen(QStringLiteral("E"));
+    QCOMPARE(abfrage->lblAntwort->text(), QStringLiteral("thE_"));
+    QTest::keyClick(abfrage, Qt::Key_Backspace);
+    QCOMPARE(abfrage->lblAntwort->text(), QStringLiteral("th_"));
+    QCOMPARE(farbe(abfrage->lblAntwort, QPalette::WindowText), QColor(0, 0, 0));
+    QTest::keyClick(abfrage, Qt::Key_Backspace);
+    QCOMPARE(abfrage->lblAntwort->text(), QStringLiteral("th_"));
+
+    // A space on the focused key never presses the button it sits on.
+    q.tippen(QStringLiteral("e"));
+    abfrage->cmdWeissNicht->setFocus();
+    q.tippen(QStringLiteral(" "));
+    QCOMPARE(abfrage->lblAntwort->text(), QStringLiteral("the _"));
+    QVERIFY(!abfrage->loesung()->isVisible());
+}
+
+void TestQuizUi::hilfeAufJedemSchirm()
+{
+    Quiz q;
+    auto f1 = [&](QWidget *w) {
+        QTest::keyClick(w, Qt::Key_F1);
+        return q.fakes.help.topics.isEmpty() ? QString() : q.fakes.help.topics.takeLast();
+    };
+    q.app->frmAuswahlZeigen();
+    QCOMPARE(f1(q.auswahl()->cmdDat), kHilfeWillkommen);
+    q.oeffnen(q.datei);
+    QTest::mouseClick(q.auswahl()->cmdWeiter, Qt::LeftButton);
+    QCOMPARE(f1(q.app->name()->txtName), kHilfeProgrammablauf);
+    q.app->name()->txtName->setText(QStringLiteral("Ben"));
+    QTest::mouseClick(q.app->name()->cmdWeiter, Qt::LeftButton);
+    QCOMPARE(f1(q.app->zeit()->txtMinuten), kHilfeProgrammablauf);
+    QCOMPARE(q.app->zeit()->txtMinuten->text(), QStringLiteral("5"));
+    QTest::mouseClick(q.app->zeit()->cmdweiter, Qt::LeftButton);
+    QCOMPARE(f1(q.abfrage()), kHilfeProgrammablauf);
+    QCOMPARE(q.abfrage()->lblAntwort->text(), QStringLiteral("_"));
+    // The time is up at the next task: the protocol opens.
+    for (int i = 0; i < 5 * 60; ++i)
+        q.fakes.timers.fire(1000);
+    q.tippen(QStringLiteral("the dog"));
+    QVERIFY(q.fakes.timers.fire(2000));
+    verarbeiten();
+    QVERIFY(q.auswertung());
+    QCOMPARE(f1(q.auswertung()->txtProtokoll), kHilfeProgrammablauf);
+    QVERIFY(q.auswertung()->protokoll().contains(QStringLiteral("Übungszeit: 05:00\r\n")));
+}
+
+void TestQuizUi::abbruch()
+{
+    Quiz q;
+    q.bisZurAbfrage();
+    // No keeps the run.
+    q.fakes.messages.answer(false);
+    QTest::mouseClick(q.abfrage()->cmdabbruch, Qt::LeftButton);
+    QCOMPARE(q.fakes.messages.calls.constLast().text, QStringLiteral("Wollen Sie die Übung wirklich abbrechen?"));
+    QVERIFY(q.abfrage()->isVisible());
+    QCOMPARE(q.abfrage()->cmdabbruch->toolTip(), QStringLiteral("Abbruch"));
+
+    // Yes during the first task: back to a fresh selection screen.
+    q.fakes.messages.answer(true);
+    QTest::mouseClick(q.abfrage()->cmdabbruch, Qt::LeftButton);
+    verarbeiten();
+    QVERIFY(!q.abfrage());
+    QVERIFY(q.auswahl() && q.auswahl()->isVisible());
+    QCOMPARE(q.auswahl()->lblDatei->text(), QStringLiteral("noch kein Übungsdatei geöffnet"));
+    QVERIFY(!q.auswahl()->cmdWeiter->isEnabled());
+
+    // Yes during the second task: the protocol reports two tasks.
+    q.oeffnen(q.datei);
+    QTest::mouseClick(q.auswahl()->cmdWeiter, Qt::LeftButton);
+    QTest::mouseClick(q.app->name()->cmdWeiter, Qt::LeftButton);
+    QTest::mouseClick(q.app->zeit()->cmdweiter, Qt::LeftButton);
+    verarbeiten();
+    q.tippen(QStringLiteral("the dog"));
+    QVERIFY(q.fakes.timers.fire(2000));
+    q.fakes.messages.answer(true);
+    QTest::mouseClick(q.abfrage()->cmdabbruch, Qt::LeftButton);
+    verarbeiten();
+    QVERIFY(!q.abfrage());
+    QVERIFY(q.auswertung()->protokoll().contains(QStringLiteral("Abfragen: 2\r\n")));
+    QCOMPARE(q.beendet, 0);
+}
+
+void TestQuizUi::schliessenFragtNachDemEnde_data()
+{
+    QTest::addColumn<QString>("schirm");
+    QTest::newRow("Auswahl") << QStringLiteral("auswahl");
+    QTest::newRow("Abfrage") << QStringLiteral("abfrage");
+    QTest::newRow("Auswertung") << QStringLiteral("auswertung");
+}
+
+void TestQuizUi::schliessenFragtNachDemEnde()
+{
+    QFETCH(QString, schirm);
+    Quiz q;
+    QWidget *fenster = nullptr;
+    if (schirm == QLatin1String("auswahl")) {
+        fenster = q.app->frmAuswahlZeigen();
+    } else {
+        q.bisZurAbfrage();
+        fenster = q.abfrage();
+        if (schirm == QLatin1String("auswertung")) {
+            q.fakes.messages.answer(true);
+            q.tippen(QStringLiteral("the dog"));
+            QVERIFY(q.fakes.timers.fire(2000));
+            QTest::mouseClick(q.abfrage()->cmdabbruch, Qt::LeftButton);
+            verarbeiten();
+            fenster = q.auswertung();
+        }
+    }
+    QVERIFY(fenster && fenster->isVisible());
+    const int fragen = int(q.fakes.messages.calls.size());
+
+    q.fakes.messages.answer(false);
+    QVERIFY(!fenster->close());
+    QVERIFY(fenster->isVisible());
+    QCOMPARE(q.beendet, 0);
+    if (frmAbfrage *abfrage = q.abfrage()) {
+        // The clock keeps running.
+        QVERIFY(q.fakes.timers.fire(1000));
+        QCOMPARE(abfrage->lblZeit->text(), QStringLiteral("00:01"));
+    }
+
+    q.fakes.messages.answer(true);
+    QVERIFY(fenster->close());
+    QCOMPARE(q.beendet, 1);
+    QCOMPARE(q.fakes.messages.calls.size(), fragen + 2);
+    for (int i = fragen; i < fragen + 2; ++i) {
+        QCOMPARE(q.fakes.messages.calls.at(i).text, QStringLiteral("Soll das Programm wirklich beendet werden?"));
+        QCOMPARE(q.fakes.messages.calls.at(i).title, QStringLiteral("Sicherheitsabfrage"));
+    }
+}
+
+void TestQuizUi::protokollSpeichernScheitert()
+{
+    Quiz q;
+    q.bisZurAbfrage();
+    q.fakes.messages.answer(true);
+    QTest::mouseClick(q.abfrage()->cmdabbruch, Qt::LeftButton);
+    // The first task aborted leads back; run a second time to the protocol.
+    q.oeffnen(q.datei);
+    QTest::mouseClick(q.auswahl()->cmdWeiter, Qt::LeftButton);
+    QTest::mouseClick(q.app->name()->cmdWeiter, Qt::LeftButton);
+    QTest::mouseClick(q.app->zeit()->cmdweiter, Qt::LeftButton);
+    verarbeiten();
+    q.tippen(QStringLiteral("the dog"));
+    QVERIFY(q.fakes.timers.fire(2000));
+    q.fakes.messages.answer(true);
+    QTest::mouseClick(q.abfrage()->cmdabbruch, Qt::LeftButton);
+    verarbeiten();
+    frmAuswertung *auswertung = q.auswertung();
+    const int vorher = int(q.fakes.messages.calls.size());
+
+    // The pupil's own change is what gets saved; a failing disk keeps the old file.
+    const QString txt = q.dir.filePath(QStringLiteral("alt.txt"));
+    QFile alt(txt);
+    QVERIFY(alt.open(QIODevice::WriteOnly));
+    alt.write("alt\r\n");
+    alt.close();
+    FailingFileWriter voll(10);
+    q.app->setFileWriter(&voll);
+    q.fakes.files.choose(txt);
+    QTest::mouseClick(auswertung->cmdSpeichern, Qt::LeftButton);
+    QCOMPARE(lesen(txt), QByteArray("alt\r\n"));
+    QCOMPARE(q.fakes.messages.calls.size(), vorher + 1);
+    QCOMPARE(q.fakes.messages.calls.constLast().text, QStringLiteral("Das Protokoll kann leider nicht gespeichert werden."));
+    QCOMPARE(q.fakes.messages.calls.constLast().title, QStringLiteral("Fehler"));
+    QVERIFY(!q.fakes.messages.calls.constLast().question);
+    QVERIFY(auswertung->isVisible());
+
+    // A character Windows-1252 cannot hold fails the same way.
+    q.app->setFileWriter(nullptr);
+    auswertung->txtProtokoll->setPlainText(QStringLiteral("Ben \u0107\n"));
+    q.fakes.files.choose(txt);
+    QTest::mouseClick(auswertung->cmdSpeichern, Qt::LeftButton);
+    QCOMPARE(lesen(txt), QByteArray("alt\r\n"));
+    QCOMPARE(q.fakes.messages.calls.size(), vorher + 2);
+
+    // Cancelled: nothing written, nothing said. Saved: the edited text.
+    q.fakes.files.cancel();
+    QTest::mouseClick(auswertung->cmdSpeichern, Qt::LeftButton);
+    QCOMPARE(q.fakes.messages.calls.size(), vorher + 2);
+    auswertung->txtProtokoll->setPlainText(QStringLiteral("Ben Müller\n"));
+    q.fakes.files.choose(txt);
+    QTest::mouseClick(auswertung->cmdSpeichern, Qt::LeftButton);
+    QCOMPARE(lesen(txt), QByteArray("Ben M\xFCller\r\n\r\n"));
+
+    // "Beenden": No keeps everything, Yes ends the program.
+    q.fakes.messages.answer(false);
+    QTest::mouseClick(auswertung->cmdEnde, Qt::LeftButton);
+    QCOMPARE(q.beendet, 0);
+    QCOMPARE(auswertung->protokoll(), QStringLiteral("Ben Müller\r\n"));
+    q.fakes.messages.answer(true);
+    QTest::mouseClick(auswertung->cmdEnde, Qt::LeftButton);
+    QCOMPARE(q.beendet, 1);
+}
+
+QTEST_MAIN(TestQuizUi)
+#include "test_quiz_ui.moc"
