@@ -13,7 +13,9 @@ constexpr int kMaxZeichen = 32767;
 bool istUtf8(const QByteArray &bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8);
-    (void)decoder.decode(bytes);
+    // The decoding runs only when its result is taken as a string.
+    const QString text = decoder.decode(bytes);
+    Q_UNUSED(text);
     return !decoder.hasError();
 }
 

@@ -89,6 +89,7 @@ frmEingabe::frmEingabe(Editordokument &dokument, int row, const Services &servic
         button->setObjectName(name);
         button->setGeometry(where);
         button->setAutoDefault(false);
+        button->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
         setBackColour(button, kButtonFarbe);
         return button;
     };

@@ -105,6 +105,7 @@ QPushButton *frmStart::knopf(const QString &name, const QString &text, const QRe
     button->setObjectName(name);
     button->setGeometry(where);
     button->setAutoDefault(false);
+    button->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setBackColour(button, kButtonFarbe);
     return button;
 }
