@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -130,9 +131,6 @@ frmEingabe::frmEingabe(Editordokument &dokument, int row, const Services &servic
         pruefen();
     }
     setFixedSize(Hintergrund::kBreite, Hintergrund::kHoehe);
-    txtSpr1A->setFocus();
-    if (m_mainWindow)
-        m_mainWindow->hide();
 }
 
 QPlainTextEdit *frmEingabe::textfeld(const QString &name, const QRect &where)
@@ -196,6 +194,17 @@ void frmEingabe::cmdSatzAktualisieren_Click()
 {
     m_dokument.datensatzAktualisieren(m_row, datensatz());
     close();
+}
+
+void frmEingabe::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The main window goes once the form stands, so the form takes over the focus.
+    if (m_mainWindow)
+        m_mainWindow->hide();
+    txtSpr1A->setFocus();
+    // After the window system has dealt with the hidden main window.
+    QTimer::singleShot(0, this, [this] { activateWindow(); });
 }
 
 void frmEingabe::closeEvent(QCloseEvent *event)

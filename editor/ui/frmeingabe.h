@@ -27,6 +27,7 @@ public:
     Datensatz datensatz() const;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
