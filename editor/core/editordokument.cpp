@@ -5,6 +5,7 @@
 #include "printer.h"
 #include "textaustausch.h"
 #include "uebungsdatei.h"
+#include "uebungsdateiladen.h"
 
 #include <QFile>
 
@@ -21,8 +22,6 @@ const QString kNichtGeoeffnet = QStringLiteral("Diese Datei kann leider nicht ge
 const QString kNichtImportiert = QStringLiteral("Diese Datei kann leider nicht importiert werden.");
 const QString kFilterWlq = QStringLiteral("*.wlq|*.wlq");
 
-constexpr int kMaxZeichen = 32767;
-
 FileDialogOptions dialog(FileDialogOptions::Mode mode, const QString &filter, const QString &title)
 {
     FileDialogOptions options;
@@ -33,26 +32,16 @@ FileDialogOptions dialog(FileDialogOptions::Mode mode, const QString &filter, co
     return options;
 }
 
-// Reads a whole exercise file into records; nothing when it cannot be read,
-// fails to decode, or exceeds the 16-bit record and character counts.
+// Reads a whole exercise file into records; nothing when it cannot be read.
 std::optional<QVector<Datensatz>> dateiLaden(const QString &path)
 {
-    QVector<Datensatz> records;
-    const Result read = DateiLesen(path, [&](int position, const QString &text) {
-        if (position == 1) {
-            if (records.size() >= Datensatztabelle::kMaxDatensaetze)
-                return false;
-            records.append(Datensatz{});
-        }
-        if (text.size() > kMaxZeichen)
-            return false;
-        records.last().feld(position) = text;
-        return true;
-    });
-    if (!read)
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    // A record the file ends inside of keeps empty fields after its last line.
-    return records;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return uebungsdateiLaden(bytes);
 }
 
 } // namespace
@@ -242,7 +231,9 @@ void Editordokument::cmdImport_Click()
     m_strDateiPfad.clear();
     m_strDateiTitel.clear();
     m_tabelle.clear();
+    m_lstFragen.neuAufbauen(m_tabelle.records());
     setFensterTitel(kTitel + QStringLiteral(" - Datei wurde noch nicht gespeichert"));
+    melden();
     subImport();
     subListeAufbauen();
 }

@@ -6,8 +6,9 @@
 #include <QStringList>
 #include <QVector>
 
-// The rows of the visible record list: one display line per record. Rebuilt
-// as a whole with a model reset, so a list of 32767 records stays quick.
+// The rows of the visible record list: one display line per record, made
+// when a row is drawn. Rebuilt as a whole with a model reset, so a list of
+// 32767 records stays quick.
 class Fragenliste : public QAbstractListModel
 {
     Q_OBJECT
@@ -17,14 +18,18 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
-    int count() const { return int(m_zeilen.size()); }
+    int count() const { return m_count; }
     // The display line as it is printed, line breaks included.
-    const QString &zeile(int row) const { return m_zeilen.at(row); }
-    const QStringList &zeilen() const { return m_zeilen; }
+    QString zeile(int row) const;
+    QStringList zeilen() const;
 
+    // The list shows these records until the next rebuild; the table must
+    // outlive it.
     void neuAufbauen(const QVector<Datensatz> &records);
+    // The row of a record that the table has removed already.
     void entfernen(int row);
 
 private:
-    QStringList m_zeilen;
+    const QVector<Datensatz> *m_records = nullptr;
+    int m_count = 0;
 };

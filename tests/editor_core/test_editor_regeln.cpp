@@ -1,6 +1,8 @@
 #include "datensatztabelle.h"
 #include "eingaberegeln.h"
 #include "textaustausch.h"
+#include "uebungsdatei.h"
+#include "uebungsdateiladen.h"
 
 #include <QTest>
 
@@ -123,6 +125,31 @@ private slots:
         QCOMPARE(textImportieren(lines)->size(), 32767);
         QVERIFY(!textImportieren(lines + "y\r\n"));
         QVERIFY(!textImportieren(QByteArray(32768, 'x')));
+    }
+
+    // The editor's one-pass loader reads exactly what the shared reader reads.
+    void ladenWieDateiLesen_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("one record") << *DateiKodieren({{"Haus", "", "", "house", "", ""}});
+        QTest::newRow("line breaks and umlauts") << *DateiKodieren({{"a\r\nb", " ", "Öß€", "", "x", "y"}});
+        QTest::newRow("four lines") << QByteArray("b\r\n\r\n\r\nc");
+        QTest::newRow("one more CR LF") << QByteArray("b\r\n\r\n\r\nc\r\n\r\n\r\n\r\n");
+        QTest::newRow("lone LF and CR") << QByteArray("a\nb\rc\r\n");
+    }
+    void ladenWieDateiLesen()
+    {
+        QFETCH(QByteArray, bytes);
+        QVector<Datensatz> expected;
+        QVERIFY(DateiLesenBytes(bytes, [&](int position, const QString &text) {
+            if (position == 1)
+                expected.append(Datensatz{});
+            expected.last().feld(position) = text;
+            return true;
+        }));
+        QCOMPARE(*uebungsdateiLaden(bytes), expected);
+        QVERIFY(!uebungsdateiLaden(bytes + QByteArray("\0", 1)));
     }
 
     void exportFormat()
