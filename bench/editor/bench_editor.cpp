@@ -1,0 +1,89 @@
+#include "benchutil.h"
+#include "editordokument.h"
+#include "filewriter.h"
+#include "printer.h"
+#include "uebungsdatei.h"
+
+#include <QApplication>
+#include <QListView>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+// Open of a full exercise file and one record saved into a full table, each
+// with the visible list rebuilt, against the time to read the file's bytes.
+
+namespace {
+
+class StilleMeldungen : public MessageService
+{
+public:
+    bool ask(const QString &, const QString &) override { return false; }
+    void inform(const QString &text, const QString &) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+};
+
+class FesteDatei : public FileDialogService
+{
+public:
+    QString path;
+    std::optional<FileChoice> chooseFile(const FileDialogOptions &) override { return FileChoice{path, QStringLiteral("voll.wlq")}; }
+    std::unique_ptr<PageSurface> choosePrinter() override { return nullptr; }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("voll.wlq"));
+    QVector<Datensatz> records;
+    for (int i = 0; i < 32767; ++i)
+        records.append({QStringLiteral("Begriff Nummer %1").arg(i), QStringLiteral("Form B"), QString(),
+                        QStringLiteral("Übersetzung %1").arg(i), QString(), QStringLiteral("Form C")});
+    if (!DateiSchreiben(path, records))
+        return 1;
+
+    StilleMeldungen messages;
+    FesteDatei files;
+    files.path = path;
+    Services services;
+    services.messages = &messages;
+    services.files = &files;
+    Editordokument doc(services, dir.path(), AtomicFileWriter::instance());
+    QListView view;
+    view.setUniformItemSizes(true);
+    view.setModel(doc.lstFragen());
+    view.resize(505, 420);
+    view.show();
+
+    const double floor = readFloorMs(path);
+    const double open = bestMs([&] {
+        doc.cmdOeffnen_Click();
+        QCoreApplication::processEvents();
+    });
+    if (doc.tabelle().count() != 32767)
+        return 1;
+    report("editor_open_32767", open, floor);
+
+    // Parts of the open, for finding where the time goes.
+    report("editor_part_read_decode", bestMs([&] { (void)DateiLesen(path, [](int, const QString &) { return true; }); }), floor);
+    report("editor_part_list_rebuild", bestMs([&] { doc.lstFragen()->neuAufbauen(doc.tabelle().records()); QCoreApplication::processEvents(); }), floor);
+
+    // Keep room below the record limit for the runs.
+    records.resize(32700);
+    const QString kleiner = dir.filePath(QStringLiteral("kleiner.wlq"));
+    if (!DateiSchreiben(kleiner, records))
+        return 1;
+    files.path = kleiner;
+    doc.cmdOeffnen_Click();
+    const double save = bestMs([&] {
+        doc.datensatzSpeichern({QStringLiteral("neu"), {}, {}, QStringLiteral("new"), {}, {}});
+        QCoreApplication::processEvents();
+    });
+    report("editor_record_saved_32767", save, floor);
+    return 0;
+}

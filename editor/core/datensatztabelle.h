@@ -1,0 +1,34 @@
+#pragma once
+
+#include "datensatz.h"
+
+#include <QString>
+#include <QVector>
+
+// The records being edited, in the order they were appended. Stored as one
+// sequence of records, so the six fields of a record can never drift apart.
+class Datensatztabelle
+{
+public:
+    // Record numbers are 16-bit: no more records than this.
+    static constexpr int kMaxDatensaetze = 32767;
+
+    void append(const Datensatz &record) { m_records.append(record); }
+    void replace(int i, const Datensatz &record) { m_records[i] = record; }
+    void remove(int i) { m_records.removeAt(i); }
+    void clear() { m_records.clear(); }
+    const Datensatz &get(int i) const { return m_records.at(i); }
+    int count() const { return int(m_records.size()); }
+
+    const QVector<Datensatz> &records() const { return m_records; }
+    void setRecords(QVector<Datensatz> records) { m_records = std::move(records); }
+
+private:
+    QVector<Datensatz> m_records;
+};
+
+// "Spr1A / Spr1B / Spr1C - Spr2A / Spr2B / Spr2C", absent B and C forms left out.
+QString anzeigeZeile(const Datensatz &record);
+
+// "0 Datensätze", "1 Datensatz", "2 Datensätze".
+QString anzahlText(int count);

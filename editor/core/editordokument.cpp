@@ -1,0 +1,324 @@
+#include "editordokument.h"
+
+#include "filewriter.h"
+#include "listendruck.h"
+#include "printer.h"
+#include "textaustausch.h"
+#include "uebungsdatei.h"
+#include "uebungsdateiladen.h"
+
+#include <QFile>
+
+namespace {
+
+const QString kFehler = QStringLiteral("Fehler");
+const QString kSicherheitsabfrage = QStringLiteral("Sicherheitsabfrage");
+const QString kFrageSpeichern = QStringLiteral("Sollen die Änderungen gespeichert werden?");
+const QString kFrageBeenden = QStringLiteral("Soll das Programm wirklich beendet werden?");
+const QString kFrageLoeschen = QStringLiteral("Soll der markierte Datensatz wirklich gelöscht werden?");
+const QString kNichtGespeichert = QStringLiteral("Die Datei kann leider nicht gespeichert werden.");
+const QString kNichtExportiert = QStringLiteral("Die Datei kann leider nicht exportiert werden.");
+const QString kNichtGeoeffnet = QStringLiteral("Diese Datei kann leider nicht geöffnet werden.");
+const QString kNichtImportiert = QStringLiteral("Diese Datei kann leider nicht importiert werden.");
+const QString kFilterWlq = QStringLiteral("*.wlq|*.wlq");
+
+FileDialogOptions dialog(FileDialogOptions::Mode mode, const QString &filter, const QString &title)
+{
+    FileDialogOptions options;
+    options.mode = mode;
+    options.filter = filter;
+    options.title = title;
+    options.confirmOverwrite = mode == FileDialogOptions::Mode::Save;
+    return options;
+}
+
+// Reads a whole exercise file into records; nothing when it cannot be read.
+std::optional<QVector<Datensatz>> dateiLaden(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return uebungsdateiLaden(bytes);
+}
+
+} // namespace
+
+const QString Editordokument::kTitel = QStringLiteral("KALDO-Wortello (Eingabemodul)");
+
+Editordokument::Editordokument(const Services &services, QString documentsFolder, FileWriter &writer,
+                               QObject *parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_writer(writer)
+    , m_ordner(std::move(documentsFolder))
+    , m_lblAnzahl(anzahlText(0))
+    , m_fensterTitel(kTitel)
+{
+}
+
+void Editordokument::melden()
+{
+    emit zustandGeaendert();
+}
+
+void Editordokument::setFensterTitel(const QString &title)
+{
+    m_fensterTitel = title;
+}
+
+void Editordokument::auswahlAufheben()
+{
+    m_auswahl = -1;
+    m_datensatzBefehle = false;
+    emit auswahlAufgehoben();
+}
+
+void Editordokument::lstFragen_Click(int row)
+{
+    if (row < 0 || row >= m_lstFragen.count())
+        return;
+    m_auswahl = row;
+    m_datensatzBefehle = true;
+    melden();
+}
+
+void Editordokument::subListeAufbauen()
+{
+    m_lstFragen.neuAufbauen(m_tabelle.records());
+    m_lblAnzahl = anzahlText(m_lstFragen.count());
+    auswahlAufheben();
+    melden();
+}
+
+std::optional<FileChoice> Editordokument::dateiWaehlen(FileDialogOptions options)
+{
+    options.folder = m_ordner;
+    if (options.fileName.isNull())
+        options.fileName = m_dlgDateiName;
+    std::optional<FileChoice> choice = m_services.files->chooseFile(options);
+    if (choice)
+        m_dlgDateiName = choice->path;
+    return choice;
+}
+
+// Asks whether to save unsaved changes; false when the command must stop
+// because the save failed.
+bool Editordokument::aenderungenSichern()
+{
+    if (!m_blnGeaendert)
+        return true;
+    if (!m_services.messages->ask(kFrageSpeichern, kSicherheitsabfrage))
+        return true;
+    return subSpeichern() != Speichern::Fehlgeschlagen;
+}
+
+void Editordokument::cmdNeu_Click()
+{
+    subNeu();
+    auswahlAufheben();
+    melden();
+}
+
+bool Editordokument::subNeu()
+{
+    if (!aenderungenSichern())
+        return false;
+    m_tabelle.clear();
+    m_strDateiPfad.clear();
+    m_strDateiTitel.clear();
+    setFensterTitel(kTitel + QStringLiteral(" - Neue leere Datei - bereit für die Dateneingabe"));
+    subListeAufbauen();
+    return true;
+}
+
+void Editordokument::subOeffnen()
+{
+    if (!aenderungenSichern())
+        return;
+    const std::optional<FileChoice> choice
+        = dateiWaehlen(dialog(FileDialogOptions::Mode::Open, kFilterWlq, QStringLiteral("wlq-Datei öffnen")));
+    if (!choice)
+        return;
+    std::optional<QVector<Datensatz>> records = dateiLaden(choice->path);
+    if (!records) {
+        // Nothing half-read may later be saved over the real file.
+        m_tabelle.clear();
+        m_strDateiPfad.clear();
+        m_strDateiTitel.clear();
+        setFensterTitel(kTitel);
+        subListeAufbauen();
+        m_services.messages->inform(kNichtGeoeffnet, kFehler);
+        return;
+    }
+    m_strDateiPfad = choice->path;
+    m_strDateiTitel = choice->title;
+    setFensterTitel(kTitel + QStringLiteral(" - ") + m_strDateiTitel);
+    m_tabelle.setRecords(std::move(*records));
+    m_cmdExport = true;
+    subListeAufbauen();
+}
+
+bool Editordokument::subDateiSchreiben()
+{
+    const Result written = DateiSchreiben(m_strDateiPfad, m_tabelle.records(), m_writer);
+    if (!written)
+        return false;
+    m_blnGeaendert = false;
+    melden();
+    return true;
+}
+
+Editordokument::Speichern Editordokument::unterNeuemNamenSchreiben(const FileChoice &choice)
+{
+    const QString oldPath = m_strDateiPfad;
+    const QString oldTitle = m_strDateiTitel;
+    const QString oldWindowTitle = m_fensterTitel;
+    m_strDateiPfad = choice.path;
+    m_strDateiTitel = choice.title;
+    setFensterTitel(kTitel + QStringLiteral(" - ") + m_strDateiTitel);
+    if (subDateiSchreiben()) {
+        melden();
+        return Speichern::Gespeichert;
+    }
+    // The document keeps naming the file it really belongs to.
+    m_strDateiPfad = oldPath;
+    m_strDateiTitel = oldTitle;
+    setFensterTitel(oldWindowTitle);
+    m_services.messages->inform(kNichtGespeichert, kFehler);
+    return Speichern::Fehlgeschlagen;
+}
+
+Editordokument::Speichern Editordokument::subSpeichern()
+{
+    if (m_strDateiPfad.isEmpty()) {
+        const std::optional<FileChoice> choice
+            = dateiWaehlen(dialog(FileDialogOptions::Mode::Save, kFilterWlq, QStringLiteral("wlq-Datei speichern")));
+        if (!choice)
+            return Speichern::Abgebrochen;
+        return unterNeuemNamenSchreiben(*choice);
+    }
+    if (subDateiSchreiben())
+        return Speichern::Gespeichert;
+    m_services.messages->inform(kNichtGespeichert, kFehler);
+    return Speichern::Fehlgeschlagen;
+}
+
+Editordokument::Speichern Editordokument::subDateiSpeichernUnter()
+{
+    FileDialogOptions options
+        = dialog(FileDialogOptions::Mode::Save, kFilterWlq, QStringLiteral("wbq-Datei speichern"));
+    options.fileName = m_strDateiPfad.isNull() ? QStringLiteral("") : m_strDateiPfad;
+    const std::optional<FileChoice> choice = dateiWaehlen(options);
+    if (!choice)
+        return Speichern::Abgebrochen;
+    return unterNeuemNamenSchreiben(*choice);
+}
+
+bool Editordokument::subBeenden()
+{
+    if (!m_services.messages->ask(kFrageBeenden, kSicherheitsabfrage))
+        return false;
+    return aenderungenSichern();
+}
+
+void Editordokument::cmdImport_Click()
+{
+    if (!aenderungenSichern())
+        return;
+    m_strDateiPfad.clear();
+    m_strDateiTitel.clear();
+    m_tabelle.clear();
+    m_lstFragen.neuAufbauen(m_tabelle.records());
+    setFensterTitel(kTitel + QStringLiteral(" - Datei wurde noch nicht gespeichert"));
+    melden();
+    subImport();
+    subListeAufbauen();
+}
+
+void Editordokument::subImport()
+{
+    const std::optional<FileChoice> choice = dateiWaehlen(
+        dialog(FileDialogOptions::Mode::Open, QStringLiteral("*.vok|*.vok"), QStringLiteral("txt-Datei öffnen")));
+    if (!choice)
+        return;
+    QFile file(choice->path);
+    std::optional<QVector<Datensatz>> records;
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            records = textImportieren(bytes);
+    }
+    if (!records) {
+        m_services.messages->inform(kNichtImportiert, kFehler);
+        return;
+    }
+    m_tabelle.setRecords(std::move(*records));
+    m_blnGeaendert = true;
+}
+
+void Editordokument::subExport()
+{
+    const std::optional<FileChoice> choice = dateiWaehlen(
+        dialog(FileDialogOptions::Mode::Save, QStringLiteral("*.txt|*.txt"), QStringLiteral("txt-Datei exportieren")));
+    if (!choice)
+        return;
+    const std::optional<QByteArray> body = textExportieren(m_tabelle.records());
+    if (!body || !m_writer.writeFile(choice->path, *body))
+        m_services.messages->inform(kNichtExportiert, kFehler);
+}
+
+void Editordokument::cmdDrucken_Click()
+{
+    if (m_lstFragen.count() >= 1)
+        subDrucken();
+    auswahlAufheben();
+    melden();
+}
+
+void Editordokument::subDrucken()
+{
+    std::unique_ptr<PageSurface> surface = m_services.files->choosePrinter();
+    if (!surface)
+        return;
+    Drucker drucker(*surface);
+    listeDrucken(drucker, m_strDateiTitel, m_lstFragen.zeilen());
+    // A failing printer ends the job without a message.
+    (void)drucker.endDoc();
+}
+
+void Editordokument::cmdDatensatzLoeschen_Click()
+{
+    const int i = m_auswahl;
+    if (i < 0 || i >= m_tabelle.count())
+        return;
+    if (!m_services.messages->ask(kFrageLoeschen, kSicherheitsabfrage))
+        return;
+    m_blnGeaendert = true;
+    m_tabelle.remove(i);
+    m_lstFragen.entfernen(i);
+    auswahlAufheben();
+    m_cmdExport = m_lstFragen.count() >= 1;
+    m_lblAnzahl = anzahlText(m_lstFragen.count());
+    melden();
+}
+
+void Editordokument::datensatzSpeichern(const Datensatz &record)
+{
+    if (m_tabelle.count() >= Datensatztabelle::kMaxDatensaetze)
+        return;
+    m_tabelle.append(record);
+    m_blnGeaendert = true;
+    subListeAufbauen();
+}
+
+void Editordokument::datensatzAktualisieren(int i, const Datensatz &record)
+{
+    if (i < 0 || i >= m_tabelle.count())
+        return;
+    m_tabelle.replace(i, record);
+    m_blnGeaendert = true;
+    subListeAufbauen();
+}

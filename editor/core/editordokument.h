@@ -1,0 +1,101 @@
+#pragma once
+
+#include "datensatztabelle.h"
+#include "fragenliste.h"
+#include "services.h"
+
+#include <QObject>
+#include <QString>
+
+class FileWriter;
+
+// The document of the editor's main window: the record table, its list, the
+// document state and every command of the window, asking through the services.
+class Editordokument : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Speichern { Gespeichert, Abgebrochen, Fehlgeschlagen };
+
+    static const QString kTitel;
+
+    // documentsFolder: where the file dialogs start, empty lets the system choose.
+    Editordokument(const Services &services, QString documentsFolder, FileWriter &writer,
+                   QObject *parent = nullptr);
+
+    // State the window shows.
+    const Datensatztabelle &tabelle() const { return m_tabelle; }
+    Fragenliste *lstFragen() { return &m_lstFragen; }
+    const Fragenliste *lstFragen() const { return &m_lstFragen; }
+    QString lblAnzahl() const { return m_lblAnzahl; }
+    QString fensterTitel() const { return m_fensterTitel; }
+    bool blnGeaendert() const { return m_blnGeaendert; }
+    QString strDateiPfad() const { return m_strDateiPfad; }
+    QString strDateiTitel() const { return m_strDateiTitel; }
+    // cmdDatensatzBearbeiten and cmdDatensatzLoeschen share their state.
+    bool datensatzBefehleAktiv() const { return m_datensatzBefehle; }
+    bool cmdExportAktiv() const { return m_cmdExport; }
+    int auswahl() const { return m_auswahl; }
+    QString dokumentenOrdner() const { return m_ordner; }
+
+    // The user selected a row (lstFragen_Click).
+    void lstFragen_Click(int row);
+
+    // The button and menu commands.
+    void cmdNeu_Click();
+    void cmdOeffnen_Click() { subOeffnen(); }
+    void cmdSpeichern_Click() { subSpeichern(); }
+    void cmdSpUnter_Click() { subDateiSpeichernUnter(); }
+    void cmdImport_Click();
+    void cmdExport_Click() { subExport(); }
+    void cmdDrucken_Click();
+    void cmdDatensatzLoeschen_Click();
+    // True when the program is to end now.
+    bool cmdBeenden_Click() { return subBeenden(); }
+
+    // From the input form: a new record, or the record i changed.
+    void datensatzSpeichern(const Datensatz &record);
+    void datensatzAktualisieren(int i, const Datensatz &record);
+
+    bool subNeu();
+    void subOeffnen();
+    Speichern subSpeichern();
+    Speichern subDateiSpeichernUnter();
+    bool subDateiSchreiben();
+    bool subBeenden();
+    void subImport();
+    void subExport();
+    void subDrucken();
+    void subListeAufbauen();
+
+signals:
+    // Title, count label, flags or button states changed.
+    void zustandGeaendert();
+    // The list lost its selection (rebuilt, row removed, new file, printed).
+    void auswahlAufgehoben();
+
+private:
+    bool aenderungenSichern();
+    std::optional<FileChoice> dateiWaehlen(FileDialogOptions options);
+    Speichern unterNeuemNamenSchreiben(const FileChoice &choice);
+    void auswahlAufheben();
+    void setFensterTitel(const QString &title);
+    void melden();
+
+    Services m_services;
+    FileWriter &m_writer;
+    QString m_ordner;
+    // The file name the shared dialog keeps from its last use.
+    QString m_dlgDateiName;
+
+    Datensatztabelle m_tabelle;
+    Fragenliste m_lstFragen;
+    QString m_lblAnzahl;
+    QString m_fensterTitel;
+    bool m_blnGeaendert = false;
+    QString m_strDateiPfad;
+    QString m_strDateiTitel;
+    bool m_datensatzBefehle = false;
+    bool m_cmdExport = false;
+    int m_auswahl = -1;
+};

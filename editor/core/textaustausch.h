@@ -1,0 +1,22 @@
+#pragma once
+
+#include "datensatz.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+// The plain text exchange file: six lines per record in field order, CR LF
+// line ends, no codec.
+
+// Records of a text file. Read as UTF-8 when the bytes are valid UTF-8 (a byte
+// order mark is dropped), as Windows-1252 otherwise; an incomplete last record
+// is completed with empty fields. Nothing when the file holds more records or
+// longer lines than the editor's 16-bit counters can handle.
+std::optional<QVector<Datensatz>> textImportieren(const QByteArray &bytes);
+
+// The bytes of the text file, or nothing when a field holds a character that
+// Windows-1252 cannot hold.
+std::optional<QByteArray> textExportieren(const QVector<Datensatz> &records);

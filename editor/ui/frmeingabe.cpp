@@ -1,0 +1,215 @@
+#include "frmeingabe.h"
+
+#include "appsetup.h"
+#include "editordokument.h"
+#include "eingaberegeln.h"
+#include "hilfe.h"
+#include "hintergrund.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// A text box holds a line break as LF; the record holds it as CR LF.
+QString feldText(const QPlainTextEdit *field)
+{
+    QString text = field->toPlainText();
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text;
+}
+
+QString boxText(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
+void zaehlerZeigen(QLabel *label, const Zaehlerstand &stand)
+{
+    label->setText(stand.text);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, stand.rot ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    label->setPalette(palette);
+}
+
+} // namespace
+
+frmEingabe::frmEingabe(Editordokument &dokument, int row, const Services &services, QWidget *mainWindow)
+    : QWidget(mainWindow, Qt::Window)
+    , m_dokument(dokument)
+    , m_row(row)
+    , m_services(services)
+    , m_mainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("frmEingabe"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *client = new Hintergrund(this);
+    layout->addWidget(client);
+
+    QFont kopf(QStringLiteral("MS Sans Serif"));
+    kopf.setPointSizeF(13.5);
+    kopf.setBold(true);
+    beschriftung(QStringLiteral("Label2"), QStringLiteral("Begriff"), twips(360, 1560, 5535, 495))->setFont(kopf);
+    beschriftung(QStringLiteral("Label3"), QStringLiteral("Übersetzung"), twips(6120, 1560, 3255, 495))->setFont(kopf);
+    const QStringList formen{QStringLiteral("Bedeutung/Schreibweise A"), QStringLiteral("Bedeutung/Schreibweise B"),
+                             QStringLiteral("Bedeutung/Schreibweise C")};
+    const int tops[] = {1920, 3840, 5760};
+    for (int i = 0; i < 6; ++i)
+        beschriftung(QStringLiteral("Label1_%1").arg(i), formen.at(i % 3), twips(i < 3 ? 360 : 6120, tops[i % 3], 3735, 375));
+
+    lblZeichenLinks = beschriftung(QStringLiteral("lblZeichenLinks"), QString(), twips(3360, 1920, 2415, 255));
+    lblZeichenRechts = beschriftung(QStringLiteral("lblZeichenRechts"), QString(), twips(9480, 1920, 2055, 255));
+    lblZeichenLinks->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblZeichenRechts->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+    txtSpr1A = textfeld(QStringLiteral("txtSpr1A"), twips(360, 2280, 5415, 1215));
+    txtSpr2A = textfeld(QStringLiteral("txtSpr2A"), twips(6120, 2280, 5415, 1215));
+    txtSpr1B = textfeld(QStringLiteral("txtSpr1B"), twips(360, 4200, 5415, 1215));
+    txtSpr2B = textfeld(QStringLiteral("txtSpr2B"), twips(6120, 4200, 5415, 1215));
+    txtSpr1C = textfeld(QStringLiteral("txtSpr1C"), twips(360, 6120, 5415, 1215));
+    txtSpr2C = textfeld(QStringLiteral("txtSpr2C"), twips(6120, 6120, 5415, 1215));
+
+    auto *line1 = new QFrame(client);
+    line1->setObjectName(QStringLiteral("Line1"));
+    line1->setFrameShape(QFrame::VLine);
+    line1->setFrameShadow(QFrame::Plain);
+    line1->setGeometry(5930 / 15, 2040 / 15, 1, (7560 - 2040) / 15);
+
+    auto knopf = [client](const QString &name, const QString &text, const QRect &where) {
+        auto *button = new QPushButton(text, client);
+        button->setObjectName(name);
+        button->setGeometry(where);
+        button->setAutoDefault(false);
+        button->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+        setBackColour(button, kButtonFarbe);
+        return button;
+    };
+    cmdSatzSpeichern = knopf(QStringLiteral("cmdSatzSpeichern"), QStringLiteral("Datensatz speichern"), twips(7080, 7680, 2175, 495));
+    cmdSatzAktualisieren = knopf(QStringLiteral("cmdSatzAktualisieren"), QStringLiteral("Datensatz aktualisieren"),
+                                 twips(7080, 7680, 2175, 495));
+    cmdAbbrechen = knopf(QStringLiteral("cmdAbbrechen"), QStringLiteral("Abbrechen"), twips(9360, 7680, 2175, 495));
+
+    const QList<QWidget *> tabOrder{txtSpr1A, txtSpr2A, txtSpr1B, txtSpr2B, txtSpr1C, txtSpr2C,
+                                    cmdAbbrechen, cmdSatzSpeichern, cmdSatzAktualisieren};
+    for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i), tabOrder.at(i + 1));
+
+    connect(cmdSatzSpeichern, &QPushButton::clicked, this, &frmEingabe::cmdSatzSpeichern_Click);
+    connect(cmdSatzAktualisieren, &QPushButton::clicked, this, &frmEingabe::cmdSatzAktualisieren_Click);
+    connect(cmdAbbrechen, &QPushButton::clicked, this, &QWidget::close);
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, [this] { subHilfeAnzeigen(*m_services.help, kHilfeProgrammablauf); });
+
+    // Start state, then the mode.
+    const bool bearbeiten = m_row >= 0;
+    setWindowTitle(Editordokument::kTitel
+                   + (bearbeiten ? QStringLiteral(" - Datensatz bearbeiten") : QStringLiteral(" - Neuer Datensatz")));
+    cmdSatzSpeichern->setVisible(!bearbeiten);
+    cmdSatzAktualisieren->setVisible(bearbeiten);
+    pruefen();
+    if (bearbeiten) {
+        const Datensatz &record = m_dokument.tabelle().get(m_row);
+        m_zuweisung = true;
+        txtSpr1A->setPlainText(boxText(record.Spr1A));
+        txtSpr1B->setPlainText(boxText(record.Spr1B));
+        txtSpr1C->setPlainText(boxText(record.Spr1C));
+        txtSpr2A->setPlainText(boxText(record.Spr2A));
+        txtSpr2B->setPlainText(boxText(record.Spr2B));
+        txtSpr2C->setPlainText(boxText(record.Spr2C));
+        m_zuweisung = false;
+        pruefen();
+    }
+    setFixedSize(Hintergrund::kBreite, Hintergrund::kHoehe);
+}
+
+QPlainTextEdit *frmEingabe::textfeld(const QString &name, const QRect &where)
+{
+    auto *field = new QPlainTextEdit(findChild<Hintergrund *>());
+    field->setObjectName(name);
+    field->setGeometry(where);
+    field->setFont(QFont(QStringLiteral("Courier New"), 12));
+    field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    field->setTabChangesFocus(true);
+    connect(field, &QPlainTextEdit::textChanged, this, [this, field] { feldGeaendert(field); });
+    return field;
+}
+
+QLabel *frmEingabe::beschriftung(const QString &name, const QString &text, const QRect &where)
+{
+    auto *label = new QLabel(text, findChild<Hintergrund *>());
+    label->setObjectName(name);
+    label->setGeometry(where);
+    return label;
+}
+
+Datensatz frmEingabe::datensatz() const
+{
+    return {feldText(txtSpr1A), feldText(txtSpr1B), feldText(txtSpr1C),
+            feldText(txtSpr2A), feldText(txtSpr2B), feldText(txtSpr2C)};
+}
+
+void frmEingabe::feldGeaendert(QPlainTextEdit *field)
+{
+    if (m_zuweisung)
+        return;
+    // Typing stops at kFeldGrenze characters; what went past it is dropped again.
+    if (feldText(field).size() > kFeldGrenze) {
+        const QSignalBlocker blocker(field);
+        QTextCursor cursor = field->textCursor();
+        while (feldText(field).size() > kFeldGrenze && cursor.position() > 0)
+            cursor.deletePreviousChar();
+        field->setTextCursor(cursor);
+    }
+    pruefen();
+}
+
+void frmEingabe::pruefen()
+{
+    const Eingabezustand state = eingabePruefen(datensatz());
+    zaehlerZeigen(lblZeichenLinks, state.links);
+    zaehlerZeigen(lblZeichenRechts, state.rechts);
+    const bool platz = m_dokument.tabelle().count() < Datensatztabelle::kMaxDatensaetze;
+    cmdSatzSpeichern->setEnabled(state.speichernAktiv && platz);
+    cmdSatzAktualisieren->setEnabled(state.aktualisierenAktiv);
+}
+
+void frmEingabe::cmdSatzSpeichern_Click()
+{
+    m_dokument.datensatzSpeichern(datensatz());
+    close();
+}
+
+void frmEingabe::cmdSatzAktualisieren_Click()
+{
+    m_dokument.datensatzAktualisieren(m_row, datensatz());
+    close();
+}
+
+void frmEingabe::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The main window goes once the form stands, so the form takes over the focus.
+    if (m_mainWindow)
+        m_mainWindow->hide();
+    txtSpr1A->setFocus();
+    // After the window system has dealt with the hidden main window.
+    QTimer::singleShot(0, this, [this] { activateWindow(); });
+}
+
+void frmEingabe::closeEvent(QCloseEvent *event)
+{
+    if (m_mainWindow)
+        m_mainWindow->show();
+    event->accept();
+}

@@ -1,0 +1,207 @@
+#include "frmstart.h"
+
+#include "appsetup.h"
+#include "editordokument.h"
+#include "frmeingabe.h"
+#include "hilfe.h"
+#include "hintergrund.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListView>
+#include <QMenuBar>
+#include <QPushButton>
+
+frmStart::frmStart(const Services &services, const QString &documentsFolder, FileWriter &writer,
+                   QWidget *parent)
+    : QMainWindow(parent)
+    , m_services(services)
+    , m_dokument(new Editordokument(services, documentsFolder, writer, this))
+{
+    setObjectName(QStringLiteral("frmStart"));
+    auto *client = new Hintergrund(this);
+    setCentralWidget(client);
+
+    cmdNeu = knopf(QStringLiteral("cmdNeu"), QStringLiteral("neue Datei"), twips(360, 1800, 1575, 495));
+    cmdOeffnen = knopf(QStringLiteral("cmdOeffnen"), QStringLiteral("Datei öffnen..."), twips(360, 2400, 1575, 495));
+    cmdSpeichern = knopf(QStringLiteral("cmdSpeichern"), QStringLiteral("Datei speichern"), twips(360, 3360, 1575, 495));
+    cmdSpUnter = knopf(QStringLiteral("cmdSpUnter"), QStringLiteral("Date speichern unter..."), twips(360, 3960, 1575, 495));
+    cmdImport = knopf(QStringLiteral("cmdImport"), QStringLiteral("Import aus txt-Datei"), twips(360, 4920, 1575, 495));
+    cmdExport = knopf(QStringLiteral("cmdExport"), QStringLiteral("Export als txt-Datei"), twips(360, 5520, 1575, 495));
+    cmdDrucken = knopf(QStringLiteral("cmdDrucken"), QStringLiteral("Datei drucken"), twips(360, 6360, 1575, 495));
+    cmdBeenden = knopf(QStringLiteral("cmdBeenden"), QStringLiteral("Programm beenden"), twips(360, 7440, 1575, 495));
+
+    lstFragen = new QListView(client);
+    lstFragen->setObjectName(QStringLiteral("lstFragen"));
+    lstFragen->setGeometry(twips(2160, 1680, 7575, 6300));
+    lstFragen->setModel(m_dokument->lstFragen());
+    lstFragen->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstFragen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstFragen->setUniformItemSizes(true);
+    lstFragen->setTextElideMode(Qt::ElideNone);
+
+    lblAnzahl = new QLabel(client);
+    lblAnzahl->setObjectName(QStringLiteral("lblAnzahl"));
+    lblAnzahl->setGeometry(twips(9960, 1800, 1815, 375));
+    QFont anzahlFont(QStringLiteral("MS Sans Serif"));
+    anzahlFont.setPointSizeF(9.75);
+    lblAnzahl->setFont(anzahlFont);
+
+    cmdDatensatzNeu = knopf(QStringLiteral("cmdDatensatzNeu"), QStringLiteral("Neuer Datensatz"), twips(9960, 2760, 1575, 495));
+    cmdDatensatzBearbeiten = knopf(QStringLiteral("cmdDatensatzBearbeiten"), QStringLiteral("Datensatz bearbeiten"),
+                                   twips(9960, 3360, 1575, 495));
+    cmdDatensatzLoeschen = knopf(QStringLiteral("cmdDatensatzLoeschen"), QStringLiteral("Datensatz löschen"),
+                                 twips(9960, 3960, 1575, 495));
+
+    menueAufbauen();
+
+    const QList<QWidget *> tabOrder{cmdDatensatzLoeschen, cmdDatensatzBearbeiten, cmdDatensatzNeu, lstFragen,
+                                    cmdExport, cmdImport, cmdBeenden, cmdDrucken, cmdOeffnen, cmdSpUnter,
+                                    cmdSpeichern, cmdNeu};
+    for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i), tabOrder.at(i + 1));
+
+    auto *doc = m_dokument;
+    connect(cmdNeu, &QPushButton::clicked, doc, &Editordokument::cmdNeu_Click);
+    connect(cmdOeffnen, &QPushButton::clicked, doc, &Editordokument::cmdOeffnen_Click);
+    connect(cmdSpeichern, &QPushButton::clicked, doc, &Editordokument::cmdSpeichern_Click);
+    connect(cmdSpUnter, &QPushButton::clicked, doc, &Editordokument::cmdSpUnter_Click);
+    connect(cmdImport, &QPushButton::clicked, doc, &Editordokument::cmdImport_Click);
+    connect(cmdExport, &QPushButton::clicked, doc, &Editordokument::cmdExport_Click);
+    connect(cmdDrucken, &QPushButton::clicked, doc, &Editordokument::cmdDrucken_Click);
+    connect(cmdBeenden, &QPushButton::clicked, this, &frmStart::cmdBeenden_Click);
+    connect(cmdDatensatzLoeschen, &QPushButton::clicked, doc, &Editordokument::cmdDatensatzLoeschen_Click);
+    connect(cmdDatensatzNeu, &QPushButton::clicked, this, [this] { eingabeOeffnen(false); });
+    connect(cmdDatensatzBearbeiten, &QPushButton::clicked, this, [this] { eingabeOeffnen(true); });
+    connect(lstFragen, &QListView::doubleClicked, this, [this] {
+        if (m_dokument->auswahl() >= 0)
+            eingabeOeffnen(true);
+    });
+    connect(lstFragen->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (m_leere)
+            return;
+        const QModelIndexList rows = lstFragen->selectionModel()->selectedRows();
+        if (!rows.isEmpty())
+            m_dokument->lstFragen_Click(rows.constFirst().row());
+    });
+    connect(doc, &Editordokument::zustandGeaendert, this, &frmStart::anzeigen);
+    connect(doc, &Editordokument::auswahlAufgehoben, this, &frmStart::auswahlLeeren);
+
+    setFixedSize(sizeHint());
+    anzeigen();
+    cmdDatensatzNeu->setFocus();
+}
+
+frmStart::~frmStart()
+{
+    if (m_eingabe)
+        delete m_eingabe;
+}
+
+QPushButton *frmStart::knopf(const QString &name, const QString &text, const QRect &where)
+{
+    auto *button = new QPushButton(text, centralWidget());
+    button->setObjectName(name);
+    button->setGeometry(where);
+    button->setAutoDefault(false);
+    button->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setBackColour(button, kButtonFarbe);
+    return button;
+}
+
+void frmStart::menueAufbauen()
+{
+    QMenu *mnuDatei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    mnuDatei->setObjectName(QStringLiteral("mnuDatei"));
+    auto eintrag = [this](QMenu *menu, const QString &name, const QString &text) {
+        QAction *action = menu->addAction(text);
+        action->setObjectName(name);
+        return action;
+    };
+    auto trenner = [](QMenu *menu, const QString &name) { menu->addSeparator()->setObjectName(name); };
+    mnuNeu = eintrag(mnuDatei, QStringLiteral("mnuNeu"), QStringLiteral("&Neu"));
+    mnuOeffnen = eintrag(mnuDatei, QStringLiteral("mnuOeffnen"), QStringLiteral("Ö&ffnen"));
+    trenner(mnuDatei, QStringLiteral("mnuL1"));
+    mnuSpeichern = eintrag(mnuDatei, QStringLiteral("mnuSpeichern"), QStringLiteral("&Speichern"));
+    mnuSpeichernUnter = eintrag(mnuDatei, QStringLiteral("mnuSpeichernUnter"), QStringLiteral("Speichern &unter ..."));
+    trenner(mnuDatei, QStringLiteral("mnuL2"));
+    mnuImport = eintrag(mnuDatei, QStringLiteral("mnuImport"), QStringLiteral("txt&Import"));
+    mnuExport = eintrag(mnuDatei, QStringLiteral("mnuExport"), QStringLiteral("txt&Export"));
+    trenner(mnuDatei, QStringLiteral("mnuL3"));
+    mnuDrucken = eintrag(mnuDatei, QStringLiteral("mnuDrucken"), QStringLiteral("&Drucken ..."));
+    trenner(mnuDatei, QStringLiteral("mnuL4"));
+    mnuBeenden = eintrag(mnuDatei, QStringLiteral("mnuBeenden"), QStringLiteral("&Beenden"));
+
+    QMenu *mnuHilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    mnuHilfe->setObjectName(QStringLiteral("mnuHilfe"));
+    mnuHilfethemen = eintrag(mnuHilfe, QStringLiteral("mnuHilfethemen"), QStringLiteral("Hilfethemen"));
+    mnuHilfethemen->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuHilfethemen->setShortcutContext(Qt::WindowShortcut);
+    mnuProgInfos = eintrag(mnuHilfe, QStringLiteral("mnuProgInfos"), QStringLiteral("Programminformationen"));
+
+    // Each item runs exactly what its button runs.
+    connect(mnuNeu, &QAction::triggered, cmdNeu, &QPushButton::click);
+    connect(mnuOeffnen, &QAction::triggered, m_dokument, &Editordokument::cmdOeffnen_Click);
+    connect(mnuSpeichern, &QAction::triggered, m_dokument, &Editordokument::cmdSpeichern_Click);
+    connect(mnuSpeichernUnter, &QAction::triggered, m_dokument, &Editordokument::cmdSpUnter_Click);
+    connect(mnuImport, &QAction::triggered, m_dokument, &Editordokument::cmdImport_Click);
+    connect(mnuExport, &QAction::triggered, m_dokument, &Editordokument::cmdExport_Click);
+    connect(mnuDrucken, &QAction::triggered, m_dokument, &Editordokument::cmdDrucken_Click);
+    connect(mnuBeenden, &QAction::triggered, this, &frmStart::cmdBeenden_Click);
+    connect(mnuHilfethemen, &QAction::triggered, this, [this] { subHilfeAnzeigen(*m_services.help, kHilfeWillkommen); });
+    connect(mnuProgInfos, &QAction::triggered, this,
+            [this] { subHilfeAnzeigen(*m_services.help, kHilfeProgrammablauf); });
+}
+
+void frmStart::anzeigen()
+{
+    setWindowTitle(m_dokument->fensterTitel());
+    lblAnzahl->setText(m_dokument->lblAnzahl());
+    cmdDatensatzBearbeiten->setEnabled(m_dokument->datensatzBefehleAktiv());
+    cmdDatensatzLoeschen->setEnabled(m_dokument->datensatzBefehleAktiv());
+    cmdExport->setEnabled(m_dokument->cmdExportAktiv());
+}
+
+void frmStart::auswahlLeeren()
+{
+    m_leere = true;
+    lstFragen->selectionModel()->clear();
+    m_leere = false;
+}
+
+void frmStart::cmdBeenden_Click()
+{
+    if (!m_dokument->cmdBeenden_Click())
+        return;
+    m_beendet = true;
+    if (m_eingabe)
+        m_eingabe->close();
+    close();
+    emit programmBeendet();
+}
+
+void frmStart::closeEvent(QCloseEvent *event)
+{
+    if (m_beendet) {
+        event->accept();
+        return;
+    }
+    // A close by the window system runs the exit command.
+    if (m_dokument->cmdBeenden_Click()) {
+        m_beendet = true;
+        event->accept();
+        emit programmBeendet();
+    } else {
+        event->ignore();
+    }
+}
+
+void frmStart::eingabeOeffnen(bool bearbeiten)
+{
+    const int row = bearbeiten ? m_dokument->auswahl() : -1;
+    if (bearbeiten && row < 0)
+        return;
+    m_eingabe = new frmEingabe(*m_dokument, row, m_services, this);
+    m_eingabe->show();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "frmeingabe.h"
+#include "services.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class Editordokument;
+class FileWriter;
+class QAction;
+class QLabel;
+class QListView;
+class QPushButton;
+
+
+// The editor's main window: the record list, the file and record commands
+// and the menu. The commands themselves are the document's.
+class frmStart : public QMainWindow
+{
+    Q_OBJECT
+public:
+    frmStart(const Services &services, const QString &documentsFolder, FileWriter &writer,
+             QWidget *parent = nullptr);
+    ~frmStart() override;
+
+    Editordokument &dokument() { return *m_dokument; }
+    // The input form while it is open.
+    frmEingabe *eingabe() const { return m_eingabe; }
+
+    QPushButton *cmdNeu, *cmdOeffnen, *cmdSpeichern, *cmdSpUnter, *cmdImport, *cmdExport, *cmdDrucken,
+        *cmdBeenden, *cmdDatensatzNeu, *cmdDatensatzBearbeiten, *cmdDatensatzLoeschen;
+    QListView *lstFragen;
+    QLabel *lblAnzahl;
+
+    QAction *mnuNeu, *mnuOeffnen, *mnuSpeichern, *mnuSpeichernUnter, *mnuImport, *mnuExport, *mnuDrucken,
+        *mnuBeenden, *mnuHilfethemen, *mnuProgInfos;
+
+signals:
+    // The exit command ended the program.
+    void programmBeendet();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QPushButton *knopf(const QString &name, const QString &text, const QRect &where);
+    void menueAufbauen();
+    void anzeigen();
+    void auswahlLeeren();
+    void cmdBeenden_Click();
+    void eingabeOeffnen(bool bearbeiten);
+
+    Services m_services;
+    Editordokument *m_dokument;
+    QPointer<frmEingabe> m_eingabe;
+    bool m_beendet = false;
+    bool m_leere = false;
+};

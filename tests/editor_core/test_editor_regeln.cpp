@@ -1,0 +1,180 @@
+#include "datensatztabelle.h"
+#include "eingaberegeln.h"
+#include "textaustausch.h"
+#include "uebungsdatei.h"
+#include "uebungsdateiladen.h"
+
+#include <QTest>
+
+// Display line, count label, the input form's counters and enabling rules,
+// and the text exchange format.
+class TestEditorRegeln : public QObject
+{
+    Q_OBJECT
+private slots:
+    void anzeigeZeile_data()
+    {
+        QTest::addColumn<Datensatz>("record");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("B form of side 2") << Datensatz{"Haus", "", "", "house", "home", ""} << "Haus - house / home";
+        QTest::newRow("C without B") << Datensatz{"gehen", "", "laufen", "to go", "", ""} << "gehen / laufen - to go";
+        QTest::newRow("all empty") << Datensatz{} << " - ";
+        QTest::newRow("blank counts as present") << Datensatz{"a", " ", "", "b", "", ""} << "a /   - b";
+        QTest::newRow("all six") << Datensatz{"a", "b", "c", "d", "e", "f"} << "a / b / c - d / e / f";
+        QTest::newRow("nothing trimmed") << Datensatz{" a ", "", "", "B ", "", ""} << " a  - B ";
+    }
+    void anzeigeZeile()
+    {
+        QFETCH(Datensatz, record);
+        QFETCH(QString, line);
+        QCOMPARE(::anzeigeZeile(record), line);
+    }
+
+    void anzahl_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0 << "0 Datensätze";
+        QTest::newRow("1") << 1 << "1 Datensatz";
+        QTest::newRow("2") << 2 << "2 Datensätze";
+        QTest::newRow("10") << 10 << "10 Datensätze";
+        QTest::newRow("32767") << 32767 << "32767 Datensätze";
+    }
+    void anzahl()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, text);
+        QCOMPARE(anzahlText(n), text);
+    }
+
+    void eingabe_data()
+    {
+        QTest::addColumn<Datensatz>("record");
+        QTest::addColumn<QString>("links");
+        QTest::addColumn<bool>("linksRot");
+        QTest::addColumn<QString>("rechts");
+        QTest::addColumn<bool>("speichern");
+        QTest::addColumn<bool>("aktualisieren");
+        const QString x40(40, 'x');
+        QTest::newRow("empty") << Datensatz{} << "noch 100 Zeichen" << false << "noch 100 Zeichen" << false << true;
+        QTest::newRow("only 1A") << Datensatz{"a", "", "", "", "", ""} << "noch 99 Zeichen" << false
+                                 << "noch 100 Zeichen" << false << true;
+        QTest::newRow("both A") << Datensatz{"a", "", "", "b", "", ""} << "noch 99 Zeichen" << false << "noch 99 Zeichen"
+                                << true << true;
+        QTest::newRow("B forms do not count as required")
+            << Datensatz{"", "a", "", "", "b", ""} << "noch 99 Zeichen" << false << "noch 99 Zeichen" << false << true;
+        QTest::newRow("60 left") << Datensatz{QString(60, 'x'), "", "", "b", "", ""} << "noch 40 Zeichen" << false
+                                 << "noch 99 Zeichen" << true << true;
+        QTest::newRow("exactly 100") << Datensatz{QString(100, 'x'), "", "", "b", "", ""} << "noch 0 Zeichen" << false
+                                     << "noch 99 Zeichen" << true << true;
+        QTest::newRow("101") << Datensatz{QString(101, 'x'), "", "", "b", "", ""} << "1 Zeichen zu viel" << true
+                             << "noch 99 Zeichen" << false << false;
+        QTest::newRow("40+40+40") << Datensatz{x40, x40, x40, "b", "", ""} << "20 Zeichen zu viel" << true
+                                  << "noch 99 Zeichen" << false << false;
+        QTest::newRow("right side over, edit") << Datensatz{"a", "", "", QString(120, 'y'), "", ""} << "noch 99 Zeichen"
+                                               << false << "20 Zeichen zu viel" << false << false;
+        QTest::newRow("line break counts two") << Datensatz{"a\r\nb", "", "", "c", "", ""} << "noch 96 Zeichen" << false
+                                               << "noch 99 Zeichen" << true << true;
+        QTest::newRow("umlaut counts one") << Datensatz{"Öß", "", "", "c", "", ""} << "noch 98 Zeichen" << false
+                                           << "noch 99 Zeichen" << true << true;
+    }
+    void eingabe()
+    {
+        QFETCH(Datensatz, record);
+        const Eingabezustand state = eingabePruefen(record);
+        QTEST(state.links.text, "links");
+        QTEST(state.links.rot, "linksRot");
+        QTEST(state.rechts.text, "rechts");
+        QTEST(state.speichernAktiv, "speichern");
+        QTEST(state.aktualisierenAktiv, "aktualisieren");
+    }
+
+    void import_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QVector<Datensatz>>("records");
+        QTest::newRow("empty file") << QByteArray() << QVector<Datensatz>{};
+        QTest::newRow("seven lines") << QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\n")
+                                     << QVector<Datensatz>{{"a", "b", "c", "d", "e", "f"}, {"g", "", "", "", "", ""}};
+        QTest::newRow("empty fields and spaces kept")
+            << QByteArray(" a \r\n\r\n\r\nb  \r\n\r\n\r\n") << QVector<Datensatz>{{" a ", "", "", "b  ", "", ""}};
+        QTest::newRow("windows-1252") << QByteArray("H\xe4us\x80\r\n\r\n\r\n\xdf\r\n\r\n\r\n")
+                                      << QVector<Datensatz>{{"Häus€", "", "", "ß", "", ""}};
+        QTest::newRow("utf-8 with bom") << QByteArray("\xEF\xBB\xBFH\xC3\xA4us\r\n\r\n\r\n\xE2\x82\xAC\r\n\r\n\r\n")
+                                        << QVector<Datensatz>{{"Häus", "", "", "€", "", ""}};
+        QTest::newRow("utf-8 outside windows-1252") << QByteArray("\xCE\xB1\r\n\r\n\r\nalpha\r\n\r\n\r\n")
+                                                    << QVector<Datensatz>{{"α", "", "", "alpha", "", ""}};
+        QTest::newRow("lone LF is part of a line") << QByteArray("a\nb\r\n\r\n\r\nc\r\n\r\n\r\n")
+                                                   << QVector<Datensatz>{{"a\nb", "", "", "c", "", ""}};
+        QTest::newRow("long lines kept") << (QByteArray(300, 'x') + "\r\n")
+                                         << QVector<Datensatz>{{QString(300, 'x'), "", "", "", "", ""}};
+    }
+    void import()
+    {
+        QFETCH(QByteArray, bytes);
+        const std::optional<QVector<Datensatz>> records = textImportieren(bytes);
+        QVERIFY(records);
+        QTEST(*records, "records");
+    }
+
+    void importRefusesOverflow()
+    {
+        QByteArray lines;
+        for (int i = 0; i < 32767 * 6; ++i)
+            lines += "x\r\n";
+        QCOMPARE(textImportieren(lines)->size(), 32767);
+        QVERIFY(!textImportieren(lines + "y\r\n"));
+        QVERIFY(!textImportieren(QByteArray(32768, 'x')));
+    }
+
+    // The editor's one-pass loader reads exactly what the shared reader reads.
+    void ladenWieDateiLesen_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("one record") << *DateiKodieren({{"Haus", "", "", "house", "", ""}});
+        QTest::newRow("line breaks and umlauts") << *DateiKodieren({{"a\r\nb", " ", "Öß€", "", "x", "y"}});
+        QTest::newRow("four lines") << QByteArray("b\r\n\r\n\r\nc");
+        QTest::newRow("one more CR LF") << QByteArray("b\r\n\r\n\r\nc\r\n\r\n\r\n\r\n");
+        QTest::newRow("lone LF and CR") << QByteArray("a\nb\rc\r\n");
+    }
+    void ladenWieDateiLesen()
+    {
+        QFETCH(QByteArray, bytes);
+        QVector<Datensatz> expected;
+        QVERIFY(DateiLesenBytes(bytes, [&](int position, const QString &text) {
+            if (position == 1)
+                expected.append(Datensatz{});
+            expected.last().feld(position) = text;
+            return true;
+        }));
+        QCOMPARE(*uebungsdateiLaden(bytes), expected);
+        QVERIFY(!uebungsdateiLaden(bytes + QByteArray("\0", 1)));
+    }
+
+    void exportFormat()
+    {
+        QCOMPARE(*textExportieren({}), QByteArray());
+        QCOMPARE(*textExportieren({{"Häus", "", " ", "a\r\nb", "", "€"}}), QByteArray("H\xe4us\r\n\r\n \r\na\r\nb\r\n\r\n\x80\r\n"));
+        QVERIFY(!textExportieren({{"α", "", "", "", "", ""}}));
+    }
+
+    void exportImportRoundTrip()
+    {
+        const QVector<Datensatz> records{{" Haus ", "", "", "house", "home", ""}, {"", "", "", "", "", ""},
+                                         {"gehen", "", "laufen", "to go", "", " "}};
+        QCOMPARE(*textImportieren(*textExportieren(records)), records);
+    }
+
+    void exportedLineBreakShiftsLaterFields()
+    {
+        // The text format has no escape: the break makes two lines and every
+        // later field moves on by one.
+        const QVector<Datensatz> records{{"a", "b1\r\nb2", "c", "d", "e", "f"}};
+        const QVector<Datensatz> expected{{"a", "b1", "b2", "c", "d", "e"}, {"f", "", "", "", "", ""}};
+        QCOMPARE(*textImportieren(*textExportieren(records)), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEditorRegeln)
+#include "test_editor_regeln.moc"

@@ -1,0 +1,524 @@
+#include "editordokument.h"
+#include "fakes.h"
+#include "uebungsdatei.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The document commands of the main window with scripted questions and dialogs.
+class TestEditordokument : public QObject
+{
+    Q_OBJECT
+private:
+    const QString kTitel = QStringLiteral("KALDO-Wortello (Eingabemodul)");
+    const QString kFrageSpeichern = QStringLiteral("Sollen die Änderungen gespeichert werden?");
+    const QString kFrageBeenden = QStringLiteral("Soll das Programm wirklich beendet werden?");
+    const QString kNichtGespeichert = QStringLiteral("Die Datei kann leider nicht gespeichert werden.");
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<FailingFileWriter> m_failing;
+    std::unique_ptr<Editordokument> m_doc;
+
+    QString pfad(const QString &name) const { return m_dir->filePath(name); }
+
+    Editordokument &doc(bool failingWrites = false)
+    {
+        m_doc = std::make_unique<Editordokument>(m_fakes->services(), m_dir->path(),
+                                                 failingWrites ? static_cast<FileWriter &>(*m_failing)
+                                                               : AtomicFileWriter::instance());
+        return *m_doc;
+    }
+
+    // A document holding unsaved records.
+    Editordokument &geaendert(bool failingWrites = false)
+    {
+        Editordokument &d = doc(failingWrites);
+        d.datensatzSpeichern({"Haus", "", "", "house", "", ""});
+        d.datensatzSpeichern({"Baum", "", "", "tree", "", ""});
+        return d;
+    }
+
+    static QByteArray lesen(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void schreiben(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QStringList zeilen() const { return m_doc->lstFragen()->zeilen(); }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_fakes = std::make_unique<FakeServices>();
+        m_failing = std::make_unique<FailingFileWriter>(0);
+    }
+    void cleanup()
+    {
+        m_doc.reset();
+        m_fakes.reset(); // fails the test on answers left over
+    }
+
+    void startZustand()
+    {
+        Editordokument &d = doc();
+        QCOMPARE(d.fensterTitel(), kTitel);
+        QCOMPARE(d.lblAnzahl(), QStringLiteral("0 Datensätze"));
+        QVERIFY(!d.blnGeaendert());
+        QVERIFY(!d.datensatzBefehleAktiv());
+        QVERIFY(!d.cmdExportAktiv());
+        QCOMPARE(d.auswahl(), -1);
+    }
+
+    void datensaetzeSpeichernUndAktualisieren()
+    {
+        Editordokument &d = doc();
+        for (int i = 0; i < 5; ++i)
+            d.datensatzSpeichern({QString::number(i), "", "", "x", "", ""});
+        QCOMPARE(d.lblAnzahl(), QStringLiteral("5 Datensätze"));
+        QVERIFY(d.blnGeaendert());
+        d.lstFragen_Click(3);
+        QVERIFY(d.datensatzBefehleAktiv());
+        d.datensatzAktualisieren(3, {"drei", "", "", "three", "", ""});
+        QCOMPARE(zeilen(), (QStringList{"0 - x", "1 - x", "2 - x", "drei - three", "4 - x"}));
+        QCOMPARE(d.auswahl(), -1);
+        QVERIFY(!d.datensatzBefehleAktiv());
+        QVERIFY(!d.cmdExportAktiv()); // records added after start leave export off
+    }
+
+    void loeschen()
+    {
+        Editordokument &d = doc();
+        for (int i = 0; i < 5; ++i)
+            d.datensatzSpeichern({QString::number(i), "", "", "x", "", ""});
+        d.lstFragen_Click(2);
+        m_fakes->messages.answer(false);
+        d.cmdDatensatzLoeschen_Click();
+        QCOMPARE(d.tabelle().count(), 5);
+        QCOMPARE(d.auswahl(), 2);
+        m_fakes->messages.answer(true);
+        d.cmdDatensatzLoeschen_Click();
+        QCOMPARE(m_fakes->messages.calls.last().text, QStringLiteral("Soll der markierte Datensatz wirklich gelöscht werden?"));
+        QCOMPARE(m_fakes->messages.calls.last().title, QStringLiteral("Sicherheitsabfrage"));
+        QCOMPARE(zeilen(), (QStringList{"0 - x", "1 - x", "3 - x", "4 - x"}));
+        QCOMPARE(d.tabelle().get(2).Spr1A, QStringLiteral("3"));
+        QCOMPARE(d.lblAnzahl(), QStringLiteral("4 Datensätze"));
+        QVERIFY(d.cmdExportAktiv());
+        QVERIFY(!d.datensatzBefehleAktiv());
+        for (int i = 0; i < 4; ++i) {
+            d.lstFragen_Click(0);
+            m_fakes->messages.answer(true);
+            d.cmdDatensatzLoeschen_Click();
+        }
+        QCOMPARE(d.lblAnzahl(), QStringLiteral("0 Datensätze"));
+        QVERIFY(!d.cmdExportAktiv());
+    }
+
+    void neu_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QList<bool>>("answers");   // the save question
+        QTest::addColumn<QString>("dialog");        // "" none, "cancel", or a file name
+        QTest::addColumn<bool>("failingWrite");
+        QTest::addColumn<bool>("emptied");
+        QTest::addColumn<bool>("stillChanged");
+        QTest::newRow("unchanged") << false << QList<bool>{} << "" << false << true << false;
+        QTest::newRow("changed, No") << true << QList<bool>{false} << "" << false << true << true;
+        QTest::newRow("changed, Yes, saved") << true << QList<bool>{true} << "neu.wlq" << false << true << false;
+        QTest::newRow("changed, Yes, dialog cancelled") << true << QList<bool>{true} << "cancel" << false << true << true;
+        QTest::newRow("changed, Yes, write fails") << true << QList<bool>{true} << "neu.wlq" << true << false << true;
+    }
+    void neu()
+    {
+        QFETCH(bool, changed);
+        QFETCH(QList<bool>, answers);
+        QFETCH(QString, dialog);
+        QFETCH(bool, failingWrite);
+        QFETCH(bool, emptied);
+        QFETCH(bool, stillChanged);
+        Editordokument &d = changed ? geaendert(failingWrite) : doc(failingWrite);
+        for (bool answer : answers)
+            m_fakes->messages.answer(answer);
+        if (dialog == QLatin1String("cancel"))
+            m_fakes->files.cancel();
+        else if (!dialog.isEmpty())
+            m_fakes->files.choose(pfad(dialog));
+        d.lstFragen_Click(0);
+        d.cmdNeu_Click();
+
+        QCOMPARE(d.tabelle().count() == 0, emptied);
+        QCOMPARE(d.blnGeaendert(), stillChanged);
+        if (emptied) {
+            QCOMPARE(d.fensterTitel(), kTitel + " - Neue leere Datei - bereit für die Dateneingabe");
+            QCOMPARE(d.lblAnzahl(), QStringLiteral("0 Datensätze"));
+            QVERIFY(d.strDateiPfad().isEmpty());
+            QVERIFY(!d.datensatzBefehleAktiv());
+        } else {
+            QCOMPARE(m_fakes->messages.calls.last().text, kNichtGespeichert);
+            QCOMPARE(m_fakes->messages.calls.last().title, QStringLiteral("Fehler"));
+            QCOMPARE(d.fensterTitel(), kTitel);
+            QVERIFY(!QFile::exists(pfad(dialog)));
+        }
+        if (dialog == QLatin1String("neu.wlq") && !failingWrite)
+            QCOMPARE(lesen(pfad("neu.wlq")), QByteArray("Ibvt\r\n\r\n\r\nipvtf\r\n\r\n\r\nCbvn\r\n\r\n\r\nusff\r\n\r\n\r\n"));
+    }
+
+    void speichernUndOeffnenBehaltenFelder()
+    {
+        Editordokument &d = doc();
+        const QVector<Datensatz> records{{" Haus ", "", "", "house", "", "home "},
+                                         {"zwei\r\nZeilen", "", "", "two\r\nlines", "", ""},
+                                         {"", "", "", "", "", ""},
+                                         {"Straße", "Öl", "", "street", "", ""}};
+        for (const Datensatz &r : records)
+            d.datensatzSpeichern(r);
+        m_fakes->files.choose(pfad("liste.wlq"));
+        d.cmdSpeichern_Click();
+        const FileDialogOptions save = m_fakes->files.fileRequests.last();
+        QCOMPARE(save.title, QStringLiteral("wlq-Datei speichern"));
+        QCOMPARE(save.filter, QStringLiteral("*.wlq|*.wlq"));
+        QCOMPARE(save.folder, m_dir->path());
+        QVERIFY(save.confirmOverwrite);
+        QCOMPARE(save.mode, FileDialogOptions::Mode::Save);
+        QCOMPARE(d.fensterTitel(), kTitel + " - liste.wlq");
+        QVERIFY(!d.blnGeaendert());
+
+        Editordokument &e = doc();
+        m_fakes->files.choose(pfad("liste.wlq"));
+        e.cmdOeffnen_Click();
+        const FileDialogOptions open = m_fakes->files.fileRequests.last();
+        QCOMPARE(open.title, QStringLiteral("wlq-Datei öffnen"));
+        QCOMPARE(open.mode, FileDialogOptions::Mode::Open);
+        QCOMPARE(e.tabelle().records(), records);
+        QCOMPARE(e.strDateiPfad(), pfad("liste.wlq"));
+        QCOMPARE(e.strDateiTitel(), QStringLiteral("liste.wlq"));
+        QCOMPARE(e.fensterTitel(), kTitel + " - liste.wlq");
+        QCOMPARE(e.lblAnzahl(), QStringLiteral("4 Datensätze"));
+        QVERIFY(e.cmdExportAktiv());
+        QVERIFY(!e.blnGeaendert());
+
+        // Save with a file writes there without a dialog and keeps the title.
+        e.datensatzSpeichern({"neu", "", "", "new", "", ""});
+        e.cmdSpeichern_Click();
+        QCOMPARE(e.fensterTitel(), kTitel + " - liste.wlq");
+        QVERIFY(!e.blnGeaendert());
+        QCOMPARE(lesen(pfad("liste.wlq")), *DateiKodieren(e.tabelle().records()));
+    }
+
+    void oeffnen_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QVector<Datensatz>>("records");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("empty file") << QByteArray() << QVector<Datensatz>{} << true;
+        QTest::newRow("last record four lines") << QByteArray("b\r\n\r\n\r\nc\r\n") << QVector<Datensatz>{{"a", "", "", "b", "", ""}}
+                                                << true;
+        QTest::newRow("byte below the offset") << QByteArray("b\r\n\x00\r\n", 6) << QVector<Datensatz>{} << false;
+    }
+    void oeffnen()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, ok);
+        schreiben(pfad("datei.wlq"), bytes);
+        Editordokument &d = geaendert();
+        m_fakes->messages.answer(false); // unsaved changes are not kept
+        m_fakes->files.choose(pfad("datei.wlq"));
+        d.cmdOeffnen_Click();
+        QCOMPARE(m_fakes->messages.calls.first().text, kFrageSpeichern);
+        QTEST(d.tabelle().records(), "records");
+        QVERIFY(d.blnGeaendert()); // Open leaves the flag as it was
+        if (ok) {
+            QCOMPARE(d.fensterTitel(), kTitel + " - datei.wlq");
+            QVERIFY(d.cmdExportAktiv());
+        } else {
+            QCOMPARE(m_fakes->messages.calls.last().text, QStringLiteral("Diese Datei kann leider nicht geöffnet werden."));
+            QCOMPARE(m_fakes->messages.calls.last().title, QStringLiteral("Fehler"));
+            QCOMPARE(d.fensterTitel(), kTitel);
+            QVERIFY(d.strDateiPfad().isEmpty());
+            QVERIFY(d.strDateiTitel().isEmpty());
+            QCOMPARE(d.lblAnzahl(), QStringLiteral("0 Datensätze"));
+        }
+    }
+
+    void oeffnenZuVieleDatensaetze()
+    {
+        QByteArray bytes;
+        for (int i = 0; i < 32768 * 6; ++i)
+            bytes += "\r\n";
+        schreiben(pfad("gross.wlq"), bytes);
+        Editordokument &d = doc();
+        m_fakes->files.choose(pfad("gross.wlq"));
+        d.cmdOeffnen_Click();
+        QCOMPARE(m_fakes->messages.texts(), QStringList{"Diese Datei kann leider nicht geöffnet werden."});
+        QCOMPARE(d.tabelle().count(), 0);
+        QVERIFY(d.strDateiPfad().isEmpty());
+    }
+
+    void oeffnenFragtUndStopptBeiFehler()
+    {
+        schreiben(pfad("datei.wlq"), "b\r\n\r\n\r\nc\r\n\r\n\r\n");
+        Editordokument &d = geaendert(true);
+        m_fakes->messages.answer(true);
+        m_fakes->files.choose(pfad("ziel.wlq")); // the save dialog; no open dialog follows
+        d.cmdOeffnen_Click();
+        QCOMPARE(m_fakes->messages.texts(), (QStringList{kFrageSpeichern, kNichtGespeichert}));
+        QCOMPARE(m_fakes->files.fileRequests.size(), 1);
+        QCOMPARE(d.tabelle().count(), 2);
+        QVERIFY(d.blnGeaendert());
+    }
+
+    void oeffnenAbgebrochen()
+    {
+        Editordokument &d = geaendert();
+        m_fakes->messages.answer(false);
+        m_fakes->files.cancel();
+        d.cmdOeffnen_Click();
+        QCOMPARE(d.tabelle().count(), 2);
+        QCOMPARE(d.fensterTitel(), kTitel);
+    }
+
+    void speichernFehlschlagLaesstAlteDatei()
+    {
+        schreiben(pfad("alt.wlq"), "b\r\n\r\n\r\nc\r\n\r\n\r\n");
+        Editordokument &d = doc(true);
+        m_fakes->files.choose(pfad("alt.wlq"));
+        d.cmdOeffnen_Click();
+        d.datensatzSpeichern({"x", "", "", "y", "", ""});
+        d.cmdSpeichern_Click();
+        QCOMPARE(m_fakes->messages.texts(), QStringList{kNichtGespeichert});
+        QVERIFY(d.blnGeaendert());
+        QCOMPARE(lesen(pfad("alt.wlq")), QByteArray("b\r\n\r\n\r\nc\r\n\r\n\r\n"));
+
+        // Save As to a place that fails keeps naming the old file.
+        m_fakes->files.choose(pfad("anders.wlq"));
+        d.cmdSpUnter_Click();
+        QCOMPARE(d.strDateiPfad(), pfad("alt.wlq"));
+        QCOMPARE(d.fensterTitel(), kTitel + " - alt.wlq");
+    }
+
+    void speichernUnter()
+    {
+        Editordokument &d = doc();
+        m_fakes->files.choose(pfad("a.wlq"));
+        d.cmdSpUnter_Click();
+        FileDialogOptions options = m_fakes->files.fileRequests.last();
+        QCOMPARE(options.title, QStringLiteral("wbq-Datei speichern"));
+        QCOMPARE(options.fileName, QString());
+        QVERIFY(options.confirmOverwrite);
+        QVERIFY(QFile::exists(pfad("a.wlq")));
+        QCOMPARE(lesen(pfad("a.wlq")), QByteArray());
+        QCOMPARE(d.fensterTitel(), kTitel + " - a.wlq");
+
+        m_fakes->files.cancel();
+        d.cmdSpUnter_Click();
+        QCOMPARE(m_fakes->files.fileRequests.last().fileName, pfad("a.wlq"));
+        QCOMPARE(d.strDateiPfad(), pfad("a.wlq"));
+    }
+
+    void speichernOhneDateiAbgebrochen()
+    {
+        Editordokument &d = geaendert();
+        m_fakes->files.cancel();
+        d.cmdSpeichern_Click();
+        QVERIFY(d.strDateiPfad().isEmpty());
+        QVERIFY(d.blnGeaendert());
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{});
+    }
+
+    void beenden_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("failingWrite");
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<QStringList>("texts");
+        const QStringList both{kFrageBeenden, kFrageSpeichern};
+        QTest::newRow("No") << true << QList<bool>{false} << "" << false << false << QStringList{kFrageBeenden};
+        QTest::newRow("unchanged, Yes") << false << QList<bool>{true} << "" << false << true << QStringList{kFrageBeenden};
+        QTest::newRow("changed, Yes, No") << true << QList<bool>{true, false} << "" << false << true << both;
+        QTest::newRow("changed, Yes, Yes, saved") << true << QList<bool>{true, true} << "ende.wlq" << false << true << both;
+        QTest::newRow("changed, Yes, Yes, cancelled") << true << QList<bool>{true, true} << "cancel" << false << true << both;
+        QTest::newRow("changed, Yes, Yes, write fails")
+            << true << QList<bool>{true, true} << "ende.wlq" << true << false << (both + QStringList{kNichtGespeichert});
+    }
+    void beenden()
+    {
+        QFETCH(bool, changed);
+        QFETCH(QList<bool>, answers);
+        QFETCH(QString, dialog);
+        QFETCH(bool, failingWrite);
+        Editordokument &d = changed ? geaendert(failingWrite) : doc(failingWrite);
+        for (bool answer : answers)
+            m_fakes->messages.answer(answer);
+        if (dialog == QLatin1String("cancel"))
+            m_fakes->files.cancel();
+        else if (!dialog.isEmpty())
+            m_fakes->files.choose(pfad(dialog));
+        QTEST(d.cmdBeenden_Click(), "ends");
+        QTEST(m_fakes->messages.texts(), "texts");
+        if (!dialog.isEmpty() && dialog != QLatin1String("cancel"))
+            QCOMPARE(QFile::exists(pfad(dialog)), !failingWrite);
+        if (changed)
+            QCOMPARE(d.tabelle().count(), 2);
+    }
+
+    void importieren()
+    {
+        schreiben(pfad("woerter.vok"), "H\xe4us\r\n\r\n\r\nhouse\r\n\r\n\r\nx\r\n");
+        Editordokument &d = geaendert();
+        m_fakes->messages.answer(false);
+        m_fakes->files.choose(pfad("woerter.vok"));
+        d.cmdImport_Click();
+        const FileDialogOptions options = m_fakes->files.fileRequests.last();
+        QCOMPARE(options.title, QStringLiteral("txt-Datei öffnen"));
+        QCOMPARE(options.filter, QStringLiteral("*.vok|*.vok"));
+        QCOMPARE(zeilen(), (QStringList{"Häus - house", "x - "}));
+        QCOMPARE(d.fensterTitel(), kTitel + " - Datei wurde noch nicht gespeichert");
+        QVERIFY(d.blnGeaendert());
+        QVERIFY(d.strDateiPfad().isEmpty());
+        QVERIFY(!d.cmdExportAktiv());
+
+        // Save after Import asks for a name.
+        m_fakes->files.choose(pfad("neu.wlq"));
+        d.cmdSpeichern_Click();
+        QCOMPARE(m_fakes->files.fileRequests.last().title, QStringLiteral("wlq-Datei speichern"));
+        QVERIFY(!d.blnGeaendert());
+    }
+
+    void importAbgebrochenOderFehlerhaft()
+    {
+        Editordokument &d = doc();
+        m_fakes->files.cancel();
+        d.cmdImport_Click();
+        QCOMPARE(d.lblAnzahl(), QStringLiteral("0 Datensätze"));
+        QCOMPARE(d.fensterTitel(), kTitel + " - Datei wurde noch nicht gespeichert");
+        QVERIFY(!d.blnGeaendert());
+
+        m_fakes->files.choose(pfad("fehlt.vok"));
+        d.cmdImport_Click();
+        QCOMPARE(m_fakes->messages.texts(), QStringList{"Diese Datei kann leider nicht importiert werden."});
+        QVERIFY(!d.blnGeaendert());
+
+        schreiben(pfad("leer.vok"), QByteArray());
+        m_fakes->files.choose(pfad("leer.vok"));
+        d.cmdImport_Click();
+        QCOMPARE(d.tabelle().count(), 0);
+        QVERIFY(d.blnGeaendert());
+    }
+
+    void importUtf8DannSpeichernScheitert()
+    {
+        // α is valid UTF-8 but has no place in Windows-1252.
+        schreiben(pfad("griechisch.vok"), "\xCE\xB1\r\n\r\n\r\nalpha\r\n\r\n\r\n");
+        Editordokument &d = doc();
+        m_fakes->files.choose(pfad("griechisch.vok"));
+        d.cmdImport_Click();
+        QCOMPARE(zeilen(), QStringList{"α - alpha"});
+        m_fakes->files.choose(pfad("g.wlq"));
+        d.cmdSpeichern_Click();
+        QCOMPARE(m_fakes->messages.texts(), QStringList{kNichtGespeichert});
+        QVERIFY(!QFile::exists(pfad("g.wlq")));
+        QVERIFY(d.strDateiPfad().isEmpty());
+        QCOMPARE(d.fensterTitel(), kTitel + " - Datei wurde noch nicht gespeichert");
+        QVERIFY(d.blnGeaendert());
+    }
+
+    void importFragtZuSpeichern()
+    {
+        Editordokument &d = geaendert(true);
+        m_fakes->messages.answer(true);
+        m_fakes->files.choose(pfad("x.wlq"));
+        d.cmdImport_Click();
+        QCOMPARE(m_fakes->files.fileRequests.last().title, QStringLiteral("wlq-Datei speichern"));
+        QCOMPARE(d.tabelle().count(), 2); // the failed save stops the import
+        QCOMPARE(d.fensterTitel(), kTitel);
+    }
+
+    void exportieren()
+    {
+        Editordokument &d = doc();
+        m_fakes->files.choose(pfad("leer.txt"));
+        d.cmdExport_Click();
+        const FileDialogOptions options = m_fakes->files.fileRequests.last();
+        QCOMPARE(options.title, QStringLiteral("txt-Datei exportieren"));
+        QCOMPARE(options.filter, QStringLiteral("*.txt|*.txt"));
+        QVERIFY(options.confirmOverwrite);
+        QVERIFY(QFile::exists(pfad("leer.txt")));
+        QCOMPARE(lesen(pfad("leer.txt")).size(), 0);
+
+        d.datensatzSpeichern({" a", "", "", "b ", "", ""});
+        m_fakes->files.choose(pfad("eins.txt"));
+        d.cmdExport_Click();
+        QCOMPARE(lesen(pfad("eins.txt")), QByteArray(" a\r\n\r\n\r\nb \r\n\r\n\r\n"));
+        QVERIFY(d.blnGeaendert());
+        QCOMPARE(d.fensterTitel(), kTitel);
+
+        // Export, then import of the same file.
+        QVERIFY(QFile::rename(pfad("eins.txt"), pfad("eins.vok")));
+        m_fakes->messages.answer(false);
+        m_fakes->files.choose(pfad("eins.vok"));
+        d.cmdImport_Click();
+        QCOMPARE(d.tabelle().records(), (QVector<Datensatz>{{" a", "", "", "b ", "", ""}}));
+    }
+
+    void exportFehlschlag()
+    {
+        Editordokument &d = geaendert();
+        m_fakes->files.choose(m_dir->path()); // a folder cannot be written as a file
+        d.cmdExport_Click();
+        QCOMPARE(m_fakes->messages.texts(), QStringList{"Die Datei kann leider nicht exportiert werden."});
+        d.datensatzSpeichern({"α", "", "", "b", "", ""});
+        m_fakes->files.choose(pfad("x.txt"));
+        d.cmdExport_Click();
+        QCOMPARE(m_fakes->messages.texts().size(), 2);
+        QVERIFY(!QFile::exists(pfad("x.txt")));
+        QVERIFY(d.blnGeaendert());
+    }
+
+    void drucken()
+    {
+        Editordokument &d = doc();
+        d.cmdDrucken_Click(); // empty list: no printer dialog
+        QCOMPARE(m_fakes->files.printerRequests, 0);
+
+        d.datensatzSpeichern({"a", "", "", "b", "", ""});
+        d.lstFragen_Click(0);
+        m_fakes->files.printTo(nullptr);
+        d.cmdDrucken_Click();
+        QCOMPARE(m_fakes->files.printerRequests, 1);
+        QVERIFY(!d.datensatzBefehleAktiv());
+
+        PrintLog log;
+        m_fakes->files.printTo(&log);
+        d.cmdDrucken_Click();
+        QVERIFY(log.finished);
+        QCOMPARE(log.lines(), QStringList{"a - b"}); // no file: empty head line
+        QCOMPARE(log.items.first().y, 30.0);
+    }
+
+    void dialogBehaeltLetztenNamen()
+    {
+        schreiben(pfad("a.wlq"), QByteArray());
+        Editordokument &d = doc();
+        m_fakes->files.choose(pfad("a.wlq"));
+        d.cmdOeffnen_Click();
+        m_fakes->files.cancel();
+        d.cmdExport_Click();
+        QCOMPARE(m_fakes->files.fileRequests.last().fileName, pfad("a.wlq"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEditordokument)
+#include "test_editordokument.moc"

@@ -1,0 +1,271 @@
+#include "editordokument.h"
+#include "fakes.h"
+#include "frmeingabe.h"
+#include "frmstart.h"
+#include "qprintersurface.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The main window and the input form, driven by keys and clicks.
+class TestEditorFenster : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<frmStart> m_start;
+
+    frmStart &start()
+    {
+        m_start = std::make_unique<frmStart>(m_fakes->services(), m_dir->path(), AtomicFileWriter::instance());
+        m_start->show();
+        m_start->activateWindow();
+        (void)aktiv(m_start.get());
+        return *m_start;
+    }
+
+    // The window system activates a window a moment after it is shown.
+    static bool aktiv(QWidget *window)
+    {
+        return QTest::qWaitFor([window] { return window->isActiveWindow(); });
+    }
+
+    static void klicke(QPushButton *button)
+    {
+        QVERIFY(button->isVisible());
+        QVERIFY(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    void zeileWaehlen(int row)
+    {
+        QListView *list = m_start->lstFragen;
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    // Types a record into a new input form and saves it.
+    void neuerDatensatz(const QString &links, const QString &rechts)
+    {
+        klicke(m_start->cmdDatensatzNeu);
+        frmEingabe *form = m_start->eingabe();
+        QTest::keyClicks(form->txtSpr1A, links);
+        QTest::keyClicks(form->txtSpr2A, rechts);
+        klicke(form->cmdSatzSpeichern);
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_fakes = std::make_unique<FakeServices>();
+    }
+    void cleanup()
+    {
+        m_start.reset();
+        m_fakes.reset();
+    }
+
+    void startZustand()
+    {
+        frmStart &w = start();
+        QCOMPARE(w.windowTitle(), QStringLiteral("KALDO-Wortello (Eingabemodul)"));
+        QCOMPARE(w.centralWidget()->size(), QSize(792, 566));
+        QCOMPARE(w.lblAnzahl->text(), QStringLiteral("0 Datensätze"));
+        QCOMPARE(w.cmdSpUnter->text(), QStringLiteral("Date speichern unter..."));
+        QCOMPARE(w.cmdNeu->geometry(), QRect(24, 120, 105, 33));
+        QCOMPARE(w.lstFragen->geometry(), QRect(144, 112, 505, 420));
+        QVERIFY(w.cmdDatensatzNeu->isEnabled());
+        QVERIFY(!w.cmdDatensatzBearbeiten->isEnabled());
+        QVERIFY(!w.cmdDatensatzLoeschen->isEnabled());
+        QVERIFY(!w.cmdExport->isEnabled());
+        QVERIFY(w.mnuExport->isEnabled());
+        QCOMPARE(w.mnuSpeichernUnter->text(), QStringLiteral("Speichern &unter ..."));
+        QCOMPARE(QApplication::focusWidget(), w.cmdDatensatzNeu);
+
+        // Tab order, from the first control on.
+        const QList<QWidget *> order{w.cmdDatensatzLoeschen, w.cmdDatensatzBearbeiten, w.cmdDatensatzNeu, w.lstFragen,
+                                     w.cmdExport, w.cmdImport, w.cmdBeenden, w.cmdDrucken, w.cmdOeffnen, w.cmdSpUnter,
+                                     w.cmdSpeichern, w.cmdNeu};
+        for (qsizetype i = 0; i + 1 < order.size(); ++i) {
+            QWidget *next = order.at(i)->nextInFocusChain();
+            while (next->focusPolicy() == Qt::NoFocus || order.at(i)->isAncestorOf(next))
+                next = next->nextInFocusChain();
+            QCOMPARE(next, order.at(i + 1));
+        }
+    }
+
+    void hilfe()
+    {
+        frmStart &w = start();
+        QTest::keyClick(&w, Qt::Key_F1);
+        w.mnuProgInfos->trigger();
+        klicke(w.cmdDatensatzNeu);
+        QVERIFY(aktiv(w.eingabe()));
+        QTest::keyClick(w.eingabe()->txtSpr1A, Qt::Key_F1);
+        QCOMPARE(w.eingabe()->txtSpr1A->toPlainText(), QString());
+        QCOMPARE(m_fakes->help.topics, (QStringList{"willkommen.htm", "_Programminformationen\\programmablauf.htm",
+                                                    "_Programminformationen\\programmablauf.htm"}));
+    }
+
+    void neuerDatensatzMitZaehlern()
+    {
+        frmStart &w = start();
+        klicke(w.cmdDatensatzNeu);
+        QVERIFY(!w.isVisible());
+        frmEingabe *form = w.eingabe();
+        QVERIFY(aktiv(form));
+        QCOMPARE(form->windowTitle(), QStringLiteral("KALDO-Wortello (Eingabemodul) - Neuer Datensatz"));
+        QCOMPARE(form->size(), QSize(792, 566));
+        QCOMPARE(QApplication::focusWidget(), form->txtSpr1A);
+        QVERIFY(!form->cmdSatzAktualisieren->isVisible());
+        QVERIFY(!form->cmdSatzSpeichern->isEnabled());
+
+        QTest::keyClicks(form->txtSpr1A, QStringLiteral("Haus"));
+        QVERIFY(!form->cmdSatzSpeichern->isEnabled());
+        QTest::keyClick(form->txtSpr1A, Qt::Key_Tab); // to txtSpr2A
+        QCOMPARE(QApplication::focusWidget(), form->txtSpr2A);
+        QTest::keyClicks(form->txtSpr2A, QStringLiteral("h"));
+        QVERIFY(form->cmdSatzSpeichern->isEnabled());
+        QTest::keyClick(form->txtSpr2A, Qt::Key_Backspace);
+        QVERIFY(!form->cmdSatzSpeichern->isEnabled());
+        QTest::keyClicks(form->txtSpr2A, QStringLiteral("house"));
+        QCOMPARE(form->lblZeichenRechts->text(), QStringLiteral("noch 95 Zeichen"));
+
+        // Enter makes a line break of two characters; the side goes over and back.
+        QTest::keyClick(form->txtSpr1B, Qt::Key_Return);
+        QCOMPARE(form->lblZeichenLinks->text(), QStringLiteral("noch 94 Zeichen"));
+        QTest::keyClick(form->txtSpr1B, Qt::Key_Backspace);
+        QTest::keyClicks(form->txtSpr1C, QString(96, 'x'));
+        QCOMPARE(form->lblZeichenLinks->text(), QStringLiteral("noch 0 Zeichen"));
+        QCOMPARE(form->lblZeichenLinks->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QTest::keyClicks(form->txtSpr1C, QStringLiteral("y"));
+        QCOMPARE(form->lblZeichenLinks->text(), QStringLiteral("1 Zeichen zu viel"));
+        QCOMPARE(form->lblZeichenLinks->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(!form->cmdSatzSpeichern->isEnabled());
+        QTest::keyClick(form->txtSpr1C, Qt::Key_Backspace);
+        QVERIFY(form->cmdSatzSpeichern->isEnabled());
+
+        klicke(form->cmdSatzSpeichern);
+        QVERIFY(w.isVisible());
+        QTRY_VERIFY(!w.eingabe());
+        QCOMPARE(w.dokument().tabelle().get(0), (Datensatz{"Haus", "", QString(96, 'x'), "house", "", ""}));
+        QCOMPARE(w.lblAnzahl->text(), QStringLiteral("1 Datensatz"));
+        QVERIFY(w.lstFragen->selectionModel()->selectedRows().isEmpty());
+        QVERIFY(w.dokument().blnGeaendert());
+    }
+
+    void feldNimmtHoechstens200Zeichen()
+    {
+        frmStart &w = start();
+        klicke(w.cmdDatensatzNeu);
+        QTest::keyClicks(w.eingabe()->txtSpr1A, QString(205, 'a'));
+        QCOMPARE(w.eingabe()->txtSpr1A->toPlainText().size(), 200);
+        QCOMPARE(w.eingabe()->lblZeichenLinks->text(), QStringLiteral("100 Zeichen zu viel"));
+        w.eingabe()->close();
+    }
+
+    void bearbeitenUndLoeschen()
+    {
+        frmStart &w = start();
+        for (int i = 0; i < 3; ++i)
+            neuerDatensatz(QStringLiteral("w%1").arg(i), QStringLiteral("t%1").arg(i));
+        zeileWaehlen(1);
+        QVERIFY(w.cmdDatensatzBearbeiten->isEnabled());
+        QVERIFY(w.cmdDatensatzLoeschen->isEnabled());
+
+        // Double-click edits like the button.
+        const QRect rect = w.lstFragen->visualRect(w.lstFragen->model()->index(1, 0));
+        QTest::mouseDClick(w.lstFragen->viewport(), Qt::LeftButton, {}, rect.center());
+        frmEingabe *form = w.eingabe();
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("KALDO-Wortello (Eingabemodul) - Datensatz bearbeiten"));
+        QCOMPARE(form->txtSpr1A->toPlainText(), QStringLiteral("w1"));
+        QVERIFY(!form->cmdSatzSpeichern->isVisible());
+        QTest::keyClicks(form->txtSpr2B, QStringLiteral("zwei"));
+        klicke(form->cmdSatzAktualisieren);
+        QCOMPARE(w.dokument().lstFragen()->zeilen(), (QStringList{"w0 - t0", "w1 - t1 / zwei", "w2 - t2"}));
+        QVERIFY(!w.cmdDatensatzBearbeiten->isEnabled());
+
+        // Abbrechen leaves everything as it was.
+        zeileWaehlen(0);
+        klicke(w.cmdDatensatzBearbeiten);
+        QTest::keyClicks(w.eingabe()->txtSpr1A, QStringLiteral("egal"));
+        klicke(w.eingabe()->cmdAbbrechen);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.dokument().tabelle().get(0).Spr1A, QStringLiteral("w0"));
+
+        zeileWaehlen(0);
+        m_fakes->messages.answer(true);
+        klicke(w.cmdDatensatzLoeschen);
+        QCOMPARE(w.lblAnzahl->text(), QStringLiteral("2 Datensätze"));
+        QCOMPARE(w.lstFragen->model()->rowCount(), 2);
+        QVERIFY(w.lstFragen->selectionModel()->selectedRows().isEmpty());
+        QVERIFY(!w.cmdDatensatzLoeschen->isEnabled());
+        QVERIFY(w.cmdExport->isEnabled());
+    }
+
+    void bearbeitenUeberDerGrenze()
+    {
+        frmStart &w = start();
+        w.dokument().datensatzSpeichern({"a", "", "", QString(60, 'r'), QString(60, 'r'), ""});
+        zeileWaehlen(0);
+        klicke(w.cmdDatensatzBearbeiten);
+        QCOMPARE(w.eingabe()->lblZeichenRechts->text(), QStringLiteral("20 Zeichen zu viel"));
+        QVERIFY(!w.eingabe()->cmdSatzAktualisieren->isEnabled());
+        w.eingabe()->close(); // as the window system would
+        QVERIFY(w.isVisible());
+    }
+
+    void schliessenFragt()
+    {
+        frmStart &w = start();
+        QSignalSpy ended(&w, &frmStart::programmBeendet);
+        m_fakes->messages.answer(false);
+        w.close();
+        QVERIFY(w.isVisible());
+        QCOMPARE(ended.count(), 0);
+        m_fakes->messages.answer(true);
+        w.mnuBeenden->trigger();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(ended.count(), 1);
+    }
+
+    void menueExportBeiAusgeschaltetemKnopf()
+    {
+        frmStart &w = start();
+        neuerDatensatz(QStringLiteral("a"), QStringLiteral("b"));
+        QVERIFY(!w.cmdExport->isEnabled());
+        m_fakes->files.choose(m_dir->filePath("x.txt"));
+        w.mnuExport->trigger();
+        QVERIFY(QFile::exists(m_dir->filePath("x.txt")));
+    }
+
+    void druckenAlsPdf()
+    {
+        frmStart &w = start();
+        for (int i = 0; i < 60; ++i)
+            w.dokument().datensatzSpeichern({QStringLiteral("Wort %1").arg(i), "", "", "word", "", ""});
+        const QString pdf = m_dir->filePath("liste.pdf");
+        m_fakes->files.printTo(QPrinterSurface::forPdf(pdf));
+        klicke(w.cmdDrucken);
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
+    }
+};
+
+QTEST_MAIN(TestEditorFenster)
+#include "test_editor_fenster.moc"
