@@ -1,0 +1,210 @@
+// Walks every screen of the quiz and the editor through their real windows on
+// fake services and saves each window as <folder>/<name>.png.
+#include "abfrageengine.h"
+#include "appsetup.h"
+#include "bilder.h"
+#include "editordokument.h"
+#include "fakes.h"
+#include "filewriter.h"
+#include "frmabfrage.h"
+#include "frmauswahl.h"
+#include "frmauswertung.h"
+#include "frmbegruessung.h"
+#include "frmeingabe.h"
+#include "frmloesung.h"
+#include "frmname.h"
+#include "frmstart.h"
+#include "frmzeit.h"
+#include "helpwindow.h"
+#include "hilfe.h"
+#include "qtservices.h"
+#include "quizapp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const QString kDaten = QStringLiteral(WORTELLO_DATA_SOURCE);
+
+class Aufnahme
+{
+public:
+    explicit Aufnahme(const QString &folder) : m_folder(folder) {}
+
+    void speichern(QWidget *window, const QString &name) { speichern(bild(window), name); }
+
+    void speichern(const QPixmap &pixmap, const QString &name)
+    {
+        const QString path = m_folder.filePath(name + QStringLiteral(".png"));
+        if (pixmap.isNull() || !pixmap.save(path)) {
+            std::fprintf(stderr, "cannot save %s\n", qPrintable(path));
+            ++m_fehler;
+            return;
+        }
+        std::printf("%s\n", qPrintable(path));
+    }
+
+    static QPixmap bild(QWidget *window)
+    {
+        warten();
+        return window->grab();
+    }
+
+    static void warten()
+    {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    int fehler() const { return m_fehler; }
+
+private:
+    QDir m_folder;
+    int m_fehler = 0;
+};
+
+void tippen(QWidget *window, const QString &text)
+{
+    QTest::keyClicks(window, text);
+    Aufnahme::warten();
+}
+
+// The quiz from the splash to the protocol, with a wrong character, the
+// solution popup and the praise on the way.
+void quiz(Aufnahme &aufnahme)
+{
+    FakeServices fakes;
+    fakes.random.setFallback(0.0);
+    QuizApp app(fakes.services(), [] {});
+    app.setDatumsQuelle([] { return QStringLiteral("13.12.2026"); });
+    app.setVokabelOrdner(kDaten + QStringLiteral("/vokabeln"));
+
+    {
+        frmBegruessung splash(bilder::kBegruessung, false, fakes.timers, {});
+        splash.show();
+        aufnahme.speichern(&splash, QStringLiteral("quiz_begruessung"));
+    }
+
+    app.frmAuswahlZeigen();
+    fakes.files.choose(kDaten + QStringLiteral("/vokabeln/tiere_englisch.wlq"));
+    app.auswahl()->cmdDat->click();
+    aufnahme.speichern(app.auswahl(), QStringLiteral("quiz_auswahl"));
+
+    app.auswahl()->cmdWeiter->click();
+    frmName *name = app.name();
+    name->txtName->setText(QStringLiteral("Lena Hoffmann"));
+    name->klassenstufe.at(6)->click();
+    name->optKlassengruppe.at(1)->click();
+    aufnahme.speichern(name, QStringLiteral("quiz_name"));
+
+    name->cmdWeiter->click();
+    frmZeit *zeit = app.zeit();
+    zeit->optZeit.at(2)->click();
+    aufnahme.speichern(zeit, QStringLiteral("quiz_zeit"));
+
+    zeit->cmdweiter->click();
+    Aufnahme::warten();
+    frmAbfrage *abfrage = app.abfrage();
+    for (int i = 0; i < 83; ++i)
+        abfrage->engine().tmrZeit_Timer();
+    const QString loesung = app.variablen().strLoesungen[0];
+    tippen(abfrage, loesung.left(2));
+    // A character that cannot continue the answer.
+    tippen(abfrage, loesung.at(2) == QLatin1Char('x') ? QStringLiteral("q") : QStringLiteral("x"));
+    aufnahme.speichern(abfrage, QStringLiteral("quiz_abfrage"));
+
+    // The popup stands over the middle of the quiz screen.
+    abfrage->cmdWeissNicht->click();
+    QPixmap mitLoesung = Aufnahme::bild(abfrage);
+    {
+        const QPixmap popup = Aufnahme::bild(abfrage->loesung());
+        QPainter painter(&mitLoesung);
+        painter.drawPixmap((mitLoesung.width() - popup.width()) / 2, (mitLoesung.height() - popup.height()) / 2, popup);
+    }
+    aufnahme.speichern(mitLoesung, QStringLiteral("quiz_loesung"));
+    abfrage->engine().tmrLoesung_Timer();
+    Aufnahme::warten();
+
+    tippen(abfrage, app.variablen().strLoesungen[0]);
+    aufnahme.speichern(abfrage, QStringLiteral("quiz_lob"));
+    abfrage->engine().tmrNaechsteAufg_Timer();
+    Aufnahme::warten();
+
+    fakes.messages.answer(true);
+    abfrage->cmdabbruch->click();
+    Aufnahme::warten();
+    aufnahme.speichern(app.auswertung(), QStringLiteral("quiz_protokoll"));
+    app.auswertung()->hide();
+
+    QtHelpService hilfe(kDaten + QStringLiteral("/KALDO_Hilfe"));
+    hilfe.showTopic(kHilfeProgrammablauf);
+    aufnahme.speichern(hilfe.window(), QStringLiteral("hilfe"));
+    hilfe.window()->hide();
+}
+
+// The editor: splash, the main window with an opened file, the input form
+// for a new record and for one being edited.
+void editor(Aufnahme &aufnahme)
+{
+    FakeServices fakes;
+    QTemporaryDir dokumente;
+    {
+        frmBegruessung splash(QStringLiteral(":/editor/begruessung.svg"), true, fakes.timers, {});
+        splash.show();
+        aufnahme.speichern(&splash, QStringLiteral("editor_begruessung"));
+    }
+
+    frmStart start(fakes.services(), dokumente.path(), AtomicFileWriter::instance());
+    start.show();
+    fakes.files.choose(kDaten + QStringLiteral("/vokabeln/alltag_englisch.wlq"));
+    start.cmdOeffnen->click();
+    start.lstFragen->setCurrentIndex(start.lstFragen->model()->index(2, 0));
+    aufnahme.speichern(&start, QStringLiteral("editor_start"));
+
+    start.cmdDatensatzNeu->click();
+    frmEingabe *neu = start.eingabe();
+    neu->txtSpr1A->setPlainText(QStringLiteral("der Regenschirm"));
+    neu->txtSpr2A->setPlainText(QStringLiteral("the umbrella"));
+    aufnahme.speichern(neu, QStringLiteral("editor_neu"));
+    neu->cmdAbbrechen->click();
+    Aufnahme::warten();
+
+    start.lstFragen->setCurrentIndex(start.lstFragen->model()->index(2, 0));
+    start.cmdDatensatzBearbeiten->click();
+    aufnahme.speichern(start.eingabe(), QStringLiteral("editor_bearbeiten"));
+    start.eingabe()->cmdAbbrechen->click();
+    Aufnahme::warten();
+    start.hide();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
+        return 1;
+    }
+    Aufnahme aufnahme(folder);
+    quiz(aufnahme);
+    editor(aufnahme);
+    return aufnahme.fehler() == 0 ? 0 : 1;
+}
