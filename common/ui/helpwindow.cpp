@@ -42,6 +42,7 @@ HelpWindow::HelpWindow(QString folder, QWidget *parent)
     layout->addLayout(buttons);
     layout->addWidget(m_browser);
 
+    m_browser->setAccessibleName(QStringLiteral("Hilfeseite"));
     m_browser->setOpenExternalLinks(true);
     m_browser->setSearchPaths({m_folder});
 }

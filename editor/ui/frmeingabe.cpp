@@ -5,6 +5,7 @@
 #include "eingaberegeln.h"
 #include "hilfe.h"
 #include "hintergrund.h"
+#include "umbruchknopf.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -64,8 +65,10 @@ frmEingabe::frmEingabe(Editordokument &dokument, int row, const Services &servic
     const QStringList formen{QStringLiteral("Bedeutung/Schreibweise A"), QStringLiteral("Bedeutung/Schreibweise B"),
                              QStringLiteral("Bedeutung/Schreibweise C")};
     const int tops[] = {1920, 3840, 5760};
+    QList<QLabel *> formLabels;
     for (int i = 0; i < 6; ++i)
-        beschriftung(QStringLiteral("Label1_%1").arg(i), formen.at(i % 3), twips(i < 3 ? 360 : 6120, tops[i % 3], 3735, 375));
+        formLabels << beschriftung(QStringLiteral("Label1_%1").arg(i), formen.at(i % 3),
+                                   twips(i < 3 ? 360 : 6120, tops[i % 3], 3735, 375));
 
     lblZeichenLinks = beschriftung(QStringLiteral("lblZeichenLinks"), QString(), twips(3360, 1920, 2415, 255));
     lblZeichenRechts = beschriftung(QStringLiteral("lblZeichenRechts"), QString(), twips(9480, 1920, 2055, 255));
@@ -79,6 +82,14 @@ frmEingabe::frmEingabe(Editordokument &dokument, int row, const Services &servic
     txtSpr1C = textfeld(QStringLiteral("txtSpr1C"), twips(360, 6120, 5415, 1215));
     txtSpr2C = textfeld(QStringLiteral("txtSpr2C"), twips(6120, 6120, 5415, 1215));
 
+    // Each box is named after its side and its label; the label leads to it.
+    const QList<QPlainTextEdit *> felder{txtSpr1A, txtSpr1B, txtSpr1C, txtSpr2A, txtSpr2B, txtSpr2C};
+    for (int i = 0; i < 6; ++i) {
+        formLabels.at(i)->setBuddy(felder.at(i));
+        felder.at(i)->setAccessibleName((i < 3 ? QStringLiteral("Begriff, ") : QStringLiteral("Übersetzung, "))
+                                        + formen.at(i % 3));
+    }
+
     auto *line1 = new QFrame(client);
     line1->setObjectName(QStringLiteral("Line1"));
     line1->setFrameShape(QFrame::VLine);
@@ -86,7 +97,7 @@ frmEingabe::frmEingabe(Editordokument &dokument, int row, const Services &servic
     line1->setGeometry(5930 / 15, 2040 / 15, 1, (7560 - 2040) / 15);
 
     auto knopf = [client](const QString &name, const QString &text, const QRect &where) {
-        auto *button = new QPushButton(text, client);
+        auto *button = new UmbruchKnopf(text, client);
         button->setObjectName(name);
         button->setGeometry(where);
         button->setAutoDefault(false);
@@ -179,6 +190,10 @@ void frmEingabe::pruefen()
     const Eingabezustand state = eingabePruefen(datensatz());
     zaehlerZeigen(lblZeichenLinks, state.links);
     zaehlerZeigen(lblZeichenRechts, state.rechts);
+    for (QPlainTextEdit *field : {txtSpr1A, txtSpr1B, txtSpr1C})
+        field->setAccessibleDescription(state.links.text);
+    for (QPlainTextEdit *field : {txtSpr2A, txtSpr2B, txtSpr2C})
+        field->setAccessibleDescription(state.rechts.text);
     const bool platz = m_dokument.tabelle().count() < Datensatztabelle::kMaxDatensaetze;
     cmdSatzSpeichern->setEnabled(state.speichernAktiv && platz);
     cmdSatzAktualisieren->setEnabled(state.aktualisierenAktiv);

@@ -5,6 +5,7 @@
 #include "frmeingabe.h"
 #include "hilfe.h"
 #include "hintergrund.h"
+#include "umbruchknopf.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -40,6 +41,7 @@ frmStart::frmStart(const Services &services, const QString &documentsFolder, Fil
     lstFragen->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstFragen->setUniformItemSizes(true);
     lstFragen->setTextElideMode(Qt::ElideNone);
+    lstFragen->setAccessibleName(QStringLiteral("Datensätze"));
 
     lblAnzahl = new QLabel(client);
     lblAnzahl->setObjectName(QStringLiteral("lblAnzahl"));
@@ -55,6 +57,12 @@ frmStart::frmStart(const Services &services, const QString &documentsFolder, Fil
                                  twips(9960, 3960, 1575, 495));
 
     menueAufbauen();
+
+    // Captions that do not say what the command does.
+    cmdNeu->setAccessibleDescription(QStringLiteral("Beginnt eine neue, leere Übungsdatei"));
+    cmdSpUnter->setAccessibleDescription(QStringLiteral("Speichert die Übungsdatei unter einem neuen Namen"));
+    cmdImport->setAccessibleDescription(QStringLiteral("Liest Datensätze aus einer Textdatei ein"));
+    cmdExport->setAccessibleDescription(QStringLiteral("Schreibt die Datensätze in eine Textdatei"));
 
     const QList<QWidget *> tabOrder{cmdDatensatzLoeschen, cmdDatensatzBearbeiten, cmdDatensatzNeu, lstFragen,
                                     cmdExport, cmdImport, cmdBeenden, cmdDrucken, cmdOeffnen, cmdSpUnter,
@@ -101,7 +109,7 @@ frmStart::~frmStart()
 
 QPushButton *frmStart::knopf(const QString &name, const QString &text, const QRect &where)
 {
-    auto *button = new QPushButton(text, centralWidget());
+    auto *button = new UmbruchKnopf(text, centralWidget());
     button->setObjectName(name);
     button->setGeometry(where);
     button->setAutoDefault(false);
@@ -158,6 +166,7 @@ void frmStart::anzeigen()
 {
     setWindowTitle(m_dokument->fensterTitel());
     lblAnzahl->setText(m_dokument->lblAnzahl());
+    lstFragen->setAccessibleDescription(m_dokument->lblAnzahl());
     cmdDatensatzBearbeiten->setEnabled(m_dokument->datensatzBefehleAktiv());
     cmdDatensatzLoeschen->setEnabled(m_dokument->datensatzBefehleAktiv());
     cmdExport->setEnabled(m_dokument->cmdExportAktiv());

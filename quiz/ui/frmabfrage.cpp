@@ -33,6 +33,27 @@ void farbe(QWidget *w, QPalette::ColorRole role, const QColor &colour)
     w->setPalette(p);
 }
 
+// What a screen reader says about key i beyond its caption.
+QString tastenBeschreibung(int i, const QString &caption)
+{
+    if (i == AbfrageEngine::kLeertaste)
+        return QStringLiteral("Leertaste: tippt ein Leerzeichen");
+    static const QStringList zeichen{QStringLiteral("Komma"), QStringLiteral("Punkt"), QStringLiteral("Fragezeichen"),
+                                     QStringLiteral("Ausrufezeichen"), QStringLiteral("Bindestrich"),
+                                     QStringLiteral("Apostroph")};
+    if (i >= 59)
+        return QStringLiteral("Taste %1 (%2)").arg(caption, zeichen.at(i - 59));
+    if (i == 58)
+        return QStringLiteral("Taste ß");
+    return QStringLiteral("Taste %1 (%2)")
+        .arg(caption, caption.at(0).isUpper() ? QStringLiteral("Großbuchstabe") : QStringLiteral("Kleinbuchstabe"));
+}
+
+QString einheit(int n, const QString &einzahl, const QString &mehrzahl)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? einzahl : mehrzahl);
+}
+
 // Left edge of the keyboard; its rows are 569 pixels wide.
 constexpr int kTastenX = 115;
 constexpr int kTastenY = 172;
@@ -88,6 +109,7 @@ frmAbfrage::frmAbfrage(QuizApp &app, QWidget *parent)
         box->setFrameShape(QFrame::Box);
         box->setGeometry(345 + i * 40, 406, 30, 24);
         box->setAutoFillBackground(true);
+        box->setAccessibleName(QStringLiteral("Fehlerkästchen %1").arg(i + 1));
         pctFehler << box;
     }
     cmdWeissNicht = new QPushButton(QStringLiteral("Diese Übersetzung weiß ich leider nicht."), this);
@@ -108,6 +130,11 @@ frmAbfrage::frmAbfrage(QuizApp &app, QWidget *parent)
     lblZeit->setAutoFillBackground(true);
     farbe(lblZeit, QPalette::Window, QColor(64, 64, 64));
     farbe(lblZeit, QPalette::WindowText, QColor(0, 255, 0));
+    lblZeit->setAccessibleName(QStringLiteral("Uhr"));
+    lblFrage->setAccessibleDescription(QStringLiteral("Die gefragte Vokabel"));
+    imgLob->setAccessibleName(QStringLiteral("Lob"));
+    imgLob->setAccessibleDescription(QStringLiteral("Richtig übersetzt!"));
+    cmdTausch->setAccessibleDescription(QStringLiteral("Tauscht die Richtung der Abfrage"));
 
     const QList<QRect> status{{132, 534, 176, 24}, {322, 534, 130, 24}, {466, 534, 88, 24}, {568, 534, 78, 24}};
     lblUebZeit = label(this, "lblUebZeit", QString(), status.at(0));
@@ -159,6 +186,8 @@ void frmAbfrage::tastaturAnlegen()
             rect = QRect(kTastenX + 80, kTastenY + 4 * kZeilenAbstand, tw(6135), tw(495));
         }
         taste->setGeometry(rect);
+        taste->setAccessibleName(taste->text());
+        taste->setAccessibleDescription(tastenBeschreibung(i, taste->text()));
         cmdTast << taste;
     }
 }
@@ -187,8 +216,14 @@ void frmAbfrage::anzeigen()
     lblAntwort->setText(a.lblAntwort);
     lblAntwort->resize(lblAntwort->width(), tw(a.lblAntwortHoehe));
     farbe(lblAntwort, QPalette::WindowText, a.lblAntwortFarbe);
-    for (int i = 0; i < 3; ++i)
-        farbe(pctFehler.at(i), QPalette::Window, a.pctFehler.at(std::size_t(i)));
+    lblAntwort->setAccessibleDescription(
+        a.lblAntwortFarbe == kRot ? QStringLiteral("Deine Antwort; das letzte Zeichen ist falsch, die Rücktaste nimmt es zurück")
+                                  : QStringLiteral("Deine Antwort"));
+    for (int i = 0; i < 3; ++i) {
+        const QColor &kaestchen = a.pctFehler.at(std::size_t(i));
+        farbe(pctFehler.at(i), QPalette::Window, kaestchen);
+        pctFehler.at(i)->setAccessibleDescription(kaestchen == kRot ? QStringLiteral("Fehler") : QStringLiteral("kein Fehler"));
+    }
     imgLob->setVisible(a.imgLobSichtbar);
     if (a.imgLobSichtbar)
         imgLob->raise();
@@ -197,6 +232,10 @@ void frmAbfrage::anzeigen()
     else
         m_loesung->hide();
     lblZeit->setText(a.lblZeit);
+    const mdlVariablen &var = m_app.variablen();
+    lblZeit->setAccessibleDescription(QStringLiteral("Vergangene Übungszeit: %1 und %2")
+                                          .arg(einheit(var.intMinuten, QStringLiteral("Minute"), QStringLiteral("Minuten")),
+                                               einheit(var.intSekunden, QStringLiteral("Sekunde"), QStringLiteral("Sekunden"))));
     lblUebZeit->setText(a.lblUebZeit);
     lblFragenanzahl->setText(a.lblFragenanzahl);
     lblAufgNr->setText(a.lblAufgNr);
@@ -207,6 +246,17 @@ bool frmAbfrage::formKeyDown(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         return false;
+    // Return presses a focused command button, so the keyboard reaches all
+    // three; on the on-screen keys it stays a key that is not typed.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        for (QPushButton *b : {cmdTausch, cmdWeissNicht, cmdabbruch}) {
+            if (focusWidget() == b) {
+                b->click();
+                break;
+            }
+        }
+        return true;
+    }
     if (event->key() == Qt::Key_Backspace) {
         m_engine->Form_KeyDown(AbfrageEngine::kTasteRuecktaste);
         return true;

@@ -77,7 +77,8 @@ frmAuswahl::frmAuswahl(QuizApp &app, QWidget *parent)
     fraInfos->setObjectName(QStringLiteral("fraInfos"));
     fraInfos->setGeometry(220, 320, 440, 110);
     fraInfos->setFont(QFont(QStringLiteral("MS Sans Serif"), 10, QFont::Bold));
-    const QFont info(QStringLiteral("Arial"), 10);
+    // Not the frame's bold caption.
+    const QFont info(QStringLiteral("Arial"), 10, QFont::Normal);
     Label2 = label(fraInfos, "Label2", QStringLiteral("Übungsdatei:"), QRect(16, 34, 120, 24));
     lblDatei = label(fraInfos, "lblDatei", QStringLiteral("noch kein Übungsdatei geöffnet"), QRect(140, 34, 290, 24));
     Label6 = label(fraInfos, "Label6", QStringLiteral("Übungsanzahl:"), QRect(16, 68, 120, 24));
@@ -94,6 +95,8 @@ frmAuswahl::frmAuswahl(QuizApp &app, QWidget *parent)
     cmdWeiter->setEnabled(false);
     for (QPushButton *b : {cmdDat, cmdWeiter})
         b->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
+    cmdDat->setAccessibleDescription(QStringLiteral("Öffnet eine Übungsdatei (*.wlq)"));
+    cmdWeiter->setAccessibleDescription(QStringLiteral("Weiter zu Name und Klasse"));
 
     // Form_Load
     setBackColour(cmdWeiter, kButtonFarbe);

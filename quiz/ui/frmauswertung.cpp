@@ -68,6 +68,9 @@ frmAuswertung::frmAuswertung(QuizApp &app, QWidget *parent)
     txtProtokoll->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtProtokoll->setTabChangesFocus(true);
     txtProtokoll->setFont(QFont(QStringLiteral("Arial"), 10));
+    txtProtokoll->setAccessibleName(QStringLiteral("Übungsprotokoll"));
+    txtProtokoll->setAccessibleDescription(
+        QStringLiteral("Kann noch geändert werden; Drucken und Speichern nehmen den Text, wie er hier steht"));
 
     setTabOrder(cmdAuswahl, cmdEnde);
     setTabOrder(cmdEnde, cmdSpeichern);

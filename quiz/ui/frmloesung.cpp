@@ -23,6 +23,7 @@ frmLoesung::frmLoesung(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmLoesung"));
     setFixedSize(tw(9030), tw(2520));
+    setAccessibleName(QStringLiteral("Lösungsanzeige"));
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(255, 255, 192));
     setPalette(p);

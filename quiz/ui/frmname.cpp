@@ -32,7 +32,8 @@ QPushButton *knopf(QWidget *parent, const char *name, const QString &text, const
 }
 
 // A row of option buttons in toggle-button look; at most one is down.
-QList<QPushButton *> optionsReihe(QWidget *parent, const QString &name, const QStringList &captions, int y)
+QList<QPushButton *> optionsReihe(QWidget *parent, const QString &name, const QString &beschreibung,
+                                  const QStringList &captions, int y)
 {
     auto *gruppe = new QButtonGroup(parent);
     QList<QPushButton *> reihe;
@@ -43,6 +44,7 @@ QList<QPushButton *> optionsReihe(QWidget *parent, const QString &name, const QS
         b->setGeometry(10 + k * 42, y, 38, 32);
         b->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
         setBackColour(b, kOptionFarbe);
+        b->setAccessibleDescription(QStringLiteral("%1 %2").arg(beschreibung, captions.at(k)));
         gruppe->addButton(b, k);
         reihe << b;
     }
@@ -64,13 +66,13 @@ frmName::frmName(QuizApp &app, QWidget *parent)
     lblUeberschrift = label(this, QStringLiteral("Name und Klasse eingeben"), QRect(40, 16, 520, 32), 16, true);
     lblUeberschrift->setObjectName(QStringLiteral("lblUeberschrift"));
 
-    label(this, QStringLiteral("Name:"), QRect(40, 72, 90, 24), 11, true);
+    QLabel *nameLabel = label(this, QStringLiteral("Name:"), QRect(40, 72, 90, 24), 11, true);
     txtName = new QLineEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setToolTip(QStringLiteral("Hier name eingeben"));
     txtName->setGeometry(150, 70, 300, 28);
 
-    label(this, QStringLiteral("Klasse:"), QRect(40, 118, 90, 24), 11, true);
+    QLabel *klasseLabel = label(this, QStringLiteral("Klasse:"), QRect(40, 118, 90, 24), 11, true);
     fraKlasse = new QFrame(this);
     fraKlasse->setObjectName(QStringLiteral("fraKlasse"));
     fraKlasse->setFrameShape(QFrame::Box);
@@ -80,10 +82,11 @@ frmName::frmName(QuizApp &app, QWidget *parent)
         stufen << QString::number(k + 1);
         gruppen << QString(QChar(u'a' + k));
     }
-    klassenstufe = optionsReihe(fraKlasse, QStringLiteral("klassenstufe"), stufen, 10);
-    optKlassengruppe = optionsReihe(fraKlasse, QStringLiteral("optKlassengruppe"), gruppen, 52);
+    klassenstufe = optionsReihe(fraKlasse, QStringLiteral("klassenstufe"), QStringLiteral("Klassenstufe"), stufen, 10);
+    optKlassengruppe = optionsReihe(fraKlasse, QStringLiteral("optKlassengruppe"), QStringLiteral("Klassengruppe"),
+                                    gruppen, 52);
 
-    label(this, QStringLiteral("Freie Eingabe:"), QRect(40, 224, 110, 24), 10);
+    QLabel *freiLabel = label(this, QStringLiteral("Freie Eingabe:"), QRect(40, 224, 110, 24), 10);
     txtKlasse = new QLineEdit(this);
     txtKlasse->setObjectName(QStringLiteral("txtKlasse"));
     txtKlasse->setToolTip(QStringLiteral("Bezeichnung der Klasse kann hier frei über tastatur eingetippt werden"));
@@ -104,6 +107,11 @@ frmName::frmName(QuizApp &app, QWidget *parent)
                       QRect(400, 376, 160, 42));
     cmdWeiter->setEnabled(false);
     setTabOrder(txtName, txtKlasse);
+    // The labels name their boxes for screen readers.
+    nameLabel->setBuddy(txtName);
+    freiLabel->setBuddy(txtKlasse);
+    txtKlasse->setAccessibleName(QStringLiteral("Klasse, freie Eingabe"));
+    fraKlasse->setAccessibleName(klasseLabel->text());
 
     connect(txtName, &QLineEdit::textChanged, this, &frmName::text_Change);
     connect(txtKlasse, &QLineEdit::textChanged, this, &frmName::text_Change);

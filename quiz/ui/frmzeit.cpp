@@ -80,11 +80,13 @@ frmZeit::frmZeit(QuizApp &app, QWidget *parent)
         optZeit << o;
         connect(o, &QRadioButton::clicked, this, [this, k] { optZeit_Click(k); });
     }
-    label(this, QStringLiteral("Freie Zeiteingabe:"), QRect(372, 76, 170, 22), 10, true);
+    QLabel *freiLabel = label(this, QStringLiteral("Freie Zeiteingabe:"), QRect(372, 76, 170, 22), 10, true);
     txtMinuten = new QLineEdit(this);
     txtMinuten->setObjectName(QStringLiteral("txtMinuten"));
     txtMinuten->setGeometry(372, 104, 60, 28);
     txtMinuten->installEventFilter(this);
+    freiLabel->setBuddy(txtMinuten);
+    txtMinuten->setAccessibleDescription(QStringLiteral("Minuten (max. 60), nur Ziffern"));
     label(this, QStringLiteral("Minuten (max. 60)"), QRect(440, 106, 116, 22), 9);
 
     QLabel *ohne = label(this,
