@@ -1,5 +1,7 @@
 #include "frmabfrage.h"
 
+#include "bausteine.h"
+
 #include "abfrageengine.h"
 #include "appsetup.h"
 #include "bilder.h"
@@ -17,14 +19,6 @@
 #include <QPushButton>
 
 namespace {
-
-QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(geometry);
-    return l;
-}
 
 void farbe(QWidget *w, QPalette::ColorRole role, const QColor &colour)
 {
@@ -71,8 +65,8 @@ frmAbfrage::frmAbfrage(QuizApp &app, QWidget *parent)
     festeGroesse(tw(12000), tw(9000));
     hintergrundSetzen(bilder::kHintergrund);
 
-    Label1 = label(this, "Label1", marke::kName, QRect(20, 6, 400, 20));
-    Label2 = label(this, "Label2", marke::kSlogan, QRect(20, 26, 400, 18));
+    Label1 = neuesLabel(this, "Label1", marke::kName, QRect(20, 6, 400, 20));
+    Label2 = neuesLabel(this, "Label2", marke::kSlogan, QRect(20, 26, 400, 18));
     Label1->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
     Label2->setFont(QFont(QStringLiteral("Arial"), 9));
     farbe(Label1, QPalette::WindowText, QColor(128, 128, 128));
@@ -81,8 +75,8 @@ frmAbfrage::frmAbfrage(QuizApp &app, QWidget *parent)
     QFont zeile(QStringLiteral("Courier New"));
     zeile.setPointSizeF(14.25);
     zeile.setBold(true);
-    lblFrage = label(this, "lblFrage", QString(), QRect(27, 60, tw(11175), tw(375)));
-    lblAntwort = label(this, "lblAntwort", QString(), QRect(27, 116, tw(11175), tw(375)));
+    lblFrage = neuesLabel(this, "lblFrage", QString(), QRect(27, 60, tw(11175), tw(375)));
+    lblAntwort = neuesLabel(this, "lblAntwort", QString(), QRect(27, 116, tw(11175), tw(375)));
     for (QLabel *l : {lblFrage, lblAntwort}) {
         l->setFont(zeile);
         l->setWordWrap(true);
@@ -91,7 +85,7 @@ frmAbfrage::frmAbfrage(QuizApp &app, QWidget *parent)
 
     tastaturAnlegen();
 
-    imgLob = label(this, "imgLob", QString(), QRect(240, 180, 320, 180));
+    imgLob = neuesLabel(this, "imgLob", QString(), QRect(240, 180, 320, 180));
     imgLob->setPixmap(QPixmap(bilder::kLob));
     imgLob->setAlignment(Qt::AlignCenter);
     imgLob->hide();
@@ -100,7 +94,7 @@ frmAbfrage::frmAbfrage(QuizApp &app, QWidget *parent)
     cmdTausch = new QPushButton(QStringLiteral("Sprachen tauschen"), this);
     cmdTausch->setObjectName(QStringLiteral("cmdTausch"));
     cmdTausch->setGeometry(40, 392, 200, 44);
-    Label3 = label(this, "Label3", QStringLiteral("Fehler"), QRect(330, 384, 140, 18));
+    Label3 = neuesLabel(this, "Label3", QStringLiteral("Fehler"), QRect(330, 384, 140, 18));
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
     for (int i = 0; i < 3; ++i) {
@@ -123,7 +117,7 @@ frmAbfrage::frmAbfrage(QuizApp &app, QWidget *parent)
     for (QPushButton *b : {cmdTausch, cmdWeissNicht, cmdabbruch})
         b->setFont(knopfSchrift);
 
-    lblZeit = label(this, "lblZeit", QStringLiteral("00:00"), QRect(16, 522, 96, 46));
+    lblZeit = neuesLabel(this, "lblZeit", QStringLiteral("00:00"), QRect(16, 522, 96, 46));
     QFont uhr(QStringLiteral("Arial"), 20, QFont::Bold);
     lblZeit->setFont(uhr);
     lblZeit->setAlignment(Qt::AlignCenter);
@@ -137,10 +131,10 @@ frmAbfrage::frmAbfrage(QuizApp &app, QWidget *parent)
     cmdTausch->setAccessibleDescription(QStringLiteral("Tauscht die Richtung der Abfrage"));
 
     const QList<QRect> status{{132, 534, 176, 24}, {322, 534, 130, 24}, {466, 534, 88, 24}, {568, 534, 78, 24}};
-    lblUebZeit = label(this, "lblUebZeit", QString(), status.at(0));
-    lblFragenanzahl = label(this, "lblFragenanzahl", QString(), status.at(1));
-    lblAufgNr = label(this, "lblAufgNr", QString(), status.at(2));
-    lblFehler = label(this, "lblFehler", QStringLiteral("0 Fehler"), status.at(3));
+    lblUebZeit = neuesLabel(this, "lblUebZeit", QString(), status.at(0));
+    lblFragenanzahl = neuesLabel(this, "lblFragenanzahl", QString(), status.at(1));
+    lblAufgNr = neuesLabel(this, "lblAufgNr", QString(), status.at(2));
+    lblFehler = neuesLabel(this, "lblFehler", QStringLiteral("0 Fehler"), status.at(3));
     int n = 1;
     for (QLabel *l : {lblUebZeit, lblFragenanzahl, lblAufgNr, lblFehler}) {
         l->setFont(QFont(QStringLiteral("Arial"), 9));

@@ -1,5 +1,7 @@
 #include "frmauswahl.h"
 
+#include "bausteine.h"
+
 #include "appsetup.h"
 #include "bilder.h"
 #include "hilfe.h"
@@ -22,14 +24,6 @@ const QString frmAuswahl::kTextZuWenig = QStringLiteral(
     "Die Datei besteht nur aus einer Frage. Das ist zu wenig. Bitte öffne eine andere Datei!");
 
 namespace {
-
-QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(geometry);
-    return l;
-}
 
 QLabel *bild(QWidget *parent, const char *name, const QString &file, const QPoint &at)
 {
@@ -59,16 +53,16 @@ frmAuswahl::frmAuswahl(QuizApp &app, QWidget *parent)
     festeGroesse(tw(12000), tw(9000));
     hintergrundSetzen(bilder::kHintergrund);
 
-    Label1 = label(this, "Label1", marke::kName, QRect(24, 14, 400, 26));
+    Label1 = neuesLabel(this, "Label1", marke::kName, QRect(24, 14, 400, 26));
     grau(Label1, 14, true);
-    Label4 = label(this, "Label4", marke::kSlogan, QRect(24, 42, 400, 20));
+    Label4 = neuesLabel(this, "Label4", marke::kSlogan, QRect(24, 42, 400, 20));
     grau(Label4, 10, false);
-    Label5 = label(this, "Label5", marke::kAdresse, QRect(24, 566, 600, 20));
+    Label5 = neuesLabel(this, "Label5", marke::kAdresse, QRect(24, 566, 600, 20));
     grau(Label5, 9, false);
 
     imgEule = bild(this, "imgEule", bilder::kEule, QPoint(40, 210));
     imgSprechblase = bild(this, "imgSprechblase", bilder::kSprechblase, QPoint(170, 80));
-    lblSprechen = label(this, "lblSprechen", kTextStart, QRect(190, 92, 290, 140));
+    lblSprechen = neuesLabel(this, "lblSprechen", kTextStart, QRect(190, 92, 290, 140));
     lblSprechen->setWordWrap(true);
     lblSprechen->setFont(QFont(QStringLiteral("Arial"), 11));
     imgBuecher = bild(this, "imgBuecher", bilder::kBuecher, QPoint(580, 110));
@@ -79,10 +73,10 @@ frmAuswahl::frmAuswahl(QuizApp &app, QWidget *parent)
     fraInfos->setFont(QFont(QStringLiteral("MS Sans Serif"), 10, QFont::Bold));
     // Not the frame's bold caption.
     const QFont info(QStringLiteral("Arial"), 10, QFont::Normal);
-    Label2 = label(fraInfos, "Label2", QStringLiteral("Übungsdatei:"), QRect(16, 34, 120, 24));
-    lblDatei = label(fraInfos, "lblDatei", QStringLiteral("noch kein Übungsdatei geöffnet"), QRect(140, 34, 290, 24));
-    Label6 = label(fraInfos, "Label6", QStringLiteral("Übungsanzahl:"), QRect(16, 68, 120, 24));
-    lblAnzahl = label(fraInfos, "lblAnzahl", QStringLiteral("0"), QRect(140, 68, 290, 24));
+    Label2 = neuesLabel(fraInfos, "Label2", QStringLiteral("Übungsdatei:"), QRect(16, 34, 120, 24));
+    lblDatei = neuesLabel(fraInfos, "lblDatei", QStringLiteral("noch kein Übungsdatei geöffnet"), QRect(140, 34, 290, 24));
+    Label6 = neuesLabel(fraInfos, "Label6", QStringLiteral("Übungsanzahl:"), QRect(16, 68, 120, 24));
+    lblAnzahl = neuesLabel(fraInfos, "lblAnzahl", QStringLiteral("0"), QRect(140, 68, 290, 24));
     for (QLabel *l : {Label2, lblDatei, Label6, lblAnzahl})
         l->setFont(info);
 

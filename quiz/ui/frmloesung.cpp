@@ -1,22 +1,12 @@
 #include "frmloesung.h"
 
+#include "bausteine.h"
+
 #include "quizfenster.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-
-namespace {
-
-QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(geometry);
-    return l;
-}
-
-} // namespace
 
 frmLoesung::frmLoesung(QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -30,12 +20,12 @@ frmLoesung::frmLoesung(QWidget *parent)
     setAutoFillBackground(true);
 
     const QFont ueberschrift(QStringLiteral("Arial"), 12, QFont::Bold);
-    Label1 = label(this, "Label1", QStringLiteral("Lösungsanzeige:"), QRect(20, 14, 180, 24));
+    Label1 = neuesLabel(this, "Label1", QStringLiteral("Lösungsanzeige:"), QRect(20, 14, 180, 24));
     Label1->setFont(ueberschrift);
-    Label2 = label(this, "Label2", QStringLiteral("Die richtige Lösung lautet:"), QRect(210, 14, 360, 24));
+    Label2 = neuesLabel(this, "Label2", QStringLiteral("Die richtige Lösung lautet:"), QRect(210, 14, 360, 24));
     Label2->setFont(QFont(QStringLiteral("Arial"), 12));
 
-    lblLoesung = label(this, "lblLoesung", QString(), QRect(20, 48, width() - 40, 76));
+    lblLoesung = neuesLabel(this, "lblLoesung", QString(), QRect(20, 48, width() - 40, 76));
     QFont loesungsSchrift(QStringLiteral("Courier New"));
     loesungsSchrift.setPointSizeF(15.75);
     loesungsSchrift.setBold(true);
@@ -46,7 +36,7 @@ frmLoesung::frmLoesung(QWidget *parent)
     lblLoesung->setWordWrap(true);
     lblLoesung->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    Label3 = label(this, "Label3", QStringLiteral("Gut merken!"), QRect(width() - 150, height() - 34, 130, 24));
+    Label3 = neuesLabel(this, "Label3", QStringLiteral("Gut merken!"), QRect(width() - 150, height() - 34, 130, 24));
     Label3->setFont(ueberschrift);
     Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }

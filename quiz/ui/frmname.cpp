@@ -1,5 +1,7 @@
 #include "frmname.h"
 
+#include "bausteine.h"
+
 #include "appsetup.h"
 #include "hilfe.h"
 #include "quizapp.h"
@@ -12,24 +14,6 @@
 #include <QPushButton>
 
 namespace {
-
-QLabel *label(QWidget *parent, const QString &text, const QRect &geometry, int points = 10, bool bold = false)
-{
-    auto *l = new QLabel(text, parent);
-    l->setGeometry(geometry);
-    l->setFont(QFont(QStringLiteral("Arial"), points, bold ? QFont::Bold : QFont::Normal));
-    return l;
-}
-
-QPushButton *knopf(QWidget *parent, const char *name, const QString &text, const QString &tip, const QRect &geometry)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(tip);
-    b->setGeometry(geometry);
-    b->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
-    return b;
-}
 
 // A row of option buttons in toggle-button look; at most one is down.
 QList<QPushButton *> optionsReihe(QWidget *parent, const QString &name, const QString &beschreibung,
@@ -63,16 +47,16 @@ frmName::frmName(QuizApp &app, QWidget *parent)
     festeGroesse(tw(9000), tw(6750));
     hintergrundSetzen(QStringLiteral(":/quiz/hintergrund.svg"));
 
-    lblUeberschrift = label(this, QStringLiteral("Name und Klasse eingeben"), QRect(40, 16, 520, 32), 16, true);
+    lblUeberschrift = textLabel(this, QStringLiteral("Name und Klasse eingeben"), QRect(40, 16, 520, 32), 16, true);
     lblUeberschrift->setObjectName(QStringLiteral("lblUeberschrift"));
 
-    QLabel *nameLabel = label(this, QStringLiteral("Name:"), QRect(40, 72, 90, 24), 11, true);
+    QLabel *nameLabel = textLabel(this, QStringLiteral("Name:"), QRect(40, 72, 90, 24), 11, true);
     txtName = new QLineEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setToolTip(QStringLiteral("Hier name eingeben"));
     txtName->setGeometry(150, 70, 300, 28);
 
-    QLabel *klasseLabel = label(this, QStringLiteral("Klasse:"), QRect(40, 118, 90, 24), 11, true);
+    QLabel *klasseLabel = textLabel(this, QStringLiteral("Klasse:"), QRect(40, 118, 90, 24), 11, true);
     fraKlasse = new QFrame(this);
     fraKlasse->setObjectName(QStringLiteral("fraKlasse"));
     fraKlasse->setFrameShape(QFrame::Box);
@@ -86,13 +70,13 @@ frmName::frmName(QuizApp &app, QWidget *parent)
     optKlassengruppe = optionsReihe(fraKlasse, QStringLiteral("optKlassengruppe"), QStringLiteral("Klassengruppe"),
                                     gruppen, 52);
 
-    QLabel *freiLabel = label(this, QStringLiteral("Freie Eingabe:"), QRect(40, 224, 110, 24), 10);
+    QLabel *freiLabel = textLabel(this, QStringLiteral("Freie Eingabe:"), QRect(40, 224, 110, 24), 10);
     txtKlasse = new QLineEdit(this);
     txtKlasse->setObjectName(QStringLiteral("txtKlasse"));
     txtKlasse->setToolTip(QStringLiteral("Bezeichnung der Klasse kann hier frei über tastatur eingetippt werden"));
     txtKlasse->setGeometry(150, 222, 160, 28);
 
-    QLabel *hinweis = label(this,
+    QLabel *hinweis = textLabel(this,
                             QStringLiteral("Eine Eingabe in beide Felder ist für die eindeutige Zuordnung des "
                                            "Protokolls unbedingt erforderlich!"),
                             QRect(40, 266, 520, 44), 10, true);

@@ -1,5 +1,7 @@
 #include "frmzeit.h"
 
+#include "bausteine.h"
+
 #include "appsetup.h"
 #include "frmauswahl.h"
 #include "hilfe.h"
@@ -16,24 +18,6 @@
 #include <QRadioButton>
 
 namespace {
-
-QLabel *label(QWidget *parent, const QString &text, const QRect &geometry, int points = 10, bool bold = false)
-{
-    auto *l = new QLabel(text, parent);
-    l->setGeometry(geometry);
-    l->setFont(QFont(QStringLiteral("Arial"), points, bold ? QFont::Bold : QFont::Normal));
-    return l;
-}
-
-QPushButton *knopf(QWidget *parent, const char *name, const QString &text, const QString &tip, const QRect &geometry)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(tip);
-    b->setGeometry(geometry);
-    b->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
-    return b;
-}
 
 void linie(QWidget *parent, const QRect &geometry)
 {
@@ -57,7 +41,7 @@ frmZeit::frmZeit(QuizApp &app, QWidget *parent)
     festeGroesse(tw(9000), tw(6750));
     hintergrundSetzen(QStringLiteral(":/quiz/hintergrund.svg"));
 
-    lblZeit = label(this, QStringLiteral("Zeit auswählen"), QRect(40, 16, 520, 32), 16, true);
+    lblZeit = textLabel(this, QStringLiteral("Zeit auswählen"), QRect(40, 16, 520, 32), 16, true);
     lblZeit->setObjectName(QStringLiteral("lblZeit"));
 
     // The box around the choices.
@@ -80,21 +64,21 @@ frmZeit::frmZeit(QuizApp &app, QWidget *parent)
         optZeit << o;
         connect(o, &QRadioButton::clicked, this, [this, k] { optZeit_Click(k); });
     }
-    QLabel *freiLabel = label(this, QStringLiteral("Freie Zeiteingabe:"), QRect(372, 76, 170, 22), 10, true);
+    QLabel *freiLabel = textLabel(this, QStringLiteral("Freie Zeiteingabe:"), QRect(372, 76, 170, 22), 10, true);
     txtMinuten = new QLineEdit(this);
     txtMinuten->setObjectName(QStringLiteral("txtMinuten"));
     txtMinuten->setGeometry(372, 104, 60, 28);
     txtMinuten->installEventFilter(this);
     freiLabel->setBuddy(txtMinuten);
     txtMinuten->setAccessibleDescription(QStringLiteral("Minuten (max. 60), nur Ziffern"));
-    label(this, QStringLiteral("Minuten (max. 60)"), QRect(440, 106, 116, 22), 9);
+    textLabel(this, QStringLiteral("Minuten (max. 60)"), QRect(440, 106, 116, 22), 9);
 
-    QLabel *ohne = label(this,
+    QLabel *ohne = textLabel(this,
                          QStringLiteral("Ohne Zeitbegrenzung werden alle Aufgaben nach dem Zufallsprinzip einmal "
                                         "gestellt."),
                          QRect(40, 230, 520, 36), 9);
     ohne->setWordWrap(true);
-    QLabel *mit = label(this,
+    QLabel *mit = textLabel(this,
                         QStringLiteral("Die Aufgaben werden nach dem Zufallsprinzip so oft wiederholt, bis die "
                                        "eingestellte Übungsdauer abgelaufen ist."),
                         QRect(40, 268, 520, 36), 9);
