@@ -97,13 +97,7 @@ frmEingabe::frmEingabe(Editordokument &dokument, int row, const Services &servic
     line1->setGeometry(5930 / 15, 2040 / 15, 1, (7560 - 2040) / 15);
 
     auto knopf = [client](const QString &name, const QString &text, const QRect &where) {
-        auto *button = new UmbruchKnopf(text, client);
-        button->setObjectName(name);
-        button->setGeometry(where);
-        button->setAutoDefault(false);
-        button->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-        setBackColour(button, kButtonFarbe);
-        return button;
+        return UmbruchKnopf::erzeugen(client, name, text, where);
     };
     cmdSatzSpeichern = knopf(QStringLiteral("cmdSatzSpeichern"), QStringLiteral("Datensatz speichern"), twips(7080, 7680, 2175, 495));
     cmdSatzAktualisieren = knopf(QStringLiteral("cmdSatzAktualisieren"), QStringLiteral("Datensatz aktualisieren"),

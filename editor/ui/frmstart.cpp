@@ -109,13 +109,7 @@ frmStart::~frmStart()
 
 QPushButton *frmStart::knopf(const QString &name, const QString &text, const QRect &where)
 {
-    auto *button = new UmbruchKnopf(text, centralWidget());
-    button->setObjectName(name);
-    button->setGeometry(where);
-    button->setAutoDefault(false);
-    button->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    setBackColour(button, kButtonFarbe);
-    return button;
+    return UmbruchKnopf::erzeugen(centralWidget(), name, text, where);
 }
 
 void frmStart::menueAufbauen()

@@ -1,5 +1,7 @@
 #include "umbruchknopf.h"
 
+#include "appsetup.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -15,4 +17,15 @@ void UmbruchKnopf::paintEvent(QPaintEvent *)
     const QRect inside = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(2, 0, -2, 0);
     painter.drawItemText(inside, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(),
                          caption, QPalette::ButtonText);
+}
+
+UmbruchKnopf *UmbruchKnopf::erzeugen(QWidget *parent, const QString &name, const QString &text, const QRect &where)
+{
+    auto *button = new UmbruchKnopf(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(where);
+    button->setAutoDefault(false);
+    button->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setBackColour(button, kButtonFarbe);
+    return button;
 }

@@ -10,6 +10,9 @@ class UmbruchKnopf : public QPushButton
 public:
     using QPushButton::QPushButton;
 
+    // A command button of the editor: its place, caption font and colour.
+    static UmbruchKnopf *erzeugen(QWidget *parent, const QString &name, const QString &text, const QRect &where);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
