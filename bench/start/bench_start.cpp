@@ -73,6 +73,10 @@ int kind(int argc, char *argv[], const QByteArray &programm, qint64 startNs)
 {
     QApplication app(argc, argv);
     ErstesZeichnen filter(startNs);
+    // The splash is the first window; its picture may cover it whole, so the
+    // first paint of any widget or window is its first paint. Watched from
+    // the start, as the start-up code may already paint.
+    app.installEventFilter(&filter);
     std::unique_ptr<QuizStart> quiz;
     std::unique_ptr<EditorStart> editor;
     frmBegruessung *splash = nullptr;
@@ -83,8 +87,8 @@ int kind(int argc, char *argv[], const QByteArray &programm, qint64 startNs)
         editor = std::make_unique<EditorStart>(app);
         splash = editor->splash();
     }
-    // The first paint may already have been queued; the filter sees it.
-    splash->installEventFilter(&filter);
+    if (!splash)
+        return 1;
     return QApplication::exec();
 }
 
