@@ -12,6 +12,7 @@
 #include "quizapp.h"
 #include "uebungsdatei.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QTest>
 
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -120,6 +122,8 @@ private slots:
     void schliessenFragtNachDemEnde_data();
     void schliessenFragtNachDemEnde();
     void protokollSpeichernScheitert();
+    void protokollZielUnbrauchbar_data();
+    void protokollZielUnbrauchbar();
 };
 
 void TestQuizUi::einGanzerLauf()
@@ -575,6 +579,59 @@ void TestQuizUi::protokollSpeichernScheitert()
     q.fakes.messages.answer(true);
     QTest::mouseClick(auswertung->cmdEnde, Qt::LeftButton);
     QCOMPARE(q.beendet, 1);
+}
+
+void TestQuizUi::protokollZielUnbrauchbar_data()
+{
+    // A full disk is in protokollSpeichernScheitert; here the place itself fails.
+    QTest::addColumn<QString>("fehler");
+    QTest::newRow("target is a folder") << "ordner";
+    QTest::newRow("parent is a file") << "elterndatei";
+    QTest::newRow("folder without write permission") << "schreibgeschuetzt";
+}
+
+void TestQuizUi::protokollZielUnbrauchbar()
+{
+    QFETCH(QString, fehler);
+    if (fehler == QLatin1String("schreibgeschuetzt") && geteuid() == 0)
+        QSKIP("root writes into any folder; 'parent is a file' is the refusal the kernel makes for root too");
+    Quiz q;
+    q.bisZurAbfrage();
+    q.tippen(QStringLiteral("the dog"));
+    QVERIFY(q.fakes.timers.fire(2000));
+    q.fakes.messages.answer(true);
+    QTest::mouseClick(q.abfrage()->cmdabbruch, Qt::LeftButton);
+    verarbeiten();
+    frmAuswertung *auswertung = q.auswertung();
+    QVERIFY(auswertung);
+
+    const QString ordner = q.dir.filePath(QStringLiteral("protokolle"));
+    QString ziel = ordner + QStringLiteral("/ben.txt");
+    QString zeuge = ziel;
+    QVERIFY(QDir().mkpath(ordner));
+    QFile alt(ziel);
+    QVERIFY(alt.open(QIODevice::WriteOnly));
+    alt.write("alt\r\n");
+    alt.close();
+    if (fehler == QLatin1String("ordner")) {
+        ziel = ordner;
+        zeuge = ordner + QStringLiteral("/ben.txt");
+    } else if (fehler == QLatin1String("elterndatei")) {
+        ziel = zeuge + QStringLiteral("/neu.txt");
+    } else {
+        QVERIFY(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    const int vorher = int(q.fakes.messages.calls.size());
+    q.fakes.files.choose(ziel);
+    QTest::mouseClick(auswertung->cmdSpeichern, Qt::LeftButton);
+    QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QCOMPARE(q.fakes.messages.calls.size(), vorher + 1);
+    QCOMPARE(q.fakes.messages.calls.constLast().text, QStringLiteral("Das Protokoll kann leider nicht gespeichert werden."));
+    QCOMPARE(q.fakes.messages.calls.constLast().title, QStringLiteral("Fehler"));
+    QCOMPARE(lesen(zeuge), QByteArray("alt\r\n"));
+    QCOMPARE(QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("ben.txt")});
+    QVERIFY(auswertung->isVisible());
 }
 
 QTEST_MAIN(TestQuizUi)

@@ -1,4 +1,5 @@
 #include "abfrageengine.h"
+#include "cp1252.h"
 #include "fakes.h"
 #include "mdlvariablen.h"
 #include "tabelleladen.h"
@@ -13,12 +14,33 @@ namespace {
 
 const QString kZeichen = QStringLiteral("aAbBeEhHsS äöüß.-'7é\t");
 
+// A character the pupil may type: one of the 66 keys of the on-screen
+// keyboard, one of the awkward ones above, or anything else Windows-1252 holds.
+QChar zufallsZeichen(Wuerfel &w)
+{
+    switch (w.zahl(3)) {
+    case 0: {
+        const QString taste = AbfrageEngine::tastenTabelle().at(w.zahl(AbfrageEngine::kTastenAnzahl));
+        return taste.size() == 1 ? taste.at(0) : QLatin1Char(' ');
+    }
+    case 1:
+        return kZeichen.at(w.zahl(int(kZeichen.size())));
+    default:
+        return QChar(char16_t(1 + w.zahl(255)));
+    }
+}
+
 QString zufallsWort(Wuerfel &w, int maxLaenge)
 {
     QString wort;
     const int n = w.zahl(maxLaenge + 1);
-    for (int i = 0; i < n; ++i)
-        wort += kZeichen.at(w.zahl(int(kZeichen.size()) - 4));
+    for (int i = 0; i < n; ++i) {
+        const QChar c = w.chance(70) ? zufallsZeichen(w) : kZeichen.at(w.zahl(int(kZeichen.size()) - 4));
+        // The file holds only what Windows-1252 holds, shifted neither onto
+        // the CR byte nor past 255.
+        const int code = cp1252::fromUnicode(c) + kKodierVersatz;
+        wort += (code <= 0 || code > 255 || code == '\r') ? QLatin1Char('x') : c;
+    }
     return wort;
 }
 
@@ -119,7 +141,7 @@ private:
                 // The pupil often types the right next character.
                 const QString &ziel = var.strLoesungen[w.zahl(3)];
                 const QChar c = (w.chance(70) && var.strEingabe.size() < ziel.size())
-                    ? ziel.at(var.strEingabe.size()) : kZeichen.at(w.zahl(int(kZeichen.size())));
+                    ? ziel.at(var.strEingabe.size()) : zufallsZeichen(w);
                 engine.Form_KeyPress(c);
                 break;
             }
@@ -146,7 +168,11 @@ private:
                     timers.fire(3000);
                 break;
             case 11:
-                if (w.chance(5)) {
+                if (w.chance(2)) {
+                    // Closing the window asks; the screen ends the program on yes.
+                    if (engine.Form_QueryUnload())
+                        return verletzt(tabelle, var, engine, anfang, getauscht, zeilen);
+                } else if (w.chance(5)) {
                     if (engine.cmdabbruch_Click() != AbfrageEngine::Abbruch::Nichts)
                         return verletzt(tabelle, var, engine, anfang, getauscht, zeilen);
                 } else {

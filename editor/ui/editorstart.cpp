@@ -1,0 +1,50 @@
+#include "editorstart.h"
+
+#include "appsetup.h"
+#include "filewriter.h"
+#include "frmbegruessung.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QStandardPaths>
+
+namespace {
+
+// The user's documents folder, or empty when there is none.
+QString fktSpezialordner()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QString();
+}
+
+void zentrieren(QWidget &window)
+{
+    if (const QScreen *screen = window.screen())
+        window.move(screen->availableGeometry().center() - window.frameGeometry().center() + window.pos());
+}
+
+} // namespace
+
+EditorStart::EditorStart(QApplication &app)
+{
+    app.setApplicationName(QStringLiteral("Wortello-Eingabemodul"));
+    setUpApplication(app);
+
+    m_services = std::make_unique<QtServices>(dataFolder(QStringLiteral("KALDO_Hilfe")));
+    // The splash deletes itself when it closes.
+    m_splash = new frmBegruessung(QStringLiteral(":/editor/begruessung.svg"), true, m_services->timers, [this, &app] {
+        m_start = std::make_unique<frmStart>(m_services->services(), fktSpezialordner(), AtomicFileWriter::instance());
+        QObject::connect(m_start.get(), &frmStart::programmBeendet, &app, &QApplication::quit, Qt::QueuedConnection);
+        m_start->show();
+        zentrieren(*m_start);
+    });
+    m_splash->show();
+    zentrieren(*m_splash);
+}
+
+EditorStart::~EditorStart()
+{
+    // Still there when the program ends before the splash closed.
+    delete m_splash;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "frmbegruessung.h"
+#include "frmstart.h"
+#include "qtservices.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class QApplication;
+
+// What the program does between creating the application and running its
+// event loop: the services and the splash, shown; the main window follows
+// when the splash closes. The start-up benchmark runs the same code.
+class EditorStart
+{
+public:
+    explicit EditorStart(QApplication &app);
+    ~EditorStart();
+    EditorStart(const EditorStart &) = delete;
+    EditorStart &operator=(const EditorStart &) = delete;
+
+    frmBegruessung *splash() const { return m_splash; }
+
+private:
+    std::unique_ptr<QtServices> m_services;
+    std::unique_ptr<frmStart> m_start;
+    QPointer<frmBegruessung> m_splash;
+};
