@@ -101,6 +101,24 @@ struct Quiz
         verarbeiten();
     }
 
+    // Back on the selection screen: open the file again, keep name and time,
+    // answer the first task and abort during the second.
+    bool nochmalBisZumProtokoll()
+    {
+        oeffnen(datei);
+        QTest::mouseClick(auswahl()->cmdWeiter, Qt::LeftButton);
+        QTest::mouseClick(app->name()->cmdWeiter, Qt::LeftButton);
+        QTest::mouseClick(app->zeit()->cmdweiter, Qt::LeftButton);
+        verarbeiten();
+        tippen(QStringLiteral("the dog"));
+        if (!fakes.timers.fire(2000))
+            return false;
+        fakes.messages.answer(true);
+        QTest::mouseClick(abfrage()->cmdabbruch, Qt::LeftButton);
+        verarbeiten();
+        return auswertung() != nullptr;
+    }
+
     // Types on the keyboard, as the pupil does, into the quiz screen.
     void tippen(const QString &text) { QTest::keyClicks(abfrage(), text); }
     void klicken(const QString &zeichen) { QTest::mouseClick(abfrage()->cmdTast.at(taste(zeichen)), Qt::LeftButton); }
@@ -452,16 +470,7 @@ void TestQuizUi::abbruch()
     QVERIFY(!q.auswahl()->cmdWeiter->isEnabled());
 
     // Yes during the second task: the protocol reports two tasks.
-    q.oeffnen(q.datei);
-    QTest::mouseClick(q.auswahl()->cmdWeiter, Qt::LeftButton);
-    QTest::mouseClick(q.app->name()->cmdWeiter, Qt::LeftButton);
-    QTest::mouseClick(q.app->zeit()->cmdweiter, Qt::LeftButton);
-    verarbeiten();
-    q.tippen(QStringLiteral("the dog"));
-    QVERIFY(q.fakes.timers.fire(2000));
-    q.fakes.messages.answer(true);
-    QTest::mouseClick(q.abfrage()->cmdabbruch, Qt::LeftButton);
-    verarbeiten();
+    QVERIFY(q.nochmalBisZumProtokoll());
     QVERIFY(!q.abfrage());
     QVERIFY(q.auswertung()->protokoll().contains(QStringLiteral("Abfragen: 2\r\n")));
     QCOMPARE(q.beendet, 0);
@@ -524,16 +533,7 @@ void TestQuizUi::protokollSpeichernScheitert()
     q.fakes.messages.answer(true);
     QTest::mouseClick(q.abfrage()->cmdabbruch, Qt::LeftButton);
     // The first task aborted leads back; run a second time to the protocol.
-    q.oeffnen(q.datei);
-    QTest::mouseClick(q.auswahl()->cmdWeiter, Qt::LeftButton);
-    QTest::mouseClick(q.app->name()->cmdWeiter, Qt::LeftButton);
-    QTest::mouseClick(q.app->zeit()->cmdweiter, Qt::LeftButton);
-    verarbeiten();
-    q.tippen(QStringLiteral("the dog"));
-    QVERIFY(q.fakes.timers.fire(2000));
-    q.fakes.messages.answer(true);
-    QTest::mouseClick(q.abfrage()->cmdabbruch, Qt::LeftButton);
-    verarbeiten();
+    QVERIFY(q.nochmalBisZumProtokoll());
     frmAuswertung *auswertung = q.auswertung();
     const int vorher = int(q.fakes.messages.calls.size());
 
