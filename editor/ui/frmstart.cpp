@@ -14,6 +14,29 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+namespace {
+
+// Like a list box, the list lets the user pick another row but never
+// leave it without one; otherwise the record buttons would act on a row
+// that no longer shows as selected.
+class Datensatzliste : public QListView
+{
+public:
+    using QListView::QListView;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override
+    {
+        const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+        if (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect))
+            return QItemSelectionModel::NoUpdate;
+        return command;
+    }
+};
+
+} // namespace
+
 frmStart::frmStart(const Services &services, const QString &documentsFolder, FileWriter &writer,
                    QWidget *parent)
     : QMainWindow(parent)
@@ -33,7 +56,7 @@ frmStart::frmStart(const Services &services, const QString &documentsFolder, Fil
     cmdDrucken = knopf(QStringLiteral("cmdDrucken"), QStringLiteral("Datei drucken"), twips(360, 6360, 1575, 495));
     cmdBeenden = knopf(QStringLiteral("cmdBeenden"), QStringLiteral("Programm beenden"), twips(360, 7440, 1575, 495));
 
-    lstFragen = new QListView(client);
+    lstFragen = new Datensatzliste(client);
     lstFragen->setObjectName(QStringLiteral("lstFragen"));
     lstFragen->setGeometry(twips(2160, 1680, 7575, 6300));
     lstFragen->setModel(m_dokument->lstFragen());

@@ -65,6 +65,7 @@ private:
     }
 
 private slots:
+
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
@@ -213,6 +214,37 @@ private slots:
         QVERIFY(w.lstFragen->selectionModel()->selectedRows().isEmpty());
         QVERIFY(!w.cmdDatensatzLoeschen->isEnabled());
         QVERIFY(w.cmdExport->isEnabled());
+    }
+
+    // The user can move the selection but not lose it, so the record
+    // buttons never act on a row that does not show as selected.
+    void auswahlBleibt_data()
+    {
+        QTest::addColumn<int>("wie");
+        QTest::newRow("Klick unter die Zeilen") << 0;
+        QTest::newRow("Strg-Klick auf die Zeile") << 1;
+        QTest::newRow("Strg-Leertaste") << 2;
+    }
+    void auswahlBleibt()
+    {
+        QFETCH(int, wie);
+        frmStart &w = start();
+        for (int i = 0; i < 3; ++i)
+            w.dokument().datensatzSpeichern({QStringLiteral("w%1").arg(i), "", "", "t", "", ""});
+        zeileWaehlen(1);
+        QListView *list = w.lstFragen;
+        if (wie == 0)
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, list->viewport()->height() - 5));
+        else if (wie == 1)
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              list->visualRect(list->model()->index(1, 0)).center());
+        else
+            QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        const QModelIndexList rows = list->selectionModel()->selectedRows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.constFirst().row(), 1);
+        QCOMPARE(w.dokument().auswahl(), 1);
+        QVERIFY(w.cmdDatensatzLoeschen->isEnabled());
     }
 
     void bearbeitenUeberDerGrenze()
