@@ -3,10 +3,10 @@
 #include "appsetup.h"
 #include "filewriter.h"
 #include "frmbegruessung.h"
+#include "hintergrund.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QScreen>
 #include <QStandardPaths>
 
 namespace {
@@ -16,12 +16,6 @@ QString fktSpezialordner()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return !folder.isEmpty() && QDir(folder).exists() ? folder : QString();
-}
-
-void zentrieren(QWidget &window)
-{
-    if (const QScreen *screen = window.screen())
-        window.move(screen->availableGeometry().center() - window.frameGeometry().center() + window.pos());
 }
 
 } // namespace

@@ -230,4 +230,6 @@ void frmStart::eingabeOeffnen(bool bearbeiten)
         return;
     m_eingabe = new frmEingabe(*m_dokument, row, m_services, this);
     m_eingabe->show();
+    // On the screen's centre like the main window, not over it.
+    zentrieren(*m_eingabe);
 }

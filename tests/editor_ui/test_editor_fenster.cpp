@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -128,6 +129,7 @@ private slots:
         QVERIFY(aktiv(form));
         QCOMPARE(form->windowTitle(), QStringLiteral("KALDO-Wortello (Eingabemodul) - Neuer Datensatz"));
         QCOMPARE(form->size(), QSize(792, 566));
+        QCOMPARE(form->frameGeometry().center(), form->screen()->availableGeometry().center());
         QCOMPARE(QApplication::focusWidget(), form->txtSpr1A);
         QVERIFY(!form->cmdSatzAktualisieren->isVisible());
         QVERIFY(!form->cmdSatzSpeichern->isEnabled());
