@@ -7,6 +7,7 @@
 #include "frmloesung.h"
 #include "frmname.h"
 #include "frmzeit.h"
+#include "helpwindow.h"
 #include "hilfe.h"
 #include "qprintersurface.h"
 #include "quizapp.h"
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -136,6 +138,8 @@ private slots:
     void uebungszeit();
     void tastaturUndRuecktaste();
     void hilfeAufJedemSchirm();
+    void hilfeNebenModalemSchirm_data();
+    void hilfeNebenModalemSchirm();
     void abbruch();
     void schliessenFragtNachDemEnde_data();
     void schliessenFragtNachDemEnde();
@@ -447,6 +451,47 @@ void TestQuizUi::hilfeAufJedemSchirm()
     QVERIFY(q.auswertung());
     QCOMPARE(f1(q.auswertung()->txtProtokoll), kHilfeProgrammablauf);
     QVERIFY(q.auswertung()->protokoll().contains(QStringLiteral("Übungszeit: 05:00\r\n")));
+}
+
+void TestQuizUi::hilfeNebenModalemSchirm_data()
+{
+    QTest::addColumn<bool>("zeitSchirm");
+    QTest::newRow("Name") << false;
+    QTest::newRow("Zeit") << true;
+}
+
+// The name and time screens block the selection screen beneath them, but
+// not the help window that F1 on them opens.
+void TestQuizUi::hilfeNebenModalemSchirm()
+{
+    QFETCH(bool, zeitSchirm);
+    struct Sperren : QObject
+    {
+        QSet<QObject *> gesperrt;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::WindowBlocked)
+                gesperrt.insert(o);
+            else if (e->type() == QEvent::WindowUnblocked)
+                gesperrt.remove(o);
+            return false;
+        }
+    } sperren;
+
+    Quiz q;
+    q.app->frmAuswahlZeigen();
+    q.auswahl()->installEventFilter(&sperren);
+    q.oeffnen(q.datei);
+    QTest::mouseClick(q.auswahl()->cmdWeiter, Qt::LeftButton);
+    if (zeitSchirm) {
+        q.app->name()->txtName->setText(QStringLiteral("Ben"));
+        QTest::mouseClick(q.app->name()->cmdWeiter, Qt::LeftButton);
+    }
+    HelpWindow hilfe(q.dir.path());
+    hilfe.installEventFilter(&sperren);
+    hilfe.showPage(q.dir.filePath(kHilfeProgrammablauf));
+    QVERIFY(sperren.gesperrt.contains(q.auswahl()));
+    QVERIFY(!sperren.gesperrt.contains(&hilfe));
 }
 
 void TestQuizUi::abbruch()
