@@ -319,6 +319,12 @@ void TestQuizUi::nameUndKlasse()
     QTest::mouseClick(q.auswahl()->cmdWeiter, Qt::LeftButton);
     frmName *name = q.app->name();
     QCOMPARE(name->txtName->toolTip(), QStringLiteral("Hier name eingeben"));
+    // The step labels read exactly their steps.
+    QStringList schritte;
+    for (int i = 1; i <= 3; ++i)
+        schritte << name->findChild<QLabel *>(QStringLiteral("lblSchritt%1").arg(i))->text();
+    QCOMPARE(schritte, QStringList({QStringLiteral("Name und Klasse eingeben"), QStringLiteral("Übungszeit einstellen"),
+                                    QStringLiteral("Start")}));
 
     // Grade and letter are independent; a new grade keeps the letter.
     QTest::mouseClick(name->klassenstufe.at(9), Qt::LeftButton);
