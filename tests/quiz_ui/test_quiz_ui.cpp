@@ -617,10 +617,12 @@ void TestQuizUi::protokollSpeichernScheitert()
     q.fakes.files.cancel();
     QTest::mouseClick(auswertung->cmdSpeichern, Qt::LeftButton);
     QCOMPARE(q.fakes.messages.calls.size(), vorher + 2);
-    auswertung->txtProtokoll->setPlainText(QStringLiteral("Ben Müller\n"));
+    // A no-break space stays one.
+    auswertung->txtProtokoll->setPlainText(QStringLiteral("Ben\u00A0Müller\n"));
     q.fakes.files.choose(txt);
     QTest::mouseClick(auswertung->cmdSpeichern, Qt::LeftButton);
-    QCOMPARE(lesen(txt), QByteArray("Ben M\xFCller\r\n\r\n"));
+    QCOMPARE(lesen(txt), QByteArray("Ben\xA0M\xFCller\r\n\r\n"));
+    auswertung->txtProtokoll->setPlainText(QStringLiteral("Ben Müller\n"));
 
     // "Beenden": No keeps everything, Yes ends the program.
     q.fakes.messages.answer(false);
