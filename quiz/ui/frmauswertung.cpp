@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace {
 
@@ -105,7 +106,8 @@ void frmAuswertung::Form_Load()
 
 QString frmAuswertung::protokoll() const
 {
-    return txtProtokoll->toPlainText().replace(QLatin1Char('\n'), kCrLf);
+    // The raw text keeps no-break spaces, which toPlainText() turns into blanks.
+    return txtProtokoll->document()->toRawText().replace(QChar::ParagraphSeparator, kCrLf);
 }
 
 void frmAuswertung::cmdDrucken_Click()

@@ -42,7 +42,7 @@ frmName::frmName(QuizApp &app, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmName"));
     setWindowTitle(QString());
-    setWindowModality(Qt::ApplicationModal);
+    setWindowModality(Qt::WindowModal);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     festeGroesse(tw(9000), tw(6750));
     hintergrundSetzen(QStringLiteral(":/quiz/hintergrund.svg"));

@@ -36,7 +36,7 @@ frmZeit::frmZeit(QuizApp &app, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmZeit"));
     setWindowTitle(QString());
-    setWindowModality(Qt::ApplicationModal);
+    setWindowModality(Qt::WindowModal);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     festeGroesse(tw(9000), tw(6750));
     hintergrundSetzen(QStringLiteral(":/quiz/hintergrund.svg"));

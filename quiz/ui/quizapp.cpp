@@ -9,6 +9,25 @@
 #include "frmzeit.h"
 #include "protokoll.h"
 
+#include <QWindow>
+
+namespace {
+
+// Modal to the selection screen alone: a help window opened from the screen
+// on top must stay usable beside it.
+void ueberAuswahl(QWidget *fenster, frmAuswahl *auswahl)
+{
+    fenster->winId();
+    QWindow *unten = nullptr;
+    if (auswahl) {
+        auswahl->winId();
+        unten = auswahl->windowHandle();
+    }
+    fenster->windowHandle()->setTransientParent(unten);
+}
+
+} // namespace
+
 QuizApp::QuizApp(const Services &services, std::function<void()> programmEnde)
     : m_services(services)
     , m_programmEnde(std::move(programmEnde))
@@ -67,6 +86,7 @@ void QuizApp::frmNameZeigen()
 {
     if (!m_name)
         m_name = new frmName(*this, &m_wurzel);
+    ueberAuswahl(m_name, m_auswahl);
     m_name->show();
     m_name->activateWindow();
 }
@@ -75,6 +95,7 @@ void QuizApp::frmZeitZeigen()
 {
     if (!m_zeit)
         m_zeit = new frmZeit(*this, &m_wurzel);
+    ueberAuswahl(m_zeit, m_auswahl);
     m_zeit->show();
     m_zeit->activateWindow();
 }

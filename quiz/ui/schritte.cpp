@@ -16,12 +16,19 @@ QList<QLabel *> schritteAnlegen(QWidget *parent, int aktuell, int y)
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, i == aktuell ? QColor(160, 0, 0) : QColor(110, 110, 110));
         l->setPalette(p);
-        const QString pfeil = i + 1 < texte.size() ? QStringLiteral("  >") : QString();
-        l->setText(texte.at(i) + pfeil);
         l->adjustSize();
         l->move(x, y);
-        x += l->width() + 24;
+        x += l->width() + 8;
         labels << l;
+        // The arrow stands apart, so that each step label holds its text alone.
+        if (i + 1 < texte.size()) {
+            auto *pfeil = new QLabel(QStringLiteral(">"), parent);
+            pfeil->setFont(f);
+            pfeil->setPalette(p);
+            pfeil->adjustSize();
+            pfeil->move(x, y);
+            x += pfeil->width() + 16;
+        }
     }
     return labels;
 }

@@ -7,6 +7,7 @@
 #include "frmloesung.h"
 #include "frmname.h"
 #include "frmzeit.h"
+#include "helpwindow.h"
 #include "hilfe.h"
 #include "qprintersurface.h"
 #include "quizapp.h"
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -136,6 +138,8 @@ private slots:
     void uebungszeit();
     void tastaturUndRuecktaste();
     void hilfeAufJedemSchirm();
+    void hilfeNebenModalemSchirm_data();
+    void hilfeNebenModalemSchirm();
     void abbruch();
     void schliessenFragtNachDemEnde_data();
     void schliessenFragtNachDemEnde();
@@ -315,6 +319,12 @@ void TestQuizUi::nameUndKlasse()
     QTest::mouseClick(q.auswahl()->cmdWeiter, Qt::LeftButton);
     frmName *name = q.app->name();
     QCOMPARE(name->txtName->toolTip(), QStringLiteral("Hier name eingeben"));
+    // The step labels read exactly their steps.
+    QStringList schritte;
+    for (int i = 1; i <= 3; ++i)
+        schritte << name->findChild<QLabel *>(QStringLiteral("lblSchritt%1").arg(i))->text();
+    QCOMPARE(schritte, QStringList({QStringLiteral("Name und Klasse eingeben"), QStringLiteral("Übungszeit einstellen"),
+                                    QStringLiteral("Start")}));
 
     // Grade and letter are independent; a new grade keeps the letter.
     QTest::mouseClick(name->klassenstufe.at(9), Qt::LeftButton);
@@ -449,6 +459,47 @@ void TestQuizUi::hilfeAufJedemSchirm()
     QVERIFY(q.auswertung()->protokoll().contains(QStringLiteral("Übungszeit: 05:00\r\n")));
 }
 
+void TestQuizUi::hilfeNebenModalemSchirm_data()
+{
+    QTest::addColumn<bool>("zeitSchirm");
+    QTest::newRow("Name") << false;
+    QTest::newRow("Zeit") << true;
+}
+
+// The name and time screens block the selection screen beneath them, but
+// not the help window that F1 on them opens.
+void TestQuizUi::hilfeNebenModalemSchirm()
+{
+    QFETCH(bool, zeitSchirm);
+    struct Sperren : QObject
+    {
+        QSet<QObject *> gesperrt;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::WindowBlocked)
+                gesperrt.insert(o);
+            else if (e->type() == QEvent::WindowUnblocked)
+                gesperrt.remove(o);
+            return false;
+        }
+    } sperren;
+
+    Quiz q;
+    q.app->frmAuswahlZeigen();
+    q.auswahl()->installEventFilter(&sperren);
+    q.oeffnen(q.datei);
+    QTest::mouseClick(q.auswahl()->cmdWeiter, Qt::LeftButton);
+    if (zeitSchirm) {
+        q.app->name()->txtName->setText(QStringLiteral("Ben"));
+        QTest::mouseClick(q.app->name()->cmdWeiter, Qt::LeftButton);
+    }
+    HelpWindow hilfe(q.dir.path());
+    hilfe.installEventFilter(&sperren);
+    hilfe.showPage(q.dir.filePath(kHilfeProgrammablauf));
+    QVERIFY(sperren.gesperrt.contains(q.auswahl()));
+    QVERIFY(!sperren.gesperrt.contains(&hilfe));
+}
+
 void TestQuizUi::abbruch()
 {
     Quiz q;
@@ -566,10 +617,12 @@ void TestQuizUi::protokollSpeichernScheitert()
     q.fakes.files.cancel();
     QTest::mouseClick(auswertung->cmdSpeichern, Qt::LeftButton);
     QCOMPARE(q.fakes.messages.calls.size(), vorher + 2);
-    auswertung->txtProtokoll->setPlainText(QStringLiteral("Ben Müller\n"));
+    // A no-break space stays one.
+    auswertung->txtProtokoll->setPlainText(QStringLiteral("Ben\u00A0Müller\n"));
     q.fakes.files.choose(txt);
     QTest::mouseClick(auswertung->cmdSpeichern, Qt::LeftButton);
-    QCOMPARE(lesen(txt), QByteArray("Ben M\xFCller\r\n\r\n"));
+    QCOMPARE(lesen(txt), QByteArray("Ben\xA0M\xFCller\r\n\r\n"));
+    auswertung->txtProtokoll->setPlainText(QStringLiteral("Ben Müller\n"));
 
     // "Beenden": No keeps everything, Yes ends the program.
     q.fakes.messages.answer(false);
