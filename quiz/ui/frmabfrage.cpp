@@ -281,7 +281,8 @@ bool frmAbfrage::formKeyRelease(QKeyEvent *event)
 
 bool frmAbfrage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
+    // The second press of a quick double click arrives as a double click.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         const int i = cmdTast.indexOf(qobject_cast<QPushButton *>(watched));
         if (i >= 0)
             m_engine->cmdTast_MouseDown(i);

@@ -419,6 +419,14 @@ void TestQuizUi::tastaturUndRuecktaste()
     q.tippen(QStringLiteral(" "));
     QCOMPARE(abfrage->lblAntwort->text(), QStringLiteral("the _"));
     QVERIFY(!abfrage->loesung()->isVisible());
+
+    // A quick second click on a key reaches it as a double click; it types too.
+    QPushButton *d = abfrage->cmdTast.at(taste(QStringLiteral("d")));
+    QTest::mouseClick(d, Qt::LeftButton);
+    QTest::mouseDClick(d, Qt::LeftButton);
+    QTest::mouseRelease(d, Qt::LeftButton);
+    QCOMPARE(abfrage->lblAntwort->text(), QStringLiteral("the dd_"));
+    QCOMPARE(abfrage->lblFehler->text(), QStringLiteral("2 Fehler"));
 }
 
 void TestQuizUi::langeZeilen_data()
