@@ -149,6 +149,9 @@ void AbfrageEngine::subLoesungLoeschen()
                 schlange.clear();
             }
         } else {
+            // The question comes up over the screen as the finished task left it.
+            if (m_var.intUebungszeit == 0 && m_onChanged)
+                m_onChanged();
             if (m_var.intUebungszeit == 0
                 && !m_services.messages->ask(
                     QStringLiteral("Alle Vokabeln wurden abgefragt. Soll die Übung fortgesetzt werden?"),

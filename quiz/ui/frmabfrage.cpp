@@ -11,12 +11,15 @@
 #include "quizapp.h"
 #include "services.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace {
 
@@ -75,6 +78,12 @@ frmAbfrage::frmAbfrage(QuizApp &app, QWidget *parent)
     QFont zeile(QStringLiteral("Courier New"));
     zeile.setPointSizeF(14.25);
     zeile.setBold(true);
+    // The lines are laid out for 67 characters, as the height rule assumes;
+    // a font whose advance is a fraction of a pixel wider wraps them early.
+    const qreal zeichenBreite = QFontMetricsF(zeile).horizontalAdvance(QLatin1Char('W'));
+    const qreal platzJeZeichen = std::floor(qreal(tw(11175)) / kZeichenProZeile);
+    if (zeichenBreite > platzJeZeichen)
+        zeile.setLetterSpacing(QFont::AbsoluteSpacing, platzJeZeichen - zeichenBreite);
     lblFrage = neuesLabel(this, "lblFrage", QString(), QRect(27, 60, tw(11175), tw(375)));
     lblAntwort = neuesLabel(this, "lblAntwort", QString(), QRect(27, 116, tw(11175), tw(375)));
     for (QLabel *l : {lblFrage, lblAntwort}) {
@@ -272,7 +281,8 @@ bool frmAbfrage::formKeyRelease(QKeyEvent *event)
 
 bool frmAbfrage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
+    // The second press of a quick double click arrives as a double click.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         const int i = cmdTast.indexOf(qobject_cast<QPushButton *>(watched));
         if (i >= 0)
             m_engine->cmdTast_MouseDown(i);

@@ -27,6 +27,7 @@ private slots:
     void verzoegerungBeendetDieAndere_data();
     void verzoegerungBeendetDieAndere();
     void zaehlerBleibenBei32767();
+    void fortsetzenFrageUeberBeendeterAufgabe();
 };
 
 void TestAbfrageEngine::tastenTabelle()
@@ -347,6 +348,41 @@ void TestAbfrageEngine::zaehlerBleibenBei32767()
     QVERIFY(lauf.lobEnde(0));
     QCOMPARE(int(lauf.var.intAufgabenNr), 32767);
     QCOMPARE(lauf.a().lblAufgNr, QStringLiteral("32767. Aufgabe"));
+}
+
+// The continue question comes up over the screen as the ended task left it:
+// praise image hidden, boxes green.
+void TestAbfrageEngine::fortsetzenFrageUeberBeendeterAufgabe()
+{
+    struct Frage : MessageService
+    {
+        std::function<void()> blick;
+        bool ask(const QString &, const QString &) override
+        {
+            blick();
+            return false;
+        }
+        void inform(const QString &, const QString &) override {}
+    } frage;
+    Lauf lauf({satz({"Haus"}, {"house"})});
+    Services services = lauf.fakes.services();
+    services.messages = &frage;
+    lauf.engine.reset();
+    lauf.engine = std::make_unique<AbfrageEngine>(lauf.tabelle, lauf.var, services);
+    AbfrageAnzeige schirm;
+    lauf.engine->setOnChanged([&] { schirm = lauf.engine->anzeige(); });
+    bool gefragt = false;
+    frage.blick = [&] {
+        gefragt = true;
+        QVERIFY(!schirm.imgLobSichtbar);
+        QCOMPARE(schirm.pctFehler, (std::array<QColor, 3>{kGruen, kGruen, kGruen}));
+    };
+
+    lauf.start(0);
+    lauf.tippen(QStringLiteral("xhouse"));
+    QVERIFY(lauf.lobEndeOhneZiehung());
+    QVERIFY(gefragt);
+    QVERIFY(!lauf.engine->laeuft());
 }
 
 QTEST_GUILESS_MAIN(TestAbfrageEngine)

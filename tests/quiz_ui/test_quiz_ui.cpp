@@ -137,6 +137,8 @@ private slots:
     void nameUndKlasse();
     void uebungszeit();
     void tastaturUndRuecktaste();
+    void langeZeilen_data();
+    void langeZeilen();
     void hilfeAufJedemSchirm();
     void hilfeNebenModalemSchirm_data();
     void hilfeNebenModalemSchirm();
@@ -427,6 +429,39 @@ void TestQuizUi::tastaturUndRuecktaste()
     q.tippen(QStringLiteral(" "));
     QCOMPARE(abfrage->lblAntwort->text(), QStringLiteral("the _"));
     QVERIFY(!abfrage->loesung()->isVisible());
+
+    // A quick second click on a key reaches it as a double click; it types too.
+    QPushButton *d = abfrage->cmdTast.at(taste(QStringLiteral("d")));
+    QTest::mouseClick(d, Qt::LeftButton);
+    QTest::mouseDClick(d, Qt::LeftButton);
+    QTest::mouseRelease(d, Qt::LeftButton);
+    QCOMPARE(abfrage->lblAntwort->text(), QStringLiteral("the dd_"));
+    QCOMPARE(abfrage->lblFehler->text(), QStringLiteral("2 Fehler"));
+}
+
+void TestQuizUi::langeZeilen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("hoehe");
+    QTest::newRow("67 Zeichen auf einer Zeile") << QString(33, QLatin1Char('a')) + " " + QString(33, QLatin1Char('b')) << 25;
+    QTest::newRow("68 Zeichen auf zwei Zeilen") << QString(34, QLatin1Char('a')) + " " + QString(33, QLatin1Char('b')) << 46;
+}
+
+// Question and answer line show their whole text within the height they get.
+void TestQuizUi::langeZeilen()
+{
+    QFETCH(QString, text);
+    QFETCH(int, hoehe);
+    Quiz q;
+    DateiSchreiben(q.datei, {satz(text, text), satz(QStringLiteral("x"), QStringLiteral("y"))});
+    q.bisZurAbfrage();
+    frmAbfrage *abfrage = q.abfrage();
+    q.tippen(text);
+    for (QLabel *zeile : {abfrage->lblFrage, abfrage->lblAntwort}) {
+        QCOMPARE(zeile->text(), text);
+        QCOMPARE(zeile->height(), hoehe);
+        QVERIFY(zeile->heightForWidth(zeile->width()) <= hoehe);
+    }
 }
 
 void TestQuizUi::hilfeAufJedemSchirm()
