@@ -21,6 +21,9 @@ HelpWindow::HelpWindow(QString folder, QWidget *parent)
     auto *forward = new QPushButton(QStringLiteral("&Vorwärts >"), this);
     auto *home = new QPushButton(QStringLiteral("&Startseite"), this);
     auto *close = new QPushButton(QStringLiteral("Schl&ießen"), this);
+    // Enter presses the focused button, as in the programs' own windows.
+    for (QPushButton *b : {back, forward, home, close})
+        b->setAutoDefault(true);
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);

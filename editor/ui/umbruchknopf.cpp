@@ -24,7 +24,8 @@ UmbruchKnopf *UmbruchKnopf::erzeugen(QWidget *parent, const QString &name, const
     auto *button = new UmbruchKnopf(text, parent);
     button->setObjectName(name);
     button->setGeometry(where);
-    button->setAutoDefault(false);
+    // Enter presses the focused button, as it does in the quiz.
+    button->setAutoDefault(true);
     button->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setBackColour(button, kButtonFarbe);
     return button;

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 
 QuizFenster::QuizFenster(QuizApp &app, QString hilfeThema, QWidget *parent)
@@ -81,7 +82,16 @@ bool QuizFenster::eventFilter(QObject *watched, QEvent *event)
         subHilfeAnzeigen(*m_app.services().help, m_hilfeThema);
         return true;
     }
-    return formKeyDown(key);
+    if (formKeyDown(key))
+        return true;
+    // Enter presses the focused command button, as it did on the desktops the
+    // programs come from; Qt does that by itself only inside dialogs.
+    auto *button = qobject_cast<QPushButton *>(widget);
+    if (button && button->isEnabled() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        button->click();
+        return true;
+    }
+    return false;
 }
 
 void QuizFenster::closeEvent(QCloseEvent *event)

@@ -115,6 +115,7 @@ private slots:
     void eingabetasteDrueckt_data();
     void eingabetasteDrueckt();
     void zaehlerBeschreibtDieTextfelder();
+    void eingabetasteInAllenFenstern();
 };
 
 void TestBarrierefreiheit::jederQuizSchirm()
@@ -277,6 +278,42 @@ void TestBarrierefreiheit::zaehlerBeschreibtDieTextfelder()
     eingabe->txtSpr1B->setPlainText(QString(41, QLatin1Char('y')));
     QCOMPARE(text(eingabe->txtSpr1A, QAccessible::Description), QStringLiteral("1 Zeichen zu viel"));
     eingabe->cmdAbbrechen->click();
+}
+
+// Outside the quiz screen too, Enter presses the focused button.
+void TestBarrierefreiheit::eingabetasteInAllenFenstern()
+{
+    const auto druecken = [](QPushButton *button, Qt::Key taste) {
+        button->setFocus();
+        QTest::keyClick(button, taste);
+    };
+
+    Quiz quiz;
+    quiz.app->frmAuswahlZeigen();
+    quiz.fakes.files.choose(kDaten + QStringLiteral("/vokabeln/tiere_englisch.wlq"));
+    druecken(quiz.app->auswahl()->cmdDat, Qt::Key_Return);
+    QCOMPARE(quiz.fakes.files.fileRequests.size(), 1);
+    QCOMPARE(quiz.app->auswahl()->lblDatei->text(), QStringLiteral("tiere_englisch.wlq"));
+    druecken(quiz.app->auswahl()->cmdWeiter, Qt::Key_Enter);
+    QVERIFY(quiz.app->name() && quiz.app->name()->isVisible());
+
+    FakeServices fakes;
+    QTemporaryDir dokumente;
+    frmStart start(fakes.services(), dokumente.path(), AtomicFileWriter::instance());
+    start.show();
+    druecken(start.cmdDatensatzNeu, Qt::Key_Return);
+    QVERIFY(start.eingabe() && start.eingabe()->isVisible());
+    druecken(start.eingabe()->cmdAbbrechen, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!start.eingabe());
+
+    QtHelpService hilfe(kDaten + QStringLiteral("/KALDO_Hilfe"));
+    hilfe.showTopic(kHilfeWillkommen);
+    // The last of its buttons closes it.
+    const QList<QPushButton *> knoepfe = hilfe.window()->findChildren<QPushButton *>();
+    QCOMPARE(knoepfe.last()->text(), QStringLiteral("Schl&ießen"));
+    druecken(knoepfe.last(), Qt::Key_Return);
+    QVERIFY(!hilfe.window()->isVisible());
 }
 
 QTEST_MAIN(TestBarrierefreiheit)
