@@ -25,6 +25,18 @@ private:
 
     QString pfad(const QString &name) const { return m_dir->filePath(name); }
 
+    // Scripts the answers to the questions and the file dialog: a file name,
+    // "cancel", or nothing when no dialog may open.
+    void skripten(const QList<bool> &answers, const QString &dialog)
+    {
+        for (bool answer : answers)
+            m_fakes->messages.answer(answer);
+        if (dialog == QLatin1String("cancel"))
+            m_fakes->files.cancel();
+        else if (!dialog.isEmpty())
+            m_fakes->files.choose(pfad(dialog));
+    }
+
     Editordokument &doc(bool failingWrites = false)
     {
         m_doc = std::make_unique<Editordokument>(m_fakes->services(), m_dir->path(),
@@ -148,12 +160,7 @@ private slots:
         QFETCH(bool, emptied);
         QFETCH(bool, stillChanged);
         Editordokument &d = changed ? geaendert(failingWrite) : doc(failingWrite);
-        for (bool answer : answers)
-            m_fakes->messages.answer(answer);
-        if (dialog == QLatin1String("cancel"))
-            m_fakes->files.cancel();
-        else if (!dialog.isEmpty())
-            m_fakes->files.choose(pfad(dialog));
+        skripten(answers, dialog);
         d.lstFragen_Click(0);
         d.cmdNeu_Click();
 
@@ -360,12 +367,7 @@ private slots:
         QFETCH(QString, dialog);
         QFETCH(bool, failingWrite);
         Editordokument &d = changed ? geaendert(failingWrite) : doc(failingWrite);
-        for (bool answer : answers)
-            m_fakes->messages.answer(answer);
-        if (dialog == QLatin1String("cancel"))
-            m_fakes->files.cancel();
-        else if (!dialog.isEmpty())
-            m_fakes->files.choose(pfad(dialog));
+        skripten(answers, dialog);
         QTEST(d.cmdBeenden_Click(), "ends");
         QTEST(m_fakes->messages.texts(), "texts");
         if (!dialog.isEmpty() && dialog != QLatin1String("cancel"))
