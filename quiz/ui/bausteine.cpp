@@ -20,6 +20,17 @@ QLabel *textLabel(QWidget *parent, const QString &text, const QRect &geometry, i
     return l;
 }
 
+QLabel *grauesLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry, int points,
+                    bool bold)
+{
+    QLabel *l = neuesLabel(parent, name, text, geometry);
+    l->setFont(QFont(QStringLiteral("Arial"), points, bold ? QFont::Bold : QFont::Normal));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(100, 100, 100));
+    l->setPalette(p);
+    return l;
+}
+
 QPushButton *knopf(QWidget *parent, const char *name, const QString &text, const QString &tip, const QRect &geometry)
 {
     auto *b = new QPushButton(text, parent);

@@ -35,14 +35,6 @@ QLabel *bild(QWidget *parent, const char *name, const QString &file, const QPoin
     return l;
 }
 
-void grau(QLabel *l, int points, bool bold)
-{
-    l->setFont(QFont(QStringLiteral("Arial"), points, bold ? QFont::Bold : QFont::Normal));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(100, 100, 100));
-    l->setPalette(p);
-}
-
 } // namespace
 
 frmAuswahl::frmAuswahl(QuizApp &app, QWidget *parent)
@@ -53,12 +45,9 @@ frmAuswahl::frmAuswahl(QuizApp &app, QWidget *parent)
     festeGroesse(tw(12000), tw(9000));
     hintergrundSetzen(bilder::kHintergrund);
 
-    Label1 = neuesLabel(this, "Label1", marke::kName, QRect(24, 14, 400, 26));
-    grau(Label1, 14, true);
-    Label4 = neuesLabel(this, "Label4", marke::kSlogan, QRect(24, 42, 400, 20));
-    grau(Label4, 10, false);
-    Label5 = neuesLabel(this, "Label5", marke::kAdresse, QRect(24, 566, 600, 20));
-    grau(Label5, 9, false);
+    Label1 = grauesLabel(this, "Label1", marke::kName, QRect(24, 14, 400, 26), 14, true);
+    Label4 = grauesLabel(this, "Label4", marke::kSlogan, QRect(24, 42, 400, 20), 10, false);
+    Label5 = grauesLabel(this, "Label5", marke::kAdresse, QRect(24, 566, 600, 20), 9, false);
 
     imgEule = bild(this, "imgEule", bilder::kEule, QPoint(40, 210));
     imgSprechblase = bild(this, "imgSprechblase", bilder::kSprechblase, QPoint(170, 80));

@@ -1,6 +1,7 @@
 #include "frmauswertung.h"
 
 #include "appsetup.h"
+#include "bausteine.h"
 #include "bilder.h"
 #include "cp1252.h"
 #include "filewriter.h"
@@ -28,18 +29,6 @@ QPushButton *knopf(QWidget *parent, const char *name, const QString &text, int y
     return b;
 }
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geometry, int points, bool bold)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(geometry);
-    l->setFont(QFont(QStringLiteral("Arial"), points, bold ? QFont::Bold : QFont::Normal));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(100, 100, 100));
-    l->setPalette(p);
-    return l;
-}
-
 const QString kCrLf = QStringLiteral("\r\n");
 
 } // namespace
@@ -52,9 +41,9 @@ frmAuswertung::frmAuswertung(QuizApp &app, QWidget *parent)
     festeGroesse(tw(12000), tw(9000));
     hintergrundSetzen(bilder::kHintergrund);
 
-    Label1 = label(this, "Label1", marke::kName, QRect(24, 12, 540, 24), 14, true);
-    Label2 = label(this, "Label2", marke::kAdresse, QRect(24, 40, 540, 18), 9, false);
-    Label3 = label(this, "Label3", QStringLiteral("Für alle Klassen"), QRect(600, 16, 176, 24), 11, true);
+    Label1 = grauesLabel(this, "Label1", marke::kName, QRect(24, 12, 540, 24), 14, true);
+    Label2 = grauesLabel(this, "Label2", marke::kAdresse, QRect(24, 40, 540, 18), 9, false);
+    Label3 = grauesLabel(this, "Label3", QStringLiteral("Für alle Klassen"), QRect(600, 16, 176, 24), 11, true);
 
     cmdAuswahl = knopf(this, "cmdAuswahl", QStringLiteral("Zurück zur Auswahl"), 80);
     cmdEnde = knopf(this, "cmdEnde", QStringLiteral("Beenden"), 140);
