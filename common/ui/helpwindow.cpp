@@ -16,6 +16,9 @@ HelpWindow::HelpWindow(QString folder, QWidget *parent)
     setWindowTitle(QStringLiteral("KALDO-Wortello Hilfe"));
     setObjectName(QStringLiteral("HelpWindow"));
     resize(760, 560);
+    // A side window: closing it must never end the program, also not while
+    // the program's own windows are hidden behind a dialog or the record form.
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     auto *back = new QPushButton(QStringLiteral("< &Zurück"), this);
     auto *forward = new QPushButton(QStringLiteral("&Vorwärts >"), this);

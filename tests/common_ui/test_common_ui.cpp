@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -61,6 +62,23 @@ private slots:
         help.showTopic(kHilfeWillkommen);
         QVERIFY(help.window()->isVisible());
         QVERIFY(help.window()->browser()->toPlainText().contains(QStringLiteral("nicht gefunden")));
+    }
+
+    // The editor hides its main window while the record form is open; closing
+    // the help then must not count as closing the program's last window.
+    void closingHelpDoesNotEndTheProgram()
+    {
+        QtHelpService help(QStringLiteral(WORTELLO_HELP_SOURCE));
+        help.showTopic(kHilfeWillkommen);
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            QVERIFY(!widget->isVisible() || widget == help.window());
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        // Only a running application ends when its last window closes.
+        QTimer::singleShot(0, help.window(), &QWidget::close);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        QVERIFY(!help.window()->isVisible());
+        QCOMPARE(lastClosed.count(), 0);
     }
 
     void splashShowsVersionThenNextWindow()
