@@ -79,6 +79,7 @@ frmAuswahl *QuizApp::frmAuswahlZeigen()
         m_auswahl->entladen();
     m_auswahl = new frmAuswahl(*this, &m_wurzel);
     m_auswahl->show();
+    m_auswahl->activateWindow();
     return m_auswahl;
 }
 
@@ -88,6 +89,9 @@ void QuizApp::frmNameZeigen()
         m_name = new frmName(*this, &m_wurzel);
     ueberAuswahl(m_name, m_auswahl);
     m_name->show();
+    // Shown again after hiding, it would keep its place beneath a newer
+    // selection screen.
+    m_name->raise();
     m_name->activateWindow();
 }
 
@@ -97,6 +101,7 @@ void QuizApp::frmZeitZeigen()
         m_zeit = new frmZeit(*this, &m_wurzel);
     ueberAuswahl(m_zeit, m_auswahl);
     m_zeit->show();
+    m_zeit->raise();
     m_zeit->activateWindow();
 }
 
