@@ -20,13 +20,10 @@
 
 namespace {
 
-QPushButton *knopf(QWidget *parent, const char *name, const QString &text, int y)
+// The protocol screen's commands stand in one column on the right.
+QRect spalte(int y)
 {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(600, y, 176, 46);
-    b->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
-    return b;
+    return QRect(600, y, 176, 46);
 }
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -45,10 +42,10 @@ frmAuswertung::frmAuswertung(QuizApp &app, QWidget *parent)
     Label2 = grauesLabel(this, "Label2", marke::kAdresse, QRect(24, 40, 540, 18), 9, false);
     Label3 = grauesLabel(this, "Label3", QStringLiteral("Für alle Klassen"), QRect(600, 16, 176, 24), 11, true);
 
-    cmdAuswahl = knopf(this, "cmdAuswahl", QStringLiteral("Zurück zur Auswahl"), 80);
-    cmdEnde = knopf(this, "cmdEnde", QStringLiteral("Beenden"), 140);
-    cmdSpeichern = knopf(this, "cmdSpeichern", QStringLiteral("Speichern"), 200);
-    cmdDrucken = knopf(this, "cmdDrucken", QStringLiteral("Drucken"), 260);
+    cmdAuswahl = knopf(this, "cmdAuswahl", QStringLiteral("Zurück zur Auswahl"), QString(), spalte(80));
+    cmdEnde = knopf(this, "cmdEnde", QStringLiteral("Beenden"), QString(), spalte(140));
+    cmdSpeichern = knopf(this, "cmdSpeichern", QStringLiteral("Speichern"), QString(), spalte(200));
+    cmdDrucken = knopf(this, "cmdDrucken", QStringLiteral("Drucken"), QString(), spalte(260));
 
     txtProtokoll = new QPlainTextEdit(this);
     txtProtokoll->setObjectName(QStringLiteral("txtProtokoll"));
