@@ -13,9 +13,9 @@
 
 namespace {
 
-// Modal to the selection screen alone: a help window opened from the screen
-// on top must stay usable beside it.
-void ueberAuswahl(QWidget *fenster, frmAuswahl *auswahl)
+// Shows a set-up screen modal to the selection screen alone: a help window
+// opened from the screen on top must stay usable beside it.
+void ueberAuswahlZeigen(QWidget *fenster, frmAuswahl *auswahl)
 {
     fenster->winId();
     QWindow *unten = nullptr;
@@ -24,6 +24,11 @@ void ueberAuswahl(QWidget *fenster, frmAuswahl *auswahl)
         unten = auswahl->windowHandle();
     }
     fenster->windowHandle()->setTransientParent(unten);
+    fenster->show();
+    // Shown again after hiding, it would keep its place beneath a newer
+    // selection screen.
+    fenster->raise();
+    fenster->activateWindow();
 }
 
 } // namespace
@@ -87,22 +92,14 @@ void QuizApp::frmNameZeigen()
 {
     if (!m_name)
         m_name = new frmName(*this, &m_wurzel);
-    ueberAuswahl(m_name, m_auswahl);
-    m_name->show();
-    // Shown again after hiding, it would keep its place beneath a newer
-    // selection screen.
-    m_name->raise();
-    m_name->activateWindow();
+    ueberAuswahlZeigen(m_name, m_auswahl);
 }
 
 void QuizApp::frmZeitZeigen()
 {
     if (!m_zeit)
         m_zeit = new frmZeit(*this, &m_wurzel);
-    ueberAuswahl(m_zeit, m_auswahl);
-    m_zeit->show();
-    m_zeit->raise();
-    m_zeit->activateWindow();
+    ueberAuswahlZeigen(m_zeit, m_auswahl);
 }
 
 void QuizApp::frmAbfrageZeigen()
