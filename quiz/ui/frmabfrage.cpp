@@ -249,16 +249,11 @@ bool frmAbfrage::formKeyDown(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         return false;
-    // Return presses a focused command button, so the keyboard reaches all
-    // three; on the on-screen keys it stays a key that is not typed.
+    // Return on a command button is left to the window, which presses it; on
+    // the on-screen keys it stays a key that is not typed.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        for (QPushButton *b : {cmdTausch, cmdWeissNicht, cmdabbruch}) {
-            if (focusWidget() == b) {
-                b->click();
-                break;
-            }
-        }
-        return true;
+        const QWidget *fokus = focusWidget();
+        return fokus != cmdTausch && fokus != cmdWeissNicht && fokus != cmdabbruch;
     }
     if (event->key() == Qt::Key_Backspace) {
         m_engine->Form_KeyDown(AbfrageEngine::kTasteRuecktaste);
