@@ -23,3 +23,6 @@ QString dataFolder(const QString &name, const QString &programFolder);
 // Back colour of a button, label, frame or option button; buttons keep their
 // graphical look with it.
 void setBackColour(QWidget *widget, const QColor &colour);
+
+// Centres a window, frame included once it is shown, on its screen.
+void zentrieren(QWidget &window);

@@ -3,7 +3,6 @@
 #include "appsetup.h"
 #include "filewriter.h"
 #include "frmbegruessung.h"
-#include "hintergrund.h"
 
 #include <QApplication>
 #include <QDir>

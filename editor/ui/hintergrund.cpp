@@ -1,7 +1,6 @@
 #include "hintergrund.h"
 
 #include <QPainter>
-#include <QScreen>
 #include <QSvgRenderer>
 
 Hintergrund::Hintergrund(QWidget *parent)
@@ -16,10 +15,4 @@ void Hintergrund::paintEvent(QPaintEvent *)
     QPainter painter(this);
     // The picture is 794 by 570 pixels, a little more than the client area.
     m_bild->render(&painter, QRectF(0, 0, 794, 570));
-}
-
-void zentrieren(QWidget &window)
-{
-    if (const QScreen *screen = window.screen())
-        window.move(screen->availableGeometry().center() - window.frameGeometry().center() + window.pos());
 }

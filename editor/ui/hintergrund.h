@@ -28,6 +28,3 @@ inline QRect twips(int left, int top, int width, int height)
 {
     return QRect(left / 15, top / 15, width / 15, height / 15);
 }
-
-// Centres a shown window, frame included, on its screen.
-void zentrieren(QWidget &window);

@@ -161,7 +161,7 @@ frmAbfrage::frmAbfrage(QuizApp &app, QWidget *parent)
     connect(cmdabbruch, &QPushButton::clicked, this, &frmAbfrage::cmdabbruch_Click);
     m_engine->setOnChanged([this] { anzeigen(); });
     m_engine->setOnEnded([this] { uebungZuEnde(); });
-    zentrieren();
+    zentrieren(*this);
 }
 
 frmAbfrage::~frmAbfrage() = default;

@@ -88,7 +88,7 @@ frmAuswahl::frmAuswahl(QuizApp &app, QWidget *parent)
 
     connect(cmdDat, &QPushButton::clicked, this, &frmAuswahl::cmdDat_Click);
     connect(cmdWeiter, &QPushButton::clicked, this, &frmAuswahl::cmdWeiter_Click);
-    zentrieren();
+    zentrieren(*this);
 }
 
 void frmAuswahl::cmdDat_Click()

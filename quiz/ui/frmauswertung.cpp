@@ -70,7 +70,7 @@ frmAuswertung::frmAuswertung(QuizApp &app, QWidget *parent)
     connect(cmdEnde, &QPushButton::clicked, this, &frmAuswertung::cmdEnde_Click);
 
     Form_Load();
-    zentrieren();
+    zentrieren(*this);
     cmdAuswahl->setFocus();
 }
 

@@ -1,12 +1,11 @@
 #include "frmloesung.h"
 
+#include "appsetup.h"
 #include "bausteine.h"
 
 #include "quizfenster.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 frmLoesung::frmLoesung(QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -46,11 +45,7 @@ void frmLoesung::zeigen(const QString &loesung)
     lblLoesung->setText(loesung);
     if (isVisible())
         return;
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect rect(QPoint(), size());
-        rect.moveCenter(screen->availableGeometry().center());
-        move(rect.topLeft());
-    }
+    zentrieren(*this);
     show();
     activateWindow();
 }

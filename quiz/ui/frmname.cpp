@@ -114,7 +114,7 @@ frmName::frmName(QuizApp &app, QWidget *parent)
     for (QPushButton *b : {cmdWeiter, cmdZurueck, cmdAbbrechen})
         setBackColour(b, kButtonFarbe);
     setBackColour(fraKlasse, kOptionFarbe);
-    zentrieren();
+    zentrieren(*this);
     txtName->setFocus();
 }
 

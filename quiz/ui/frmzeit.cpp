@@ -102,7 +102,7 @@ frmZeit::frmZeit(QuizApp &app, QWidget *parent)
         setBackColour(b, kButtonFarbe);
     txtMinuten->setText(QStringLiteral("5"));
     m_app.variablen().intUebungszeit = 5;
-    zentrieren();
+    zentrieren(*this);
 }
 
 int frmZeit::wert() const

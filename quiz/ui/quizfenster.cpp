@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 QuizFenster::QuizFenster(QuizApp &app, QString hilfeThema, QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -37,15 +36,6 @@ void QuizFenster::festeGroesse(int breitePx, int hoehePx)
 void QuizFenster::hintergrundSetzen(const QString &bild)
 {
     m_hintergrund = bild;
-}
-
-void QuizFenster::zentrieren()
-{
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect rect(QPoint(), size());
-        rect.moveCenter(screen->availableGeometry().center());
-        move(rect.topLeft());
-    }
 }
 
 bool QuizFenster::formKeyDown(QKeyEvent *)

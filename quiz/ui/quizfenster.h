@@ -28,7 +28,6 @@ public:
 protected:
     void festeGroesse(int breitePx, int hoehePx);
     void hintergrundSetzen(const QString &bild);
-    void zentrieren();
 
     // Keys reach the screen before its controls; true consumes the key.
     virtual bool formKeyDown(QKeyEvent *event);

@@ -5,7 +5,6 @@
 #include "frmbegruessung.h"
 
 #include <QApplication>
-#include <QScreen>
 
 QuizStart::QuizStart(QApplication &app)
 {
@@ -20,11 +19,7 @@ QuizStart::QuizStart(QApplication &app)
     // The splash deletes itself when it closes.
     m_splash = new frmBegruessung(bilder::kBegruessung, false, m_qtServices->timers,
                                   [this] { m_quiz->frmAuswahlZeigen(); });
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect rect(QPoint(), m_splash->size());
-        rect.moveCenter(screen->availableGeometry().center());
-        m_splash->move(rect.topLeft());
-    }
+    zentrieren(*m_splash);
     m_splash->show();
 }
 
