@@ -239,14 +239,9 @@ private:
 private slots:
     void zufaelligeSitzungen()
     {
-        const int einzeln = firstSeed();
-        const int anzahl = einzeln >= 0 ? 1 : seedCount(30);
-        for (int i = 0; i < anzahl; ++i) {
-            const unsigned seed = einzeln >= 0 ? unsigned(einzeln) : unsigned(i);
-            const QString fehler = spielen(seed);
-            if (!fehler.isEmpty())
-                QFAIL(qPrintable(QStringLiteral("seed %1 (replay with WORTELLO_SEED=%1): %2").arg(seed).arg(fehler)));
-        }
+        const QString fehler = seedsSpielen(30, [this](unsigned seed) { return spielen(seed); });
+        if (!fehler.isEmpty())
+            QFAIL(qPrintable(fehler));
     }
 };
 

@@ -3,25 +3,32 @@
 #include "services.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <random>
 
 // Seeded randomness for the random sessions. The number of seeds is small in
 // the ordinary test run; WORTELLO_SEEDS raises it for a stress run, and
 // WORTELLO_SEED replays a single seed.
-inline int seedCount(int normal)
-{
-    bool ok = false;
-    const int n = qEnvironmentVariableIntValue("WORTELLO_SEEDS", &ok);
-    return ok && n > 0 ? n : normal;
-}
 
-inline int firstSeed()
+// Plays every seed of the run, or the one to replay, until one fails: that
+// failure naming its seed, or nothing.
+inline QString seedsSpielen(int normal, const std::function<QString(unsigned)> &spielen)
 {
     bool ok = false;
-    const int n = qEnvironmentVariableIntValue("WORTELLO_SEED", &ok);
-    return ok ? n : -1;
+    const int einzeln = qEnvironmentVariableIntValue("WORTELLO_SEED", &ok);
+    const bool wiederholen = ok && einzeln >= 0;
+    const int viele = qEnvironmentVariableIntValue("WORTELLO_SEEDS");
+    const int anzahl = wiederholen ? 1 : (viele > 0 ? viele : normal);
+    for (int i = 0; i < anzahl; ++i) {
+        const unsigned seed = wiederholen ? unsigned(einzeln) : unsigned(i);
+        const QString fehler = spielen(seed);
+        if (!fehler.isEmpty())
+            return QStringLiteral("seed %1 (replay with WORTELLO_SEED=%1): %2").arg(seed).arg(fehler);
+    }
+    return {};
 }
 
 struct Wuerfel : RandomService, MessageService
