@@ -41,11 +41,7 @@ frmName::frmName(QuizApp &app, QWidget *parent)
     : QuizFenster(app, kHilfeProgrammablauf, parent)
 {
     setObjectName(QStringLiteral("frmName"));
-    setWindowTitle(QString());
-    setWindowModality(Qt::WindowModal);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
-    festeGroesse(tw(9000), tw(6750));
-    hintergrundSetzen(QStringLiteral(":/quiz/hintergrund.svg"));
+    einrichtungsSchirm();
 
     lblUeberschrift = textLabel(this, QStringLiteral("Name und Klasse eingeben"), QRect(40, 16, 520, 32), 16, true);
     lblUeberschrift->setObjectName(QStringLiteral("lblUeberschrift"));

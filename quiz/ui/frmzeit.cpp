@@ -35,11 +35,7 @@ frmZeit::frmZeit(QuizApp &app, QWidget *parent)
     , m_gruppe(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("frmZeit"));
-    setWindowTitle(QString());
-    setWindowModality(Qt::WindowModal);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
-    festeGroesse(tw(9000), tw(6750));
-    hintergrundSetzen(QStringLiteral(":/quiz/hintergrund.svg"));
+    einrichtungsSchirm();
 
     lblZeit = textLabel(this, QStringLiteral("Zeit auswählen"), QRect(40, 16, 520, 32), 16, true);
     lblZeit->setObjectName(QStringLiteral("lblZeit"));

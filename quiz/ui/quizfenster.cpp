@@ -1,5 +1,6 @@
 #include "quizfenster.h"
 
+#include "bilder.h"
 #include "hilfe.h"
 #include "quizapp.h"
 
@@ -36,6 +37,15 @@ void QuizFenster::festeGroesse(int breitePx, int hoehePx)
 void QuizFenster::hintergrundSetzen(const QString &bild)
 {
     m_hintergrund = bild;
+}
+
+void QuizFenster::einrichtungsSchirm()
+{
+    setWindowTitle(QString());
+    setWindowModality(Qt::WindowModal);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    festeGroesse(tw(9000), tw(6750));
+    hintergrundSetzen(bilder::kHintergrund);
 }
 
 bool QuizFenster::formKeyDown(QKeyEvent *)

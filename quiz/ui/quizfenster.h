@@ -28,6 +28,8 @@ public:
 protected:
     void festeGroesse(int breitePx, int hoehePx);
     void hintergrundSetzen(const QString &bild);
+    // The name and time screens: untitled, modal, without a close box.
+    void einrichtungsSchirm();
 
     // Keys reach the screen before its controls; true consumes the key.
     virtual bool formKeyDown(QKeyEvent *event);
