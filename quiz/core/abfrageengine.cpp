@@ -45,9 +45,9 @@ AbfrageEngine::AbfrageEngine(VokabelTabelle &tabelle, mdlVariablen &variablen, c
     : m_tabelle(tabelle)
     , m_var(variablen)
     , m_services(services)
-    , m_tmrZeit(services.timers->createTimer())
-    , m_tmrNaechsteAufg(services.timers->createTimer())
-    , m_tmrLoesung(services.timers->createTimer())
+    , m_tmrZeit(std::make_unique<HoldableTimer>(services.timers->createTimer(), m_hold))
+    , m_tmrNaechsteAufg(std::make_unique<HoldableTimer>(services.timers->createTimer(), m_hold))
+    , m_tmrLoesung(std::make_unique<HoldableTimer>(services.timers->createTimer(), m_hold))
 {
     m_tmrZeit->setCallback([this] { tmrZeit_Timer(); });
     m_tmrNaechsteAufg->setCallback([this] { tmrNaechsteAufg_Timer(); });
@@ -132,13 +132,17 @@ void AbfrageEngine::subAufgabenstellung()
     m_var.blnGesperrt = false;
 }
 
+void AbfrageEngine::ausPoolEntfernen()
+{
+    if (m_tabelle.lstVok(0).listIndex() < 0)
+        return;
+    for (int k = 0; k < kFelder; ++k)
+        m_tabelle.lstVok(k).removeAt(m_tabelle.lstVok(k).listIndex());
+}
+
 void AbfrageEngine::subLoesungLoeschen()
 {
-    const int p = m_tabelle.lstVok(0).listIndex();
-    if (p >= 0) {
-        for (int k = 0; k < kFelder; ++k)
-            m_tabelle.lstVok(k).removeAt(m_tabelle.lstVok(k).listIndex());
-    }
+    ausPoolEntfernen();
 
     if (m_tabelle.lstVok(0).count() == 0) {
         if (m_tabelle.lstVok(VokabelTabelle::kWarteschlange).count() > 0) {
@@ -153,9 +157,8 @@ void AbfrageEngine::subLoesungLoeschen()
             if (m_var.intUebungszeit == 0 && m_onChanged)
                 m_onChanged();
             if (m_var.intUebungszeit == 0
-                && !m_services.messages->ask(
-                    QStringLiteral("Alle Vokabeln wurden abgefragt. Soll die Übung fortgesetzt werden?"),
-                    QStringLiteral("Frage"))) {
+                && !fragen(QStringLiteral("Alle Vokabeln wurden abgefragt. Soll die Übung fortgesetzt werden?"),
+                           QStringLiteral("Frage"))) {
                 uebungBeenden();
                 return;
             }
@@ -173,15 +176,23 @@ void AbfrageEngine::cmdTausch_Click()
     // A closed task waits for its delay, which would act on the new task.
     if (!m_laeuft || m_var.blnGesperrt)
         return;
+    if (m_tmrLoesung->isActive()) {
+        // The solution asked for is on screen: that task ends as its delay
+        // would end it, so the error it cost is explained in the protocol,
+        // and it counts as asked.
+        m_tmrLoesung->stop();
+        m_anzeige.frmLoesungSichtbar = false;
+        nochmalFragen();
+        ausPoolEntfernen();
+        kastenGruen();
+        m_var.intVersuche = 0;
+        m_var.intAufgabenNr = plusEins16(m_var.intAufgabenNr);
+    }
     for (const int basis : {VokabelTabelle::kPool, VokabelTabelle::kStamm, VokabelTabelle::kWarteschlange}) {
         for (int k = basis; k < basis + 3; ++k)
             m_tabelle.lstVok(k).tauschen(m_tabelle.lstVok(k + 3));
     }
     m_tabelle.lstVok(VokabelTabelle::kAblage).clear();
-
-    // A solution asked for stays with the dropped task.
-    m_tmrLoesung->stop();
-    m_anzeige.frmLoesungSichtbar = false;
 
     m_var.intAufgabenNr = minusEins16(m_var.intAufgabenNr);
     m_var.strEingabe.clear();
@@ -342,6 +353,17 @@ void AbfrageEngine::tmrNaechsteAufg_Timer()
     fertig();
 }
 
+// The record of the task joins the ask-again queue and its solution counter grows.
+void AbfrageEngine::nochmalFragen()
+{
+    for (int k = 0; k < kFelder; ++k) {
+        const VokListe &pool = m_tabelle.lstVok(k);
+        if (pool.listIndex() >= 0)
+            m_tabelle.lstVok(VokabelTabelle::kWarteschlange + k).append(pool.item(pool.listIndex()));
+    }
+    zaehlerErhoehen(VokabelTabelle::kLoesungen);
+}
+
 void AbfrageEngine::tmrLoesung_Timer()
 {
     if (!m_laeuft) {
@@ -352,12 +374,7 @@ void AbfrageEngine::tmrLoesung_Timer()
     m_tmrNaechsteAufg->stop();
     m_anzeige.imgLobSichtbar = false;
 
-    for (int k = 0; k < kFelder; ++k) {
-        const VokListe &pool = m_tabelle.lstVok(k);
-        if (pool.listIndex() >= 0)
-            m_tabelle.lstVok(VokabelTabelle::kWarteschlange + k).append(pool.item(pool.listIndex()));
-    }
-    zaehlerErhoehen(VokabelTabelle::kLoesungen);
+    nochmalFragen();
     m_var.strEingabe.clear();
     kastenGruen();
     m_var.intVersuche = 0;
@@ -384,9 +401,11 @@ AbfrageEngine::Abbruch AbfrageEngine::cmdabbruch_Click()
 {
     if (!m_laeuft)
         return Abbruch::Nichts;
-    if (!m_services.messages->ask(QStringLiteral("Wollen Sie die Übung wirklich abbrechen?"),
-                                  QStringLiteral("Sicherheitsabfrage")))
+    if (!fragen(QStringLiteral("Wollen Sie die Übung wirklich abbrechen?"), QStringLiteral("Sicherheitsabfrage"))) {
+        // What the timers did meanwhile happens now.
+        fertig();
         return Abbruch::Nichts;
+    }
     m_var.intAufgabenNr = minusEins16(m_var.intAufgabenNr);
     m_laeuft = false;
     alleTimerStoppen();
@@ -398,8 +417,26 @@ AbfrageEngine::Abbruch AbfrageEngine::cmdabbruch_Click()
 
 bool AbfrageEngine::Form_QueryUnload()
 {
-    return m_services.messages->ask(QStringLiteral("Soll das Programm wirklich beendet werden?"),
-                                    QStringLiteral("Sicherheitsabfrage"));
+    if (!fragen(QStringLiteral("Soll das Programm wirklich beendet werden?"), QStringLiteral("Sicherheitsabfrage")))
+        return false;
+    m_laeuft = false;
+    alleTimerStoppen();
+    return true;
+}
+
+void AbfrageEngine::fragenNachholen()
+{
+    fertig();
+}
+
+// While the question is open its event loop runs the timers; what they do
+// waits until it has been answered.
+bool AbfrageEngine::fragen(const QString &text, const QString &titel)
+{
+    m_hold.begin();
+    const bool ja = m_services.messages->ask(text, titel);
+    m_hold.end();
+    return ja;
 }
 
 void AbfrageEngine::alleTimerStoppen()
@@ -420,6 +457,7 @@ void AbfrageEngine::fertig()
 {
     if (m_onChanged)
         m_onChanged();
+    m_hold.releaseAll();
     if (m_endeMelden) {
         m_endeMelden = false;
         // A copy, since the screen may let the engine go inside the call.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abfrageanzeige.h"
+#include "holdabletimer.h"
 
 #include "services.h"
 
@@ -50,8 +51,11 @@ public:
     void cmdWeissNicht_Click();
     // Asks whether to abort and says where the screen goes next.
     Abbruch cmdabbruch_Click();
-    // The pupil closes the window: true when the program is to end.
+    // The pupil closes the window: true when the program is to end. On No,
+    // timer events held while the question was open wait for
+    // fragenNachholen(), which the screen calls once its close event is over.
     bool Form_QueryUnload();
+    void fragenNachholen();
 
     // The timer events; the timers call them, tests may too.
     void tmrZeit_Timer();
@@ -85,6 +89,9 @@ private:
     void kastenGruen();
     void zaehlerErhoehen(int liste);
     void uebungBeenden();
+    bool fragen(const QString &text, const QString &titel);
+    void nochmalFragen();
+    void ausPoolEntfernen();
     void alleTimerStoppen();
     QString loesungsText() const;
     void fertig();
@@ -92,6 +99,8 @@ private:
     VokabelTabelle &m_tabelle;
     mdlVariablen &m_var;
     Services m_services;
+    // Declared before the timers, which hold their events in it.
+    TimerHold m_hold;
     std::unique_ptr<Timer> m_tmrZeit;
     std::unique_ptr<Timer> m_tmrNaechsteAufg;
     std::unique_ptr<Timer> m_tmrLoesung;

@@ -307,8 +307,12 @@ void frmAbfrage::uebungZuEnde()
 
 bool frmAbfrage::schliessenDurchNutzer()
 {
-    if (!m_engine->Form_QueryUnload())
+    if (!m_engine->Form_QueryUnload()) {
+        // What the timers did during the question happens after the close
+        // event: a run that ends now must be able to close this window.
+        QMetaObject::invokeMethod(this, [this] { m_engine->fragenNachholen(); }, Qt::QueuedConnection);
         return false;
+    }
     m_app.programmBeenden();
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
@@ -21,6 +22,16 @@ QuizFenster::QuizFenster(QuizApp &app, QString hilfeThema, QWidget *parent)
 
 void QuizFenster::entladen()
 {
+    // A message box of this window runs its own event loop; taking the window
+    // from under it would take the box too. It goes once the box has returned.
+    const QList<QDialog *> dialoge = findChildren<QDialog *>();
+    for (QDialog *dialog : dialoge) {
+        if (dialog->isVisible() && dialog->isModal()) {
+            hide();
+            connect(dialog, &QObject::destroyed, this, &QuizFenster::entladen, Qt::QueuedConnection);
+            return;
+        }
+    }
     setAttribute(Qt::WA_DeleteOnClose);
     m_durchProgramm = true;
     close();

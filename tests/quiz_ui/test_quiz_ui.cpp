@@ -12,6 +12,7 @@
 #include "qprintersurface.h"
 #include "quizapp.h"
 #include "uebungsdatei.h"
+#include "quizharness.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,105 +29,6 @@
 #include <memory>
 #include <unistd.h>
 
-namespace {
-
-Datensatz satz(const QString &a, const QString &b)
-{
-    Datensatz d;
-    d.Spr1A = a;
-    d.Spr2A = b;
-    return d;
-}
-
-QByteArray lesen(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void verarbeiten()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QColor farbe(QWidget *w, QPalette::ColorRole role)
-{
-    return w->palette().color(role);
-}
-
-int taste(const QString &zeichen)
-{
-    return zeichen == QLatin1String(" ") ? AbfrageEngine::kLeertaste : int(AbfrageEngine::tastenTabelle().indexOf(zeichen));
-}
-
-// The quiz program on fake services, with a small exercise file.
-struct Quiz
-{
-    QTemporaryDir dir;
-    FakeServices fakes;
-    int beendet = 0;
-    std::unique_ptr<QuizApp> app;
-    QString datei;
-
-    Quiz()
-    {
-        app = std::make_unique<QuizApp>(fakes.services(), [this] { ++beendet; });
-        app->setDatumsQuelle([] { return QStringLiteral("13.12.26"); });
-        app->setVokabelOrdner(dir.path());
-        datei = dir.filePath(QStringLiteral("tiere.wlq"));
-        DateiSchreiben(datei, {satz(QStringLiteral("der Hund"), QStringLiteral("the dog")),
-                               satz(QStringLiteral("die Katze"), QStringLiteral("the cat"))});
-        // The draw always takes the first record of the pool.
-        fakes.random.setFallback(0.0);
-    }
-
-    frmAuswahl *auswahl() const { return app->auswahl(); }
-    frmAbfrage *abfrage() const { return app->abfrage(); }
-    frmAuswertung *auswertung() const { return app->auswertung(); }
-
-    void oeffnen(const QString &path)
-    {
-        fakes.files.choose(path);
-        QTest::mouseClick(auswahl()->cmdDat, Qt::LeftButton);
-    }
-
-    // From a fresh selection screen to the first task.
-    void bisZurAbfrage(const QString &minuten = QStringLiteral("5"))
-    {
-        app->frmAuswahlZeigen();
-        oeffnen(datei);
-        QTest::mouseClick(auswahl()->cmdWeiter, Qt::LeftButton);
-        app->name()->txtName->setText(QStringLiteral("Ben"));
-        QTest::mouseClick(app->name()->cmdWeiter, Qt::LeftButton);
-        app->zeit()->txtMinuten->setText(minuten);
-        QTest::mouseClick(app->zeit()->cmdweiter, Qt::LeftButton);
-        verarbeiten();
-    }
-
-    // Back on the selection screen: open the file again, keep name and time,
-    // answer the first task and abort during the second.
-    bool nochmalBisZumProtokoll()
-    {
-        oeffnen(datei);
-        QTest::mouseClick(auswahl()->cmdWeiter, Qt::LeftButton);
-        QTest::mouseClick(app->name()->cmdWeiter, Qt::LeftButton);
-        QTest::mouseClick(app->zeit()->cmdweiter, Qt::LeftButton);
-        verarbeiten();
-        tippen(QStringLiteral("the dog"));
-        if (!fakes.timers.fire(2000))
-            return false;
-        fakes.messages.answer(true);
-        QTest::mouseClick(abfrage()->cmdabbruch, Qt::LeftButton);
-        verarbeiten();
-        return auswertung() != nullptr;
-    }
-
-    // Types on the keyboard, as the pupil does, into the quiz screen.
-    void tippen(const QString &text) { QTest::keyClicks(abfrage(), text); }
-    void klicken(const QString &zeichen) { QTest::mouseClick(abfrage()->cmdTast.at(taste(zeichen)), Qt::LeftButton); }
-};
-
-} // namespace
 
 class TestQuizUi : public QObject
 {

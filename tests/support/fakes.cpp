@@ -1,6 +1,8 @@
 #include "fakes.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QTimer>
 #include <QTest>
 
 #include <algorithm>
@@ -24,6 +26,17 @@ FakeMessageService::~FakeMessageService()
 bool FakeMessageService::ask(const QString &text, const QString &title)
 {
     calls.append({text, title, true});
+    if (m_whileOpen) {
+        const Call call = calls.constLast();
+        const std::function<void(const Call &)> action = m_whileOpen;
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            action(call);
+            // One more turn of the loop for what the action posted.
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        });
+        loop.exec();
+    }
     if (m_answers.isEmpty()) {
         failTest(QStringLiteral("unexpected question: %1 (%2)").arg(text, title));
         return false;

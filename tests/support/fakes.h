@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,7 +33,10 @@ public:
 
     // Scripts the answer to the next question (Yes = true).
     void answer(bool yes) { m_answers.enqueue(yes); }
-    // Runs before the next question returns, for a screen that acts meanwhile.
+    // From now on every question runs a nested event loop, as a real message
+    // box does, and calls the action inside it before the answer is given:
+    // there the test fires timers and lets posted events run. Null ends it.
+    void whileOpen(std::function<void(const Call &)> action) { m_whileOpen = std::move(action); }
     bool ask(const QString &text, const QString &title) override;
     void inform(const QString &text, const QString &title) override;
 
@@ -42,6 +46,7 @@ public:
 
 private:
     QQueue<bool> m_answers;
+    std::function<void(const Call &)> m_whileOpen;
 };
 
 // Records what was printed, for the fake page surface.

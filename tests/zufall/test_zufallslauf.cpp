@@ -132,6 +132,22 @@ private:
         const QStringList anfang = stamm(tabelle, false);
         const int zeilen = int(saetze.size()) * 6;
         bool getauscht = false;
+        QString frageFehler;
+        // While a question is open, timers fire and must change nothing.
+        w.waehrendFrage = [&] {
+            const QString anzeige = engine.anzeige().lblZeit + engine.anzeige().lblAufgNr + engine.anzeige().lblAntwort;
+            const mdlVariablen davor = var;
+            for (int ms : {1000, 2000, 3000}) {
+                for (FakeTimer *timer : timers.active(ms)) {
+                    if (w.chance(60))
+                        timer->trigger();
+                }
+            }
+            if (anzeige != engine.anzeige().lblZeit + engine.anzeige().lblAufgNr + engine.anzeige().lblAntwort
+                || davor.intAufgabenNr != var.intAufgabenNr || davor.intSekunden != var.intSekunden
+                || davor.intVersuche != var.intVersuche || beendet)
+                frageFehler = QStringLiteral("a timer acted while a question was open");
+        };
         engine.Form_Load();
 
         for (int schritt = 0; schritt < 400 && engine.laeuft(); ++schritt) {
@@ -172,6 +188,8 @@ private:
                     // Closing the window asks; the screen ends the program on yes.
                     if (engine.Form_QueryUnload())
                         return verletzt(tabelle, var, engine, anfang, getauscht, zeilen);
+                    // The screen lets the held timer events act after the close event.
+                    engine.fragenNachholen();
                 } else if (w.chance(5)) {
                     if (engine.cmdabbruch_Click() != AbfrageEngine::Abbruch::Nichts)
                         return verletzt(tabelle, var, engine, anfang, getauscht, zeilen);
@@ -181,6 +199,8 @@ private:
                 }
                 break;
             }
+            if (!frageFehler.isEmpty())
+                return vorher + QStringLiteral(": ") + frageFehler;
             const QString fehler = verletzt(tabelle, var, engine, anfang, getauscht, zeilen);
             if (!fehler.isEmpty())
                 return vorher + QStringLiteral(": ") + fehler;

@@ -37,10 +37,18 @@ struct Wuerfel : RandomService, MessageService
     int zahl(int below) { return std::uniform_int_distribution<int>(0, below - 1)(engine); }
     bool chance(int percent) { return zahl(100) < percent; }
     double next() override { return double(engine() >> 11) * 0x1.0p-53; }
-    bool ask(const QString &, const QString &) override { ++fragen; return chance(60); }
+    bool ask(const QString &, const QString &) override
+    {
+        ++fragen;
+        // A real message box runs the event loop, and so timers, while it is open.
+        if (waehrendFrage)
+            waehrendFrage();
+        return chance(60);
+    }
     void inform(const QString &, const QString &) override { ++meldungen; }
 
     std::mt19937_64 engine;
+    std::function<void()> waehrendFrage;
     int fragen = 0;
     int meldungen = 0;
 };

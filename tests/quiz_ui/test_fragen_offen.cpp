@@ -1,0 +1,221 @@
+// Questions of the quiz run a nested event loop, as every message box does:
+// timers fire and posted events run while the pupil reads the question.
+
+#include "quizharness.h"
+
+#include "qtservices.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+// A run whose time is up (1 minute, clock at 01:00) or that is still in its
+// first minute, with the task in progress answered or given up.
+void bisZurVerzoegerung(Quiz &q, bool zeitUm, bool weissNicht)
+{
+    q.bisZurAbfrage(QStringLiteral("1"));
+    if (zeitUm) {
+        // Task 1 done first, so that an abort leads to the protocol.
+        q.tippen(QStringLiteral("the dog"));
+        QVERIFY(q.fakes.timers.fire(2000));
+        for (int i = 0; i < 60; ++i)
+            QVERIFY(q.fakes.timers.fire(1000));
+    }
+    if (weissNicht)
+        QTest::mouseClick(q.abfrage()->cmdWeissNicht, Qt::LeftButton);
+    else
+        q.tippen(q.abfrage()->lblFrage->text() == QStringLiteral("der Hund") ? QStringLiteral("the dog")
+                                                                             : QStringLiteral("the cat"));
+}
+
+} // namespace
+
+class TestFragenOffen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void abbrechenWaehrendVerzoegerung_data();
+    void abbrechenWaehrendVerzoegerung();
+    void schliessenWaehrendVerzoegerung_data();
+    void schliessenWaehrendVerzoegerung();
+    void fortsetzenWaehrendUhrLaeuft();
+    void echteFrageWaehrendVerzoegerung();
+    void fensterBleibtUnterSeinerFrage();
+};
+
+void TestFragenOffen::abbrechenWaehrendVerzoegerung_data()
+{
+    QTest::addColumn<bool>("zeitUm");
+    QTest::addColumn<bool>("weissNicht");
+    QTest::addColumn<bool>("ja");
+    // Where the run stands afterwards: quiz screen with this task label,
+    // "Auswahl" or "Protokoll".
+    QTest::addColumn<QString>("danach");
+    QTest::newRow("Zeit um, Lob, Nein") << true << false << false << QStringLiteral("Protokoll");
+    QTest::newRow("Zeit um, Lob, Ja") << true << false << true << QStringLiteral("Protokoll");
+    QTest::newRow("Zeit um, Lösung, Nein") << true << true << false << QStringLiteral("Protokoll");
+    QTest::newRow("Aufgabe 1, Lob, Ja") << false << false << true << QStringLiteral("Auswahl");
+    QTest::newRow("Aufgabe 1, Lösung, Ja") << false << true << true << QStringLiteral("Auswahl");
+    QTest::newRow("Aufgabe 1, Lob, Nein") << false << false << false << QStringLiteral("2. Aufgabe");
+}
+
+void TestFragenOffen::abbrechenWaehrendVerzoegerung()
+{
+    QFETCH(bool, zeitUm);
+    QFETCH(bool, weissNicht);
+    QFETCH(bool, ja);
+    QFETCH(QString, danach);
+    Quiz q;
+    bisZurVerzoegerung(q, zeitUm, weissNicht);
+    const QString aufgabe = q.abfrage()->lblAufgNr->text();
+    QPointer<frmAbfrage> abfrage = q.abfrage();
+
+    bool unveraendert = false;
+    q.fakes.messages.whileOpen([&](const FakeMessageService::Call &) {
+        q.fakes.timers.fire(weissNicht ? 3000 : 2000);
+        q.fakes.timers.fire(1000);
+        unveraendert = abfrage && !q.auswertung() && abfrage->lblAufgNr->text() == aufgabe;
+    });
+    q.fakes.messages.answer(ja);
+    QTest::mouseClick(abfrage->cmdabbruch, Qt::LeftButton);
+    q.fakes.messages.whileOpen(nullptr);
+    QVERIFY2(unveraendert, "the run went on behind the question");
+    verarbeiten();
+
+    if (danach == QLatin1String("Protokoll")) {
+        QVERIFY(!abfrage);
+        QVERIFY(q.auswertung() && q.auswertung()->isVisible());
+        // The time-up run ends on the task after the one answered: task 2
+        // (after an abort the abandoned task's number stands).
+        QVERIFY(q.auswertung()->protokoll().contains(QStringLiteral("Abfragen: 2\r\n")));
+    } else if (danach == QLatin1String("Auswahl")) {
+        QVERIFY(!abfrage);
+        QVERIFY(!q.auswertung());
+        QVERIFY(q.auswahl() && q.auswahl()->isVisible());
+    } else {
+        QVERIFY(abfrage && abfrage->isVisible());
+        QCOMPARE(abfrage->lblAufgNr->text(), danach);
+        QCOMPARE(abfrage->lblZeit->text(), QStringLiteral("00:01"));
+    }
+    QCOMPARE(q.beendet, 0);
+}
+
+void TestFragenOffen::schliessenWaehrendVerzoegerung_data()
+{
+    QTest::addColumn<bool>("ja");
+    QTest::newRow("Nein") << false;
+    QTest::newRow("Ja") << true;
+}
+
+void TestFragenOffen::schliessenWaehrendVerzoegerung()
+{
+    QFETCH(bool, ja);
+    Quiz q;
+    bisZurVerzoegerung(q, true, false);
+    QPointer<frmAbfrage> abfrage = q.abfrage();
+
+    bool unveraendert = false;
+    q.fakes.messages.whileOpen([&](const FakeMessageService::Call &) {
+        q.fakes.timers.fire(2000);
+        unveraendert = abfrage && !q.auswertung();
+    });
+    q.fakes.messages.answer(ja);
+    QCOMPARE(abfrage->close(), ja);
+    q.fakes.messages.whileOpen(nullptr);
+    QVERIFY(unveraendert);
+    QCoreApplication::processEvents();
+    verarbeiten();
+
+    if (ja) {
+        QCOMPARE(q.beendet, 1);
+        QVERIFY(!q.auswertung());
+    } else {
+        // The delay ends the run after the question: the protocol comes and
+        // the quiz screen is gone, not left behind it.
+        QCOMPARE(q.beendet, 0);
+        QVERIFY(q.auswertung() && q.auswertung()->isVisible());
+        QVERIFY(!abfrage);
+    }
+}
+
+void TestFragenOffen::fortsetzenWaehrendUhrLaeuft()
+{
+    Quiz q;
+    q.bisZurAbfrage(QString());
+    q.tippen(QStringLiteral("the dog"));
+    QVERIFY(q.fakes.timers.fire(2000));
+    q.tippen(QStringLiteral("the cat"));
+
+    // The continue question comes from the delay; the clock ticks meanwhile.
+    QString uhrWaehrendDerFrage;
+    q.fakes.messages.whileOpen([&](const FakeMessageService::Call &call) {
+        QCOMPARE(call.title, QStringLiteral("Frage"));
+        q.fakes.timers.fire(1000);
+        q.fakes.timers.fire(1000);
+        uhrWaehrendDerFrage = q.abfrage()->lblZeit->text();
+    });
+    q.fakes.messages.answer(true);
+    QVERIFY(q.fakes.timers.fire(2000));
+    q.fakes.messages.whileOpen(nullptr);
+    QCOMPARE(uhrWaehrendDerFrage, QStringLiteral("00:00"));
+    // Yes: task 3 is posed first, then the two seconds count.
+    QCOMPARE(q.abfrage()->lblAufgNr->text(), QStringLiteral("3. Aufgabe"));
+    QCOMPARE(q.abfrage()->lblZeit->text(), QStringLiteral("00:02"));
+}
+
+void TestFragenOffen::echteFrageWaehrendVerzoegerung()
+{
+    // The real message box: its event loop runs the delay that ends the run.
+    QtMessageService fragen;
+    Quiz q(&fragen);
+    bisZurVerzoegerung(q, true, false);
+    QPointer<frmAbfrage> abfrage = q.abfrage();
+    QString text;
+    bool unveraendert = false;
+    QTimer::singleShot(0, [&] {
+        q.fakes.timers.fire(2000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        unveraendert = abfrage && !q.auswertung();
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->button(QMessageBox::Yes)->click();
+        }
+    });
+    QTest::mouseClick(abfrage->cmdabbruch, Qt::LeftButton);
+    QCOMPARE(text, QStringLiteral("Wollen Sie die Übung wirklich abbrechen?"));
+    QVERIFY(unveraendert);
+    verarbeiten();
+    QVERIFY(!abfrage);
+    QVERIFY(q.auswertung() && q.auswertung()->protokoll().contains(QStringLiteral("Abfragen: 2\r\n")));
+}
+
+void TestFragenOffen::fensterBleibtUnterSeinerFrage()
+{
+    // A screen the program unloads while a message box of its own is open
+    // goes only after the box has returned.
+    Quiz q;
+    q.bisZurAbfrage();
+    QPointer<frmAbfrage> abfrage = q.abfrage();
+    bool lebtUnterDerFrage = false;
+    {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Sicherheitsabfrage"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No, abfrage);
+        QTimer::singleShot(0, [&] {
+            abfrage->entladen();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            lebtUnterDerFrage = !abfrage.isNull();
+            box.button(QMessageBox::No)->click();
+        });
+        box.exec();
+    }
+    QVERIFY(lebtUnterDerFrage);
+    QCoreApplication::processEvents();
+    verarbeiten();
+    QVERIFY(!abfrage);
+}
+
+QTEST_MAIN(TestFragenOffen)
+#include "test_fragen_offen.moc"
