@@ -24,6 +24,7 @@ private slots:
     void tauschKehrtRichtungUm();
     void gleicheFrageformZaehltBeimRichtigenSatz();
     void tauschBeiGeschlossenerAufgabeWirdIgnoriert();
+    void tauschNachWeissNichtBeendetDieAufgabe();
     void verzoegerungBeendetDieAndere_data();
     void verzoegerungBeendetDieAndere();
     void zaehlerBleibenBei32767();
@@ -295,6 +296,30 @@ void TestAbfrageEngine::tauschBeiGeschlossenerAufgabeWirdIgnoriert()
     QVERIFY(lauf.lobEnde(0));
     QCOMPARE(lauf.tabelle.lstVok(0).items(), QStringList{"Baum"});
     QCOMPARE(lauf.a().lblAufgNr, QStringLiteral("2. Aufgabe"));
+}
+
+// The swap comes while the asked-for solution is on screen: that task ends as
+// its delay would end it, so the error it cost names its record in the protocol.
+void TestAbfrageEngine::tauschNachWeissNichtBeendetDieAufgabe()
+{
+    Lauf lauf({satz({"Haus"}, {"house"}), satz({"Baum"}, {"tree"}), satz({"Rad"}, {"wheel"})});
+    lauf.start(0);
+    lauf.engine->cmdWeissNicht_Click();
+    QVERIFY(lauf.a().frmLoesungSichtbar);
+    lauf.fakes.random.push(0);
+    lauf.engine->cmdTausch_Click();
+
+    QVERIFY(!lauf.a().frmLoesungSichtbar);
+    QVERIFY(lauf.fakes.timers.active(3000).isEmpty());
+    QCOMPARE(lauf.a().lblFehler, QStringLiteral("1 Fehler"));
+    QCOMPARE(lauf.zaehler(13, 0), QStringLiteral("1"));
+    QCOMPARE(lauf.tabelle.lstVok(14).items(), QStringList{"house"});
+    QCOMPARE(lauf.tabelle.lstVok(17).items(), QStringList{"Haus"});
+    QCOMPARE(lauf.tabelle.lstVok(0).items(), (QStringList{"tree", "wheel"}));
+    QCOMPARE(lauf.a().lblAufgNr, QStringLiteral("2. Aufgabe"));
+    QCOMPARE(lauf.a().lblFrage, QStringLiteral("tree"));
+    QCOMPARE(lauf.a().pctFehler, (std::array<QColor, 3>{kGruen, kGruen, kGruen}));
+    QVERIFY(!lauf.var.blnGesperrt);
 }
 
 // Don't-know, then the answer typed in full: whichever delay ends the task
