@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPalette>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTranslator>
 #include <QWidget>
@@ -25,6 +26,12 @@ void setUpApplication(QApplication &app)
     QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+QString fktSpezialordner()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QString();
 }
 
 QString dataFolder(const QString &name)

@@ -20,6 +20,9 @@ void setUpApplication(QApplication &app);
 QString dataFolder(const QString &name);
 QString dataFolder(const QString &name, const QString &programFolder);
 
+// The user's documents folder, or empty when there is none.
+QString fktSpezialordner();
+
 // Back colour of a button, label, frame or option button; buttons keep their
 // graphical look with it.
 void setBackColour(QWidget *widget, const QColor &colour);

@@ -54,6 +54,7 @@ Editordokument::Editordokument(const Services &services, QString documentsFolder
     , m_services(services)
     , m_writer(writer)
     , m_ordner(std::move(documentsFolder))
+    , m_dlgPfad(m_ordner)
     , m_lblAnzahl(anzahlText(0))
     , m_fensterTitel(kTitel)
 {
@@ -95,24 +96,21 @@ void Editordokument::subListeAufbauen()
 
 std::optional<FileChoice> Editordokument::dateiWaehlen(FileDialogOptions options)
 {
-    options.folder = m_ordner;
-    if (options.fileName.isNull())
-        options.fileName = m_dlgDateiName;
-    std::optional<FileChoice> choice = m_services.files->chooseFile(options);
+    std::optional<FileChoice> choice = m_services.files->chooseFile(m_dlgPfad.prepare(std::move(options)));
     if (choice)
-        m_dlgDateiName = choice->path;
+        m_dlgPfad.remember(*choice);
     return choice;
 }
 
-// Asks whether to save unsaved changes; false when the command must stop
-// because the save failed.
+// Asks whether to save unsaved changes; false when the command must stop:
+// the teacher asked to keep the records and they did not reach a file.
 bool Editordokument::aenderungenSichern()
 {
     if (!m_blnGeaendert)
         return true;
     if (!m_services.messages->ask(kFrageSpeichern, kSicherheitsabfrage))
         return true;
-    return subSpeichern() != Speichern::Fehlgeschlagen;
+    return subSpeichern() == Speichern::Gespeichert;
 }
 
 void Editordokument::cmdNeu_Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datensatztabelle.h"
+#include "filedialogmemory.h"
 #include "fragenliste.h"
 #include "services.h"
 
@@ -85,8 +86,8 @@ private:
     Services m_services;
     FileWriter &m_writer;
     QString m_ordner;
-    // The file name the shared dialog keeps from its last use.
-    QString m_dlgDateiName;
+    // dlgPfad, the one file dialog of all commands, and what it keeps.
+    FileDialogMemory m_dlgPfad;
 
     Datensatztabelle m_tabelle;
     Fragenliste m_lstFragen;

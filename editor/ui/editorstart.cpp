@@ -5,19 +5,6 @@
 #include "frmbegruessung.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QStandardPaths>
-
-namespace {
-
-// The user's documents folder, or empty when there is none.
-QString fktSpezialordner()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !folder.isEmpty() && QDir(folder).exists() ? folder : QString();
-}
-
-} // namespace
 
 EditorStart::EditorStart(QApplication &app)
 {

@@ -110,9 +110,10 @@ void frmAuswertung::cmdSpeichern_Click()
     options.mode = FileDialogOptions::Mode::Save;
     options.filter = QStringLiteral("*.txt (Text)|*.txt");
     options.title = QStringLiteral("Protokoll speichern");
-    const std::optional<FileChoice> choice = m_app.services().files->chooseFile(options);
+    const std::optional<FileChoice> choice = m_app.services().files->chooseFile(m_app.dlgAusgabe().prepare(options));
     if (!choice || choice->path.isEmpty())
         return;
+    m_app.dlgAusgabe().remember(*choice);
     const std::optional<QByteArray> bytes = cp1252::encode(protokoll() + kCrLf);
     if (!bytes || !m_app.fileWriter().writeFile(choice->path, *bytes))
         m_app.services().messages->inform(QStringLiteral("Das Protokoll kann leider nicht gespeichert werden."),

@@ -37,6 +37,7 @@ QuizApp::QuizApp(const Services &services, std::function<void()> programmEnde)
     : m_services(services)
     , m_programmEnde(std::move(programmEnde))
     , m_vokabelOrdner(dataFolder(QStringLiteral("vokabeln")))
+    , m_dlgAusgabe(fktSpezialordner())
 {
 }
 

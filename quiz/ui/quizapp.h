@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filedialogmemory.h"
 #include "mdlvariablen.h"
 #include "services.h"
 #include "vokabeltabelle.h"
@@ -38,6 +39,10 @@ public:
     // The start folder of the open dialog.
     void setVokabelOrdner(const QString &ordner) { m_vokabelOrdner = ordner; }
     QString vokabelOrdner() const { return m_vokabelOrdner; }
+    // dlgAusgabe of the protocol screen keeps its folder and name from run to
+    // run; it starts in the documents folder, which tests set to their own.
+    FileDialogMemory &dlgAusgabe() { return m_dlgAusgabe; }
+    void setDokumentenOrdner(const QString &ordner) { m_dlgAusgabe = FileDialogMemory(ordner); }
     // Writes the saved protocol; atomic unless set.
     void setFileWriter(FileWriter *writer) { m_writer = writer; }
     FileWriter &fileWriter() const;
@@ -70,6 +75,7 @@ private:
     std::function<void()> m_programmEnde;
     std::function<QString()> m_datum;
     QString m_vokabelOrdner;
+    FileDialogMemory m_dlgAusgabe;
     FileWriter *m_writer = nullptr;
     bool m_beendet = false;
     VokabelTabelle m_tabelle;

@@ -2,11 +2,15 @@
 #include "fakes.h"
 #include "uebungsdatei.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+using Befehl = void (Editordokument::*)();
+Q_DECLARE_METATYPE(Befehl)
 
 // The document commands of the main window with scripted questions and dialogs.
 class TestEditordokument : public QObject
@@ -148,7 +152,7 @@ private slots:
         QTest::newRow("unchanged") << false << QList<bool>{} << "" << false << true << false;
         QTest::newRow("changed, No") << true << QList<bool>{false} << "" << false << true << true;
         QTest::newRow("changed, Yes, saved") << true << QList<bool>{true} << "neu.wlq" << false << true << false;
-        QTest::newRow("changed, Yes, dialog cancelled") << true << QList<bool>{true} << "cancel" << false << true << true;
+        QTest::newRow("changed, Yes, dialog cancelled") << true << QList<bool>{true} << "cancel" << false << false << true;
         QTest::newRow("changed, Yes, write fails") << true << QList<bool>{true} << "neu.wlq" << true << false << true;
     }
     void neu()
@@ -172,8 +176,10 @@ private slots:
             QVERIFY(d.strDateiPfad().isEmpty());
             QVERIFY(!d.datensatzBefehleAktiv());
         } else {
-            QCOMPARE(m_fakes->messages.calls.last().text, kNichtGespeichert);
-            QCOMPARE(m_fakes->messages.calls.last().title, QStringLiteral("Fehler"));
+            if (failingWrite) {
+                QCOMPARE(m_fakes->messages.calls.last().text, kNichtGespeichert);
+                QCOMPARE(m_fakes->messages.calls.last().title, QStringLiteral("Fehler"));
+            }
             QCOMPARE(d.fensterTitel(), kTitel);
             QVERIFY(!QFile::exists(pfad(dialog)));
         }
@@ -356,7 +362,7 @@ private slots:
         QTest::newRow("unchanged, Yes") << false << QList<bool>{true} << "" << false << true << QStringList{kFrageBeenden};
         QTest::newRow("changed, Yes, No") << true << QList<bool>{true, false} << "" << false << true << both;
         QTest::newRow("changed, Yes, Yes, saved") << true << QList<bool>{true, true} << "ende.wlq" << false << true << both;
-        QTest::newRow("changed, Yes, Yes, cancelled") << true << QList<bool>{true, true} << "cancel" << false << true << both;
+        QTest::newRow("changed, Yes, Yes, cancelled") << true << QList<bool>{true, true} << "cancel" << false << false << both;
         QTest::newRow("changed, Yes, Yes, write fails")
             << true << QList<bool>{true, true} << "ende.wlq" << true << false << (both + QStringList{kNichtGespeichert});
     }
@@ -510,15 +516,73 @@ private slots:
         QCOMPARE(log.items.first().y, 30.0);
     }
 
-    void dialogBehaeltLetztenNamen()
+    // "Ja" to the save question means keep the records: a cancelled save
+    // dialog stops Open and Import as it stops New and Exit.
+    void jaUndAbgebrochenStoppt_data()
     {
-        schreiben(pfad("a.wlq"), QByteArray());
-        Editordokument &d = doc();
-        m_fakes->files.choose(pfad("a.wlq"));
-        d.cmdOeffnen_Click();
+        QTest::addColumn<QString>("befehl");
+        QTest::newRow("Öffnen") << QStringLiteral("oeffnen");
+        QTest::newRow("Import") << QStringLiteral("import");
+    }
+    void jaUndAbgebrochenStoppt()
+    {
+        QFETCH(QString, befehl);
+        Editordokument &d = geaendert();
+        m_fakes->messages.answer(true);
         m_fakes->files.cancel();
-        d.cmdExport_Click();
-        QCOMPARE(m_fakes->files.fileRequests.last().fileName, pfad("a.wlq"));
+        if (befehl == QLatin1String("oeffnen"))
+            d.cmdOeffnen_Click();
+        else
+            d.cmdImport_Click();
+        QCOMPARE(m_fakes->files.fileRequests.size(), 1);
+        QCOMPARE(d.tabelle().count(), 2);
+        QVERIFY(d.blnGeaendert());
+        QCOMPARE(d.fensterTitel(), kTitel);
+    }
+
+    // The one dialog keeps its folder, and a name carried over takes the
+    // extension of the dialog it is proposed in: one Return never writes an
+    // exercise file over a text file or the other way round.
+    void dialogSchlaegtNurEigenenTypVor_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<Befehl>("zuerst");
+        QTest::addColumn<Befehl>("dann");
+        QTest::addColumn<QString>("vorschlag");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("Import, dann Speichern") << "sieben.vok" << Befehl(&Editordokument::cmdImport_Click)
+                                                << Befehl(&Editordokument::cmdSpeichern_Click) << "sieben.wlq"
+                                                << "wlq-Datei speichern";
+        QTest::newRow("Öffnen, dann Export") << "druck.wlq" << Befehl(&Editordokument::cmdOeffnen_Click)
+                                             << Befehl(&Editordokument::cmdExport_Click) << "druck.txt"
+                                             << "txt-Datei exportieren";
+        QTest::newRow("Öffnen, dann Import") << "druck.wlq" << Befehl(&Editordokument::cmdOeffnen_Click)
+                                             << Befehl(&Editordokument::cmdImport_Click) << "" << "txt-Datei öffnen";
+        QTest::newRow("Import, dann Öffnen") << "sieben.vok" << Befehl(&Editordokument::cmdImport_Click)
+                                             << Befehl(&Editordokument::cmdOeffnen_Click) << "" << "wlq-Datei öffnen";
+    }
+    void dialogSchlaegtNurEigenenTypVor()
+    {
+        QFETCH(QString, datei);
+        QFETCH(Befehl, zuerst);
+        QFETCH(Befehl, dann);
+        QFETCH(QString, vorschlag);
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("klasse")));
+        const QString ordner = pfad(QStringLiteral("klasse"));
+        schreiben(ordner + QLatin1Char('/') + datei, QByteArray());
+        Editordokument &d = doc();
+        m_fakes->files.choose(ordner + QLatin1Char('/') + datei);
+        (d.*zuerst)();
+        QCOMPARE(m_fakes->files.fileRequests.last().folder, m_dir->path());
+        // After the import the document is unsaved: Open and Import ask first.
+        if (d.blnGeaendert() && dann != Befehl(&Editordokument::cmdSpeichern_Click))
+            m_fakes->messages.answer(false);
+        m_fakes->files.cancel();
+        (d.*dann)();
+        const FileDialogOptions &options = m_fakes->files.fileRequests.last();
+        QTEST(options.title, "titel");
+        QCOMPARE(options.folder, ordner);
+        QCOMPARE(options.fileName, vorschlag.isEmpty() ? vorschlag : ordner + QLatin1Char('/') + vorschlag);
     }
 };
 

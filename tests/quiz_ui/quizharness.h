@@ -70,6 +70,7 @@ struct Quiz
         app = std::make_unique<QuizApp>(services, [this] { ++beendet; });
         app->setDatumsQuelle([] { return QStringLiteral("13.12.26"); });
         app->setVokabelOrdner(dir.path());
+        app->setDokumentenOrdner(dir.path());
         datei = dir.filePath(QStringLiteral("tiere.wlq"));
         DateiSchreiben(datei, {satz(QStringLiteral("der Hund"), QStringLiteral("the dog")),
                                satz(QStringLiteral("die Katze"), QStringLiteral("the cat"))});

@@ -48,6 +48,7 @@ private slots:
     void schliessenFragtNachDemEnde_data();
     void schliessenFragtNachDemEnde();
     void protokollSpeichernScheitert();
+    void protokollDialogBeginntInDokumenten();
     void protokollZielUnbrauchbar_data();
     void protokollZielUnbrauchbar();
 };
@@ -512,6 +513,36 @@ void TestQuizUi::schliessenFragtNachDemEnde()
         QCOMPARE(q.fakes.messages.calls.at(i).text, QStringLiteral("Soll das Programm wirklich beendet werden?"));
         QCOMPARE(q.fakes.messages.calls.at(i).title, QStringLiteral("Sicherheitsabfrage"));
     }
+}
+
+void TestQuizUi::protokollDialogBeginntInDokumenten()
+{
+    Quiz q;
+    QDir(q.dir.path()).mkpath(QStringLiteral("Dokumente"));
+    QDir(q.dir.path()).mkpath(QStringLiteral("klasse"));
+    q.app->setDokumentenOrdner(q.dir.filePath(QStringLiteral("Dokumente")));
+    q.bisZurAbfrage();
+    q.fakes.messages.answer(true);
+    QTest::mouseClick(q.abfrage()->cmdabbruch, Qt::LeftButton);
+    verarbeiten();
+    // The quiz's own exercise folder may not be writable: the first save
+    // starts in the documents folder, with no name.
+    QVERIFY(q.nochmalBisZumProtokoll());
+    const QString ziel = q.dir.filePath(QStringLiteral("klasse/ben.txt"));
+    q.fakes.files.choose(ziel);
+    QTest::mouseClick(q.auswertung()->cmdSpeichern, Qt::LeftButton);
+    QCOMPARE(q.fakes.files.fileRequests.constLast().folder, q.dir.filePath(QStringLiteral("Dokumente")));
+    QCOMPARE(q.fakes.files.fileRequests.constLast().fileName, QString());
+    QVERIFY(QFile::exists(ziel));
+
+    // The next run's protocol proposes that folder and name again.
+    QTest::mouseClick(q.auswertung()->cmdAuswahl, Qt::LeftButton);
+    verarbeiten();
+    QVERIFY(q.nochmalBisZumProtokoll());
+    q.fakes.files.cancel();
+    QTest::mouseClick(q.auswertung()->cmdSpeichern, Qt::LeftButton);
+    QCOMPARE(q.fakes.files.fileRequests.constLast().folder, q.dir.filePath(QStringLiteral("klasse")));
+    QCOMPARE(q.fakes.files.fileRequests.constLast().fileName, ziel);
 }
 
 void TestQuizUi::protokollSpeichernScheitert()
