@@ -1,5 +1,7 @@
 #include "frmeingabe.h"
 
+#include "textguard.h"
+
 #include "appsetup.h"
 #include "editordokument.h"
 #include "eingaberegeln.h"
@@ -13,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -126,12 +127,12 @@ frmEingabe::frmEingabe(Editordokument &dokument, int row, const Services &servic
     if (bearbeiten) {
         const Datensatz &record = m_dokument.tabelle().get(m_row);
         m_zuweisung = true;
-        txtSpr1A->setPlainText(boxText(record.Spr1A));
-        txtSpr1B->setPlainText(boxText(record.Spr1B));
-        txtSpr1C->setPlainText(boxText(record.Spr1C));
-        txtSpr2A->setPlainText(boxText(record.Spr2A));
-        txtSpr2B->setPlainText(boxText(record.Spr2B));
-        txtSpr2C->setPlainText(boxText(record.Spr2C));
+        TextGuard::setText(txtSpr1A, boxText(record.Spr1A));
+        TextGuard::setText(txtSpr1B, boxText(record.Spr1B));
+        TextGuard::setText(txtSpr1C, boxText(record.Spr1C));
+        TextGuard::setText(txtSpr2A, boxText(record.Spr2A));
+        TextGuard::setText(txtSpr2B, boxText(record.Spr2B));
+        TextGuard::setText(txtSpr2C, boxText(record.Spr2C));
         m_zuweisung = false;
         pruefen();
     }
@@ -146,7 +147,8 @@ QPlainTextEdit *frmEingabe::textfeld(const QString &name, const QRect &where)
     field->setFont(QFont(QStringLiteral("Courier New"), 12));
     field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     field->setTabChangesFocus(true);
-    connect(field, &QPlainTextEdit::textChanged, this, [this, field] { feldGeaendert(field); });
+    TextGuard::attach(field, kFeldGrenze);
+    connect(field, &QPlainTextEdit::textChanged, this, &frmEingabe::feldGeaendert);
     return field;
 }
 
@@ -164,18 +166,10 @@ Datensatz frmEingabe::datensatz() const
             feldText(txtSpr2A), feldText(txtSpr2B), feldText(txtSpr2C)};
 }
 
-void frmEingabe::feldGeaendert(QPlainTextEdit *field)
+void frmEingabe::feldGeaendert()
 {
     if (m_zuweisung)
         return;
-    // Typing stops at kFeldGrenze characters; what went past it is dropped again.
-    if (feldText(field).size() > kFeldGrenze) {
-        const QSignalBlocker blocker(field);
-        QTextCursor cursor = field->textCursor();
-        while (feldText(field).size() > kFeldGrenze && cursor.position() > 0)
-            cursor.deletePreviousChar();
-        field->setTextCursor(cursor);
-    }
     pruefen();
 }
 

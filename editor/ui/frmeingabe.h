@@ -33,7 +33,7 @@ protected:
 private:
     QPlainTextEdit *textfeld(const QString &name, const QRect &where);
     QLabel *beschriftung(const QString &name, const QString &text, const QRect &where);
-    void feldGeaendert(QPlainTextEdit *field);
+    void feldGeaendert();
     void pruefen();
     void cmdSatzSpeichern_Click();
     void cmdSatzAktualisieren_Click();

@@ -12,6 +12,7 @@
 #include "protokoll.h"
 #include "protokolldruck.h"
 #include "quizapp.h"
+#include "textguard.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -54,6 +55,7 @@ frmAuswertung::frmAuswertung(QuizApp &app, QWidget *parent)
     txtProtokoll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtProtokoll->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtProtokoll->setTabChangesFocus(true);
+    TextGuard::attach(txtProtokoll);
     txtProtokoll->setFont(QFont(QStringLiteral("Arial"), 10));
     txtProtokoll->setAccessibleName(QStringLiteral("Übungsprotokoll"));
     txtProtokoll->setAccessibleDescription(
@@ -85,7 +87,7 @@ void frmAuswertung::Form_Load()
     }
     // The box shows lines; the protocol's CR LF come back when it is read.
     const QString text = protokollText(m_app.variablen(), m_app.tabelle(), m_app.datum(), zeit, aufgNr, fehler);
-    txtProtokoll->setPlainText(QString(text).replace(kCrLf, QStringLiteral("\n")));
+    TextGuard::setText(txtProtokoll, QString(text).replace(kCrLf, QStringLiteral("\n")));
     for (QPushButton *b : {cmdAuswahl, cmdEnde, cmdSpeichern, cmdDrucken})
         setBackColour(b, kButtonFarbe);
 }

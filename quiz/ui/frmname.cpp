@@ -1,5 +1,7 @@
 #include "frmname.h"
 
+#include "textguard.h"
+
 #include "bausteine.h"
 
 #include "appsetup.h"
@@ -71,6 +73,9 @@ frmName::frmName(QuizApp &app, QWidget *parent)
     txtKlasse->setObjectName(QStringLiteral("txtKlasse"));
     txtKlasse->setToolTip(QStringLiteral("Bezeichnung der Klasse kann hier frei über tastatur eingetippt werden"));
     txtKlasse->setGeometry(150, 222, 160, 28);
+    // Both go into the protocol file.
+    TextGuard::attach(txtName);
+    TextGuard::attach(txtKlasse);
 
     QLabel *hinweis = textLabel(this,
                             QStringLiteral("Eine Eingabe in beide Felder ist für die eindeutige Zuordnung des "

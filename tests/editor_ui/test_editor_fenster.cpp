@@ -178,6 +178,56 @@ private slots:
         w.eingabe()->close();
     }
 
+    // A field that is longer than 200 characters already (from an import)
+    // loses one character to one Backspace, and typing does not make it longer.
+    void ueberlangesFeldBearbeiten()
+    {
+        frmStart &w = start();
+        w.dokument().datensatzSpeichern({QString(150, 'a') + QString(150, 'b'), "", "", "x", "", ""});
+        zeileWaehlen(0);
+        klicke(w.cmdDatensatzBearbeiten);
+        QPlainTextEdit *feld = w.eingabe()->txtSpr1A;
+        QCOMPARE(w.eingabe()->lblZeichenLinks->text(), QStringLiteral("200 Zeichen zu viel"));
+        QTest::keyClick(feld, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(feld, Qt::Key_Backspace);
+        QCOMPARE(feld->toPlainText().size(), 299);
+        QCOMPARE(w.eingabe()->lblZeichenLinks->text(), QStringLiteral("199 Zeichen zu viel"));
+        // In the middle too: Delete takes one, typing adds none.
+        QTextCursor cursor = feld->textCursor();
+        cursor.setPosition(150);
+        feld->setTextCursor(cursor);
+        QTest::keyClick(feld, Qt::Key_Delete);
+        QTest::keyClicks(feld, QStringLiteral("xyz"));
+        QCOMPARE(feld->toPlainText(), QString(150, 'a') + QString(148, 'b'));
+        QCOMPARE(feld->textCursor().position(), 150);
+        w.eingabe()->close();
+    }
+
+    // What the exercise file cannot hold does not get into a field; a line
+    // break, by Enter or Shift+Enter, is the file's CR LF and counts two.
+    void feldNimmtNurWasDieDateiHaelt()
+    {
+        frmStart &w = start();
+        klicke(w.cmdDatensatzNeu);
+        frmEingabe *form = w.eingabe();
+        QTest::keyClicks(form->txtSpr1A, QStringLiteral("Lodz"));
+        for (const QString &fremd : {QStringLiteral("\u0142"), QStringLiteral("\u015Eeyma")}) {
+            form->txtSpr1A->insertPlainText(fremd);
+            QCOMPARE(form->txtSpr1A->toPlainText(), QStringLiteral("Lodz"));
+        }
+        QTest::sendKeyEvent(QTest::Click, form->txtSpr1A, Qt::Key_unknown, QStringLiteral("\u0107"), Qt::NoModifier);
+        QCOMPARE(form->txtSpr1A->toPlainText(), QStringLiteral("Lodz"));
+        // Look-alikes that Windows-1252 has are kept.
+        form->txtSpr1A->insertPlainText(QStringLiteral(" \u201Eja\u201C \u2013"));
+        QTest::keyClick(form->txtSpr2A, Qt::Key_A);
+        QTest::keyClick(form->txtSpr2A, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClick(form->txtSpr2A, Qt::Key_B);
+        QCOMPARE(form->lblZeichenRechts->text(), QStringLiteral("noch 96 Zeichen"));
+        klicke(form->cmdSatzSpeichern);
+        QCOMPARE(w.dokument().tabelle().get(0).Spr1A, QStringLiteral("Lodz \u201Eja\u201C \u2013"));
+        QCOMPARE(w.dokument().tabelle().get(0).Spr2A, QStringLiteral("a\r\nb"));
+    }
+
     void bearbeitenUndLoeschen()
     {
         frmStart &w = start();

@@ -239,6 +239,15 @@ void TestQuizUi::nameUndKlasse()
     QCOMPARE(name->txtKlasse->text(), QStringLiteral("5 j"));
     QVERIFY(!name->cmdWeiter->isEnabled());
 
+    // Letters the protocol file cannot hold are refused as they are typed
+    // or pasted; those it holds are taken.
+    QTest::sendKeyEvent(QTest::Click, name->txtName, Qt::Key_unknown, QStringLiteral("\u015E"), Qt::NoModifier);
+    name->txtName->insert(QStringLiteral("\u015Eeyma"));
+    QCOMPARE(name->txtName->text(), QString());
+    name->txtKlasse->insert(QStringLiteral("\u00E9"));
+    QCOMPARE(name->txtKlasse->text(), QStringLiteral("5 j\u00E9"));
+    name->txtKlasse->backspace();
+
     // "Zurück" keeps the entries without a protocol head.
     QTest::keyClicks(name->txtName, QStringLiteral("Lea"));
     QTest::mouseClick(name->cmdZurueck, Qt::LeftButton);
@@ -573,23 +582,28 @@ void TestQuizUi::protokollSpeichernScheitert()
     QVERIFY(!q.fakes.messages.calls.constLast().question);
     QVERIFY(auswertung->isVisible());
 
-    // A character Windows-1252 cannot hold fails the same way.
+    // The box refuses a character Windows-1252 cannot hold, typed or pasted,
+    // and stays as it was.
     q.app->setFileWriter(nullptr);
+    const QString stand = auswertung->protokoll();
     auswertung->txtProtokoll->setPlainText(QStringLiteral("Ben \u0107\n"));
-    q.fakes.files.choose(txt);
-    QTest::mouseClick(auswertung->cmdSpeichern, Qt::LeftButton);
-    QCOMPARE(lesen(txt), QByteArray("alt\r\n"));
-    QCOMPARE(q.fakes.messages.calls.size(), vorher + 2);
+    QTest::sendKeyEvent(QTest::Click, auswertung->txtProtokoll, Qt::Key_unknown, QStringLiteral("\u015E"), Qt::NoModifier);
+    QCOMPARE(auswertung->protokoll(), stand);
 
     // Cancelled: nothing written, nothing said. Saved: the edited text.
     q.fakes.files.cancel();
     QTest::mouseClick(auswertung->cmdSpeichern, Qt::LeftButton);
-    QCOMPARE(q.fakes.messages.calls.size(), vorher + 2);
-    // A no-break space stays one.
-    auswertung->txtProtokoll->setPlainText(QStringLiteral("Ben\u00A0Müller\n"));
+    QCOMPARE(q.fakes.messages.calls.size(), vorher + 1);
+    // A no-break space stays one; Shift+Enter is an ordinary line end, in
+    // the box, the file and the printout alike.
+    auswertung->txtProtokoll->setPlainText(QStringLiteral("Ben\u00A0M\u201Cller"));
+    QTest::keyClick(auswertung->txtProtokoll, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(auswertung->txtProtokoll, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(auswertung->txtProtokoll, QStringLiteral("7b"));
+    QCOMPARE(auswertung->protokoll(), QStringLiteral("Ben\u00A0M\u201Cller\r\n7b"));
     q.fakes.files.choose(txt);
     QTest::mouseClick(auswertung->cmdSpeichern, Qt::LeftButton);
-    QCOMPARE(lesen(txt), QByteArray("Ben\xA0M\xFCller\r\n\r\n"));
+    QCOMPARE(lesen(txt), QByteArray("Ben\xA0M\x93ller\r\n7b\r\n"));
     auswertung->txtProtokoll->setPlainText(QStringLiteral("Ben Müller\n"));
 
     // "Beenden": No keeps everything, Yes ends the program.

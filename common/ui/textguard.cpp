@@ -1,0 +1,107 @@
+#include "textguard.h"
+
+#include "cp1252.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QValidator>
+
+namespace {
+
+// The text as it stands: toPlainText() would turn no-break spaces into
+// blanks and line separators into line ends, and hide both from the checks.
+QString rohText(const QPlainTextEdit *box)
+{
+    return box->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
+bool haltbar(const QString &text)
+{
+    for (const QChar c : text) {
+        if (cp1252::fromUnicode(c) < 0)
+            return false;
+    }
+    return true;
+}
+
+class Cp1252Validator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override { return haltbar(input) ? Acceptable : Invalid; }
+};
+
+} // namespace
+
+TextGuard::TextGuard(QPlainTextEdit *box, int maxLength)
+    : QObject(box)
+    , m_box(box)
+    , m_maxLength(maxLength)
+    , m_accepted(rohText(box))
+{
+    // Connected first, so that the box's other listeners see only accepted text.
+    connect(box, &QPlainTextEdit::textChanged, this, &TextGuard::changed);
+}
+
+TextGuard *TextGuard::attach(QPlainTextEdit *box, int maxLength)
+{
+    return new TextGuard(box, maxLength);
+}
+
+void TextGuard::attach(QLineEdit *box)
+{
+    box->setValidator(new Cp1252Validator(box));
+}
+
+void TextGuard::setText(QPlainTextEdit *box, const QString &text)
+{
+    TextGuard *guard = box->findChild<TextGuard *>(QString(), Qt::FindDirectChildrenOnly);
+    if (guard)
+        guard->m_busy = true;
+    box->setPlainText(text);
+    if (guard) {
+        guard->m_busy = false;
+        guard->m_accepted = rohText(box);
+        guard->m_cursor = box->textCursor().position();
+    }
+}
+
+int TextGuard::length(const QString &text) const
+{
+    return int(text.size() + text.count(QLatin1Char('\n')));
+}
+
+void TextGuard::changed()
+{
+    if (m_busy)
+        return;
+    m_busy = true;
+    QString text = rohText(m_box);
+    for (int i = int(text.size()) - 1; i >= 0; --i) {
+        if (text.at(i) != QChar::LineSeparator)
+            continue;
+        QTextCursor cursor(m_box->document());
+        cursor.setPosition(i);
+        cursor.setPosition(i + 1, QTextCursor::KeepAnchor);
+        cursor.insertText(QStringLiteral("\n"));
+    }
+    text = rohText(m_box);
+    if (!haltbar(text)) {
+        m_box->setPlainText(m_accepted);
+        QTextCursor cursor = m_box->textCursor();
+        cursor.setPosition(std::min(m_cursor, int(m_accepted.size())));
+        m_box->setTextCursor(cursor);
+    } else if (m_maxLength > 0 && length(text) > std::max(m_maxLength, length(m_accepted))) {
+        // What went in past the limit goes again, from just before the cursor.
+        const int grenze = std::max(m_maxLength, length(m_accepted));
+        QTextCursor cursor = m_box->textCursor();
+        while (length(rohText(m_box)) > grenze && cursor.position() > 0)
+            cursor.deletePreviousChar();
+        m_box->setTextCursor(cursor);
+    }
+    m_accepted = rohText(m_box);
+    m_cursor = m_box->textCursor().position();
+    m_busy = false;
+}
