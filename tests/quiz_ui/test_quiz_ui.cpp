@@ -71,7 +71,7 @@ struct Quiz
     Quiz()
     {
         app = std::make_unique<QuizApp>(fakes.services(), [this] { ++beendet; });
-        app->setDatumsQuelle([] { return QStringLiteral("13.12.26"); });
+        app->setDatumsQuelle([] { return QStringLiteral("13.12.2026"); });
         app->setVokabelOrdner(dir.path());
         datei = dir.filePath(QStringLiteral("tiere.wlq"));
         DateiSchreiben(datei, {satz(QStringLiteral("der Hund"), QStringLiteral("the dog")),
@@ -239,7 +239,7 @@ void TestQuizUi::einGanzerLauf()
     QVERIFY(auswertung && auswertung->isVisible());
     QCOMPARE(auswertung->windowTitle(), QStringLiteral("KALDO-Merkprobe"));
     const QString protokoll = QStringLiteral(
-        "Anna 7 b\r\n\r\nDatum: 13.12.26\r\nÜbungszeit: 00:02\r\n\r\nVokabelanzahl: 2\r\nAbfragen: 3\r\n\r\n"
+        "Anna 7 b\r\n\r\nDatum: 13.12.2026\r\nÜbungszeit: 00:02\r\n\r\nVokabelanzahl: 2\r\nAbfragen: 3\r\n\r\n"
         "Fehler: 2\r\n\r\nNicht übersetzte Vokabeln\r\n1 x die Katze - the cat\r\n\r\n"
         "Vokabeln mit Tippfehlern\r\n1 x der Hund - the dog\r\n");
     QCOMPARE(auswertung->protokoll(), protokoll);
