@@ -13,6 +13,7 @@
 #include "quizapp.h"
 #include "uebungsdatei.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -24,6 +25,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 #include <unistd.h>
@@ -142,6 +144,8 @@ private slots:
     void hilfeAufJedemSchirm();
     void hilfeNebenModalemSchirm_data();
     void hilfeNebenModalemSchirm();
+    void einrichtungsSchirmAlsDialog_data();
+    void einrichtungsSchirmAlsDialog();
     void abbruch();
     void schliessenFragtNachDemEnde_data();
     void schliessenFragtNachDemEnde();
@@ -533,6 +537,62 @@ void TestQuizUi::hilfeNebenModalemSchirm()
     hilfe.showPage(q.dir.filePath(kHilfeProgrammablauf));
     QVERIFY(sperren.gesperrt.contains(q.auswahl()));
     QVERIFY(!sperren.gesperrt.contains(&hilfe));
+}
+
+void TestQuizUi::einrichtungsSchirmAlsDialog_data()
+{
+    QTest::addColumn<bool>("zeitSchirm");
+    QTest::newRow("Name") << false;
+    QTest::newRow("Zeit") << true;
+}
+
+// The name and time screens are dialogs of the selection screen, so a window
+// manager keeps them above it; they have no title bar. Loaded once, they
+// follow the fresh selection screen of the next run.
+void TestQuizUi::einrichtungsSchirmAlsDialog()
+{
+    QFETCH(bool, zeitSchirm);
+    Quiz q;
+    auto zeigen = [&]() -> QWidget * {
+        q.oeffnen(q.datei);
+        QTest::mouseClick(q.auswahl()->cmdWeiter, Qt::LeftButton);
+        if (!zeitSchirm)
+            return q.app->name();
+        q.app->name()->txtName->setText(QStringLiteral("Ben"));
+        QTest::mouseClick(q.app->name()->cmdWeiter, Qt::LeftButton);
+        return q.app->zeit();
+    };
+    q.app->frmAuswahlZeigen();
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        QWidget *schirm = zeigen();
+        QVERIFY(schirm && schirm->isVisible());
+        QCOMPARE(schirm->windowType(), Qt::Dialog);
+        QCOMPARE(schirm->windowModality(), Qt::WindowModal);
+        QVERIFY(schirm->windowHandle());
+        QCOMPARE(schirm->windowHandle()->transientParent(), q.auswahl()->windowHandle());
+        const Qt::WindowFlags flags = schirm->windowHandle()->flags();
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        for (Qt::WindowType ohne : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
+                                    Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+            QVERIFY2(!flags.testFlag(ohne), qPrintable(QString::number(ohne, 16)));
+        // Activated by a click, the screen beneath hands the keyboard back.
+        q.auswahl()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), schirm);
+        // Back to a fresh selection screen through a run aborted at once.
+        if (zeitSchirm) {
+            QTest::mouseClick(q.app->zeit()->cmdweiter, Qt::LeftButton);
+        } else {
+            q.app->name()->txtName->setText(QStringLiteral("Ben"));
+            QTest::mouseClick(q.app->name()->cmdWeiter, Qt::LeftButton);
+            QTest::mouseClick(q.app->zeit()->cmdweiter, Qt::LeftButton);
+        }
+        verarbeiten();
+        QVERIFY(q.abfrage());
+        q.fakes.messages.answer(true);
+        QTest::mouseClick(q.abfrage()->cmdabbruch, Qt::LeftButton);
+        verarbeiten();
+        QVERIFY(q.auswahl());
+    }
 }
 
 void TestQuizUi::abbruch()
