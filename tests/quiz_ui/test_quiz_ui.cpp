@@ -14,6 +14,7 @@
 #include "uebungsdatei.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -138,6 +139,8 @@ private slots:
     void auswahlPrueftDieDatei();
     void nameUndKlasse();
     void uebungszeit();
+    void minutenTasten_data();
+    void minutenTasten();
     void tastaturUndRuecktaste();
     void langeZeilen_data();
     void langeZeilen();
@@ -397,6 +400,58 @@ void TestQuizUi::uebungszeit()
     QTest::mouseClick(zeit->cmdZurueck, Qt::LeftButton);
     QVERIFY(!zeit->isVisible());
     QVERIFY(q.app->name()->isVisible());
+}
+
+void TestQuizUi::minutenTasten_data()
+{
+    QTest::addColumn<QString>("vorher");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<QString>("zeichen"); // the text the key carries on X11
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("zwischenablage");
+    QTest::addColumn<QString>("nachher");
+    QTest::addColumn<int>("cursorNachher");
+    const int ohne = Qt::NoModifier;
+    QTest::newRow("digit") << "1" << 1 << int(Qt::Key_2) << "2" << ohne << "" << "12" << 2;
+    QTest::newRow("digit before another") << "1" << 0 << int(Qt::Key_3) << "3" << ohne << "" << "31" << 1;
+    QTest::newRow("keypad digit") << "1" << 1 << int(Qt::Key_4) << "4" << int(Qt::KeypadModifier) << "" << "14" << 2;
+    QTest::newRow("letter") << "1" << 1 << int(Qt::Key_A) << "a" << ohne << "" << "1" << 1;
+    QTest::newRow("blank") << "1" << 1 << int(Qt::Key_Space) << " " << ohne << "" << "1" << 1;
+    QTest::newRow("minus") << "1" << 1 << int(Qt::Key_Minus) << "-" << ohne << "" << "1" << 1;
+    QTest::newRow("return") << "1" << 1 << int(Qt::Key_Return) << "\r" << ohne << "" << "1" << 1;
+    QTest::newRow("backspace") << "12" << 2 << int(Qt::Key_Backspace) << "\b" << ohne << "" << "1" << 1;
+    QTest::newRow("delete") << "12" << 0 << int(Qt::Key_Delete) << "\x7f" << ohne << "" << "2" << 0;
+    QTest::newRow("left") << "12" << 2 << int(Qt::Key_Left) << "" << ohne << "" << "12" << 1;
+    QTest::newRow("right") << "12" << 0 << int(Qt::Key_Right) << "" << ohne << "" << "12" << 1;
+    QTest::newRow("home") << "12" << 2 << int(Qt::Key_Home) << "" << ohne << "" << "12" << 0;
+    QTest::newRow("end") << "12" << 0 << int(Qt::Key_End) << "" << ohne << "" << "12" << 2;
+    QTest::newRow("paste of digits") << "1" << 1 << int(Qt::Key_V) << "\x16" << int(Qt::ControlModifier) << "4" << "14" << 2;
+    QTest::newRow("paste of a letter") << "1" << 1 << int(Qt::Key_V) << "\x16" << int(Qt::ControlModifier) << "4a" << "1" << 1;
+}
+
+// Only keys that type a character are filtered; editing and cursor keys
+// work as in every text box.
+void TestQuizUi::minutenTasten()
+{
+    QFETCH(QString, vorher);
+    QFETCH(int, cursor);
+    QFETCH(int, taste);
+    QFETCH(QString, zeichen);
+    QFETCH(int, modifiers);
+    QFETCH(QString, zwischenablage);
+    QFETCH(QString, nachher);
+    QFETCH(int, cursorNachher);
+    Quiz q;
+    q.app->frmZeitZeigen();
+    QLineEdit *box = q.app->zeit()->txtMinuten;
+    box->setText(vorher);
+    box->setCursorPosition(cursor);
+    if (!zwischenablage.isEmpty())
+        QGuiApplication::clipboard()->setText(zwischenablage);
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key(taste), zeichen, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(box->text(), nachher);
+    QCOMPARE(box->cursorPosition(), cursorNachher);
 }
 
 void TestQuizUi::tastaturUndRuecktaste()
