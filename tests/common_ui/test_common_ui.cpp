@@ -10,9 +10,12 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,6 +138,94 @@ private slots:
     {
         QCOMPARE(QtFileDialogService::nameFilter(QStringLiteral("*.wlq|*.wlq")), QStringLiteral("*.wlq (*.wlq)"));
         QCOMPARE(QtFileDialogService::nameFilter(QStringLiteral("*.txt (Text)|*.txt")), QStringLiteral("*.txt (Text) (*.txt)"));
+    }
+
+    // The colours are drawn flat: the face of a rendered control holds the
+    // colour itself, not a gradient near it.
+    void flatColours_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("command button") << "button" << kButtonFarbe;
+        QTest::newRow("option button in toggle look") << "toggle" << kOptionFarbe;
+        QTest::newRow("information frame") << "groupbox" << kInfoFarbe;
+        QTest::newRow("frame of option buttons") << "frame" << kOptionFarbe;
+        QTest::newRow("option button") << "radio" << kOptionFarbe;
+    }
+
+    void flatColours()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QColor, colour);
+        QWidget window;
+        QWidget *widget = nullptr;
+        if (kind == QLatin1String("button")) {
+            widget = new QPushButton(QStringLiteral("Weiter"), &window);
+        } else if (kind == QLatin1String("toggle")) {
+            auto *toggle = new QPushButton(QStringLiteral("7"), &window);
+            toggle->setCheckable(true);
+            widget = toggle;
+        } else if (kind == QLatin1String("groupbox")) {
+            widget = new QGroupBox(QStringLiteral("Informationen"), &window);
+        } else if (kind == QLatin1String("frame")) {
+            auto *frame = new QFrame(&window);
+            frame->setFrameShape(QFrame::Box);
+            widget = frame;
+        } else {
+            widget = new QRadioButton(QStringLiteral("5 min"), &window);
+        }
+        widget->setGeometry(10, 10, 160, 60);
+        setBackColour(widget, colour);
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage image = widget->grab().toImage();
+        // Inside the edges and the focus rectangle, away from the caption.
+        for (const QPoint &at : {QPoint(148, 30), QPoint(30, 48), QPoint(130, 12), QPoint(130, 48)})
+            QCOMPARE(image.pixelColor(at), colour);
+        QCOMPARE(widget->palette().color(QPalette::Button), colour);
+    }
+
+    // Pressed, checked and focused buttons look different from resting ones.
+    void buttonStatesStayVisible_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("pressed") << "pressed";
+        QTest::newRow("checked") << "checked";
+        QTest::newRow("focused") << "focused";
+    }
+
+    void buttonStatesStayVisible()
+    {
+        QFETCH(QString, state);
+        QWidget window;
+        auto *resting = new QPushButton(QStringLiteral("1"), &window);
+        auto *changed = new QPushButton(QStringLiteral("1"), &window);
+        resting->setGeometry(10, 10, 60, 40);
+        changed->setGeometry(80, 10, 60, 40);
+        for (QPushButton *b : {resting, changed}) {
+            b->setCheckable(state == QLatin1String("checked"));
+            setBackColour(b, kOptionFarbe);
+        }
+        window.resize(150, 60);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (state == QLatin1String("pressed"))
+            changed->setDown(true);
+        else if (state == QLatin1String("checked"))
+            changed->setChecked(true);
+        else
+            changed->setFocus(Qt::TabFocusReason);
+        QVERIFY(changed->hasFocus() == (state == QLatin1String("focused")));
+        const QImage before = resting->grab().toImage();
+        const QImage after = changed->grab().toImage();
+        QVERIFY(before != after);
+        // The edge changes; a focused button keeps its face colour.
+        if (state == QLatin1String("focused"))
+            QCOMPARE(after.pixelColor(10, 30), kOptionFarbe);
+        else
+            QVERIFY(after.pixelColor(0, 0) != before.pixelColor(0, 0));
     }
 
     void randomStaysInRange()

@@ -107,6 +107,16 @@ private slots:
         }
     }
 
+    // The command buttons are drawn flat in the button colour.
+    void knopfFarbe()
+    {
+        frmStart &w = start();
+        for (QPushButton *b : {w.cmdNeu, w.cmdDatensatzBearbeiten}) {
+            const QImage bild = b->grab().toImage();
+            QCOMPARE(bild.pixelColor(bild.width() - 6, bild.height() - 6), QColor(216, 194, 147));
+        }
+    }
+
     void hilfe()
     {
         frmStart &w = start();

@@ -147,6 +147,8 @@ private slots:
     void hilfeAufJedemSchirm();
     void hilfeNebenModalemSchirm_data();
     void hilfeNebenModalemSchirm();
+    void farbenFlach_data();
+    void farbenFlach();
     void einrichtungsSchirmAlsDialog_data();
     void einrichtungsSchirmAlsDialog();
     void abbruch();
@@ -592,6 +594,44 @@ void TestQuizUi::hilfeNebenModalemSchirm()
     hilfe.showPage(q.dir.filePath(kHilfeProgrammablauf));
     QVERIFY(sperren.gesperrt.contains(q.auswahl()));
     QVERIFY(!sperren.gesperrt.contains(&hilfe));
+}
+
+void TestQuizUi::farbenFlach_data()
+{
+    QTest::addColumn<QString>("schirm");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("farbe");
+    const QColor knopf(216, 194, 147), option(251, 233, 159), info(241, 241, 215);
+    QTest::newRow("selection, open button") << "auswahl" << "cmdDat" << knopf;
+    QTest::newRow("selection, information frame") << "auswahl" << "fraInfos" << info;
+    QTest::newRow("name, disabled Weiter") << "name" << "cmdWeiter" << knopf;
+    QTest::newRow("name, grade 1") << "name" << "klassenstufe_0" << option;
+    QTest::newRow("name, class frame") << "name" << "fraKlasse" << option;
+    QTest::newRow("time, Weiter") << "zeit" << "cmdweiter" << knopf;
+    QTest::newRow("time, no time limit") << "zeit" << "optZeit_9" << option;
+}
+
+// The rendered pixels of the screens' buttons and frames hold the colours.
+void TestQuizUi::farbenFlach()
+{
+    QFETCH(QString, schirm);
+    QFETCH(QString, control);
+    QFETCH(QColor, farbe);
+    Quiz q;
+    QWidget *fenster = q.app->frmAuswahlZeigen();
+    if (schirm == QLatin1String("name")) {
+        q.app->frmNameZeigen();
+        fenster = q.app->name();
+    } else if (schirm == QLatin1String("zeit")) {
+        q.app->frmZeitZeigen();
+        fenster = q.app->zeit();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(fenster));
+    auto *widget = fenster->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    const QImage bild = widget->grab().toImage();
+    // Near the bottom right corner, inside the edge, where no caption is.
+    QCOMPARE(bild.pixelColor(bild.width() - 6, bild.height() - 6), farbe);
 }
 
 void TestQuizUi::einrichtungsSchirmAlsDialog_data()
