@@ -8,12 +8,17 @@
 #include "qtservices.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -134,10 +139,127 @@ private slots:
                  dir.filePath(QStringLiteral("prefix/bin/vokabeln")));
     }
 
-    void nameFilterShowsPattern()
+    void nameFilters_data()
     {
-        QCOMPARE(QtFileDialogService::nameFilter(QStringLiteral("*.wlq|*.wlq")), QStringLiteral("*.wlq (*.wlq)"));
-        QCOMPARE(QtFileDialogService::nameFilter(QStringLiteral("*.txt (Text)|*.txt")), QStringLiteral("*.txt (Text) (*.txt)"));
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("qt");
+        QTest::newRow("one pair") << "*.wlq|*.wlq" << QStringList{"*.wlq (*.wlq)"};
+        QTest::newRow("description with brackets") << "*.txt (Text)|*.txt" << QStringList{"*.txt (Text) (*.txt)"};
+        QTest::newRow("two pairs") << "*.vok|*.vok|*.csv|*.csv" << QStringList{"*.vok (*.vok)", "*.csv (*.csv)"};
+        QTest::newRow("patterns split by semicolons") << "Listen|*.csv;*.tsv" << QStringList{"Listen (*.csv *.tsv)"};
+        QTest::newRow("pattern alone") << "*.wlq" << QStringList{"*.wlq (*.wlq)"};
+        QTest::newRow("empty description") << "|*.wlq" << QStringList{"*.wlq (*.wlq)"};
+        QTest::newRow("trailing bar") << "*.wlq|*.wlq|" << QStringList{"*.wlq (*.wlq)"};
+        QTest::newRow("no filter") << "" << QStringList{};
+    }
+
+    void nameFilters()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, qt);
+        QCOMPARE(QtFileDialogService::nameFilters(filter), qt);
+    }
+
+    // The real dialog: the file-type box shows the description alone, and the
+    // list offers the files of the first pattern.
+    void fileTypeBox_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("types");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("exercise files") << "*.wlq|*.wlq" << QStringList{"*.wlq"} << QStringList{"a.wlq"};
+        QTest::newRow("import") << "*.vok|*.vok" << QStringList{"*.vok"} << QStringList{"c.vok"};
+        QTest::newRow("export") << "*.txt|*.txt" << QStringList{"*.txt"} << QStringList{"b.txt", "d.txt"};
+        QTest::newRow("protocol") << "*.txt (Text)|*.txt" << QStringList{"*.txt (Text)"} << QStringList{"b.txt", "d.txt"};
+        QTest::newRow("two pairs") << "*.vok|*.vok|*.csv|*.csv" << QStringList{"*.vok", "*.csv"} << QStringList{"c.vok"};
+        QTest::newRow("two patterns") << "Übungen|*.wlq;*.vok" << QStringList{"Übungen"} << QStringList{"a.wlq", "c.vok"};
+    }
+
+    void fileTypeBox()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, types);
+        QFETCH(QStringList, files);
+        QTemporaryDir dir;
+        for (const char *name : {"a.wlq", "b.txt", "c.vok", "d.txt", "e.csv"}) {
+            QFile file(dir.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QStringList shownTypes, shownFiles;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            auto *list = dialog->findChild<QListView *>(QStringLiteral("listView"));
+            // The folder is read in the background.
+            (void)QTest::qWaitFor([&] { return list && list->model()->rowCount(list->rootIndex()) >= files.size(); }, 3000);
+            QTest::qWait(50);
+            for (int i = 0; combo && i < combo->count(); ++i)
+                shownTypes << combo->itemText(i);
+            for (int r = 0; list && r < list->model()->rowCount(list->rootIndex()); ++r)
+                shownFiles << list->model()->index(r, 0, list->rootIndex()).data().toString();
+            dialog->reject();
+        });
+        QtFileDialogService service;
+        FileDialogOptions options;
+        options.filter = filter;
+        options.folder = dir.path();
+        options.title = QStringLiteral("wlq-Datei öffnen");
+        QVERIFY(!service.chooseFile(options));
+        QCOMPARE(shownTypes, types);
+        shownFiles.sort();
+        QCOMPARE(shownFiles, files);
+    }
+
+    // Nothing to choose about pages; printing to a PDF file stays.
+    void printerDialogOffersNoPages()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("liste.pdf"));
+        QStringList shown;
+        bool toFile = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            // Open the options part, as the user would.
+            for (QPushButton *b : dialog->findChildren<QPushButton *>())
+                if (b->text().contains(QLatin1String(">>")))
+                    b->click();
+            for (const char *name : {"gbPrintRange", "printAll", "printRange", "from", "to", "pagesRadioButton",
+                                     "printSelection", "printCurrentPage", "pageSetCombo"}) {
+                auto *w = dialog->findChild<QWidget *>(QLatin1String(name));
+                if (w && w->isVisibleTo(dialog))
+                    shown << QLatin1String(name);
+            }
+            // The PDF file is the last printer offered.
+            auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+            auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+            if (printers && fileName) {
+                printers->setCurrentIndex(printers->count() - 1);
+                toFile = fileName->isVisibleTo(dialog) && fileName->isEnabled();
+                fileName->setText(pdf);
+            }
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            if (toFile && buttons)
+                buttons->button(QDialogButtonBox::Ok)->click();
+            else
+                dialog->reject();
+        });
+        QtFileDialogService service;
+        std::unique_ptr<PageSurface> surface = service.choosePrinter();
+        QCOMPARE(shown, QStringList());
+        QVERIFY(toFile);
+        QVERIFY(surface);
+        Drucker printer(*surface);
+        printer.setFontName(QStringLiteral("Arial"));
+        printer.setFontSize(11);
+        printer.print(QStringLiteral("Liste"), true);
+        QVERIFY(printer.endDoc());
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("%PDF"));
     }
 
     // The colours are drawn flat: the face of a rendered control holds the
