@@ -39,26 +39,6 @@ private:
     QTimer m_timer;
 };
 
-// The printer dialog without any choice of pages. Built with CUPS, Qt shows
-// the page range even with its option off, for the print server to pick the
-// pages; the group goes once the dialog has set itself up to be shown.
-class PrinterDialog : public QPrintDialog
-{
-public:
-    using QPrintDialog::QPrintDialog;
-
-    void setVisible(bool visible) override
-    {
-        QPrintDialog::setVisible(visible);
-        if (!visible)
-            return;
-        if (auto *all = findChild<QAbstractButton *>(QStringLiteral("printAll")))
-            all->setChecked(true);
-        if (auto *range = findChild<QWidget *>(QStringLiteral("gbPrintRange")))
-            range->hide();
-    }
-};
-
 } // namespace
 
 bool QtMessageService::ask(const QString &text, const QString &title)
@@ -82,7 +62,8 @@ QStringList QtFileDialogService::nameFilters(const QString &filter)
     for (qsizetype i = 0; i < parts.size(); i += 2) {
         QString pattern = parts.value(i + 1, parts.at(i));
         // Several patterns of one filter are separated by semicolons.
-        pattern = pattern.replace(QLatin1Char(';'), QLatin1Char(' ')).simplified();
+        pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+        pattern = pattern.simplified();
         if (pattern.isEmpty())
             continue;
         const QString description = parts.at(i).isEmpty() ? pattern : parts.at(i);
@@ -110,6 +91,30 @@ std::optional<FileChoice> QtFileDialogService::chooseFile(const FileDialogOption
     const QString path = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
     return FileChoice{path, QFileInfo(path).fileName()};
 }
+
+namespace {
+
+// The printer dialog without any choice of pages. Built with CUPS, Qt shows
+// the page range even with its option off, for the print server to pick the
+// pages; the group goes once the dialog has set itself up to be shown.
+class PrinterDialog : public QPrintDialog
+{
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void setVisible(bool visible) override
+    {
+        QPrintDialog::setVisible(visible);
+        if (!visible)
+            return;
+        if (auto *all = findChild<QAbstractButton *>(QStringLiteral("printAll")))
+            all->setChecked(true);
+        if (auto *range = findChild<QWidget *>(QStringLiteral("gbPrintRange")))
+            range->hide();
+    }
+};
+
+} // namespace
 
 std::unique_ptr<PageSurface> QtFileDialogService::choosePrinter()
 {
