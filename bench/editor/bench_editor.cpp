@@ -1,11 +1,11 @@
 #include "benchutil.h"
+#include "datensatzliste.h"
 #include "editordokument.h"
 #include "filewriter.h"
 #include "printer.h"
 #include "uebungsdatei.h"
 
 #include <QApplication>
-#include <QListView>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -54,8 +54,8 @@ int main(int argc, char *argv[])
     services.messages = &messages;
     services.files = &files;
     Editordokument doc(services, dir.path(), AtomicFileWriter::instance());
-    QListView view;
-    view.setUniformItemSizes(true);
+    // The main window's list, which measures its widest lines on a rebuild.
+    Datensatzliste view;
     view.setModel(doc.lstFragen());
     view.resize(505, 420);
     view.show();

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyleFactory>
@@ -51,6 +53,38 @@ QString dataFolder(const QString &name, const QString &programPath)
     return beside;
 }
 
+namespace {
+
+// A raised face in exactly the colour, light edges at the top and left, dark
+// ones at the bottom and right; pressed or checked, the edges swap and the
+// caption moves, and the focus shows as a dotted rectangle inside. A checked
+// option button also darkens its face, so the choice reads at a glance.
+QString flatButtonSheet(const QColor &colour)
+{
+    const QString face = colour.name();
+    const QString light = QColor(255, 255, 255).name();
+    const QString dark = colour.darker(250).name();
+    const QString sunken = colour.darker(115).name();
+    return QStringLiteral("QPushButton { background-color: %1; border-style: solid; border-width: 2px;"
+                          " border-color: %2 %3 %3 %2; padding: 2px 3px 3px 2px; }"
+                          " QPushButton:pressed, QPushButton:checked { border-color: %3 %2 %2 %3;"
+                          " padding: 3px 2px 2px 3px; }"
+                          " QPushButton:checked { background-color: %4; }"
+                          " QPushButton:focus { outline: 1px dotted black; }")
+        .arg(face, light, dark, sunken);
+}
+
+// The face in exactly the colour, an etched edge, the caption on the edge.
+QString flatFrameSheet(const QColor &colour)
+{
+    return QStringLiteral("QGroupBox { background-color: %1; border: 2px groove %2; margin-top: 8px; }"
+                          " QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px;"
+                          " background-color: %1; }")
+        .arg(colour.name(), colour.darker(140).name());
+}
+
+} // namespace
+
 void setBackColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
@@ -58,6 +92,11 @@ void setBackColour(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+    // The style's gradients would leave no pixel in the colour itself.
+    if (qobject_cast<QPushButton *>(widget))
+        widget->setStyleSheet(flatButtonSheet(colour));
+    else if (qobject_cast<QGroupBox *>(widget))
+        widget->setStyleSheet(flatFrameSheet(colour));
 }
 
 void zentrieren(QWidget &window)

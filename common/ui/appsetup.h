@@ -23,8 +23,9 @@ QString dataFolder(const QString &name, const QString &programFolder);
 // The user's documents folder, or empty when there is none.
 QString fktSpezialordner();
 
-// Back colour of a button, label, frame or option button; buttons keep their
-// graphical look with it.
+// Back colour of a button, label, frame or option button, drawn flat in
+// exactly that colour; buttons keep a raised edge, and their pressed, checked
+// and focused states stay visible.
 void setBackColour(QWidget *widget, const QColor &colour);
 
 // Centres a window, frame included once it is shown, on its screen.

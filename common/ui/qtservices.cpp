@@ -3,6 +3,7 @@
 #include "helpwindow.h"
 #include "qprintersurface.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -54,22 +55,35 @@ void QtMessageService::inform(const QString &text, const QString &title)
     box.exec();
 }
 
-QString QtFileDialogService::nameFilter(const QString &filter)
+QStringList QtFileDialogService::nameFilters(const QString &filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
-    const QString description = parts.value(0);
-    const QString pattern = parts.value(1, description);
-    return QStringLiteral("%1 (%2)").arg(description, pattern);
+    QStringList filters;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        QString pattern = parts.value(i + 1, parts.at(i));
+        // Several patterns of one filter are separated by semicolons.
+        pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+        pattern = pattern.simplified();
+        if (pattern.isEmpty())
+            continue;
+        const QString description = parts.at(i).isEmpty() ? pattern : parts.at(i);
+        filters << QStringLiteral("%1 (%2)").arg(description, pattern);
+    }
+    return filters;
 }
 
 std::optional<FileChoice> QtFileDialogService::chooseFile(const FileDialogOptions &options)
 {
-    QFileDialog dialog(QApplication::activeWindow(), options.title, options.folder, nameFilter(options.filter));
+    QFileDialog dialog(QApplication::activeWindow(), options.title, options.folder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    // The file-type box shows each description alone; the patterns in
+    // brackets still filter the files.
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    dialog.setNameFilters(nameFilters(options.filter));
     const bool save = options.mode == FileDialogOptions::Mode::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     if (!options.fileName.isEmpty())
         dialog.selectFile(options.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -78,17 +92,40 @@ std::optional<FileChoice> QtFileDialogService::chooseFile(const FileDialogOption
     return FileChoice{path, QFileInfo(path).fileName()};
 }
 
+namespace {
+
+// The printer dialog without any choice of pages. Built with CUPS, Qt shows
+// the page range even with its option off, for the print server to pick the
+// pages; the group goes once the dialog has set itself up to be shown.
+class PrinterDialog : public QPrintDialog
+{
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void setVisible(bool visible) override
+    {
+        QPrintDialog::setVisible(visible);
+        if (!visible)
+            return;
+        if (auto *all = findChild<QAbstractButton *>(QStringLiteral("printAll")))
+            all->setChecked(true);
+        if (auto *range = findChild<QWidget *>(QStringLiteral("gbPrintRange")))
+            range->hide();
+    }
+};
+
+} // namespace
+
 std::unique_ptr<PageSurface> QtFileDialogService::choosePrinter()
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setPageOrientation(QPageLayout::Portrait);
-    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
-    // No page range to choose; printing to a PDF file stays possible, as it
-    // may be the only printer a Linux desktop has.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    PrinterDialog dialog(printer.get(), QApplication::activeWindow());
+    // No page range, selection or current page to choose; printing to a PDF
+    // file stays possible, as it may be the only printer a Linux desktop has.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
+                      | QAbstractPrintDialog::PrintCollateCopies);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return std::make_unique<QPrinterSurface>(std::move(printer));

@@ -3,6 +3,7 @@
 #include "services.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -23,8 +24,9 @@ public:
     std::optional<FileChoice> chooseFile(const FileDialogOptions &options) override;
     std::unique_ptr<PageSurface> choosePrinter() override;
 
-    // "*.wlq|*.wlq" as a Qt name filter, the description shown as it stands.
-    static QString nameFilter(const QString &filter);
+    // A filter of description and pattern pairs, all split at bars
+    // ("*.wlq|*.wlq", "*.vok|*.vok|*.csv|*.csv"), as Qt name filters.
+    static QStringList nameFilters(const QString &filter);
 };
 
 // Re-seeded from the finest clock before every draw.

@@ -3,6 +3,7 @@
 #include "datensatz.h"
 
 #include <QAbstractListModel>
+#include <QList>
 #include <QStringList>
 #include <QVector>
 
@@ -22,6 +23,11 @@ public:
     // The display line as it is printed, line breaks included.
     QString zeile(int row) const;
     QStringList zeilen() const;
+
+    // The rows whose shown lines have the most characters, at most n of
+    // them, longest first; equal lengths in row order. The list measures
+    // these for its scroll width instead of every row.
+    QList<int> laengsteZeilen(int n) const;
 
     // The list shows these records until the next rebuild; the table must
     // outlive it.

@@ -10,32 +10,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
-
-namespace {
-
-// Like a list box, the list lets the user pick another row but never
-// leave it without one; otherwise the record buttons would act on a row
-// that no longer shows as selected.
-class Datensatzliste : public QListView
-{
-public:
-    using QListView::QListView;
-
-protected:
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
-                                                         const QEvent *event) const override
-    {
-        const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
-        if (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect))
-            return QItemSelectionModel::NoUpdate;
-        return command;
-    }
-};
-
-} // namespace
 
 frmStart::frmStart(const Services &services, const QString &documentsFolder, FileWriter &writer,
                    QWidget *parent)
@@ -60,10 +36,6 @@ frmStart::frmStart(const Services &services, const QString &documentsFolder, Fil
     lstFragen->setObjectName(QStringLiteral("lstFragen"));
     lstFragen->setGeometry(twips(2160, 1680, 7575, 6300));
     lstFragen->setModel(m_dokument->lstFragen());
-    lstFragen->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstFragen->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstFragen->setUniformItemSizes(true);
-    lstFragen->setTextElideMode(Qt::ElideNone);
     lstFragen->setAccessibleName(QStringLiteral("Datensätze"));
 
     lblAnzahl = new QLabel(client);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datensatzliste.h"
 #include "frmeingabe.h"
 #include "services.h"
 
@@ -10,7 +11,6 @@ class Editordokument;
 class FileWriter;
 class QAction;
 class QLabel;
-class QListView;
 class QPushButton;
 
 
@@ -30,7 +30,7 @@ public:
 
     QPushButton *cmdNeu, *cmdOeffnen, *cmdSpeichern, *cmdSpUnter, *cmdImport, *cmdExport, *cmdDrucken,
         *cmdBeenden, *cmdDatensatzNeu, *cmdDatensatzBearbeiten, *cmdDatensatzLoeschen;
-    QListView *lstFragen;
+    Datensatzliste *lstFragen;
     QLabel *lblAnzahl;
 
     QAction *mnuNeu, *mnuOeffnen, *mnuSpeichern, *mnuSpeichernUnter, *mnuImport, *mnuExport, *mnuDrucken,

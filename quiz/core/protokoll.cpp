@@ -59,7 +59,32 @@ QString protokollText(const mdlVariablen &variablen, const VokabelTabelle &tabel
     return text;
 }
 
+QString kurzesDatum(const QDate &datum, const QLocale &locale)
+{
+    if (locale.language() == QLocale::C)
+        return datum.toString(QStringLiteral("dd.MM.yyyy"));
+    // A year field of exactly two letters becomes four; quoted text stays.
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    QString vierstellig;
+    bool zitat = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('\'')) {
+            zitat = !zitat;
+        } else if (!zitat && c == QLatin1Char('y')) {
+            qsizetype ende = i;
+            while (ende < format.size() && format.at(ende) == QLatin1Char('y'))
+                ++ende;
+            vierstellig += ende - i == 2 ? QStringLiteral("yyyy") : format.mid(i, ende - i);
+            i = ende - 1;
+            continue;
+        }
+        vierstellig += c;
+    }
+    return locale.toString(datum, vierstellig);
+}
+
 QString heutigesDatum()
 {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return kurzesDatum(QDate::currentDate(), QLocale::system());
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QDate;
+class QLocale;
 class VokabelTabelle;
 struct mdlVariablen;
 
@@ -10,5 +12,9 @@ struct mdlVariablen;
 QString protokollText(const mdlVariablen &variablen, const VokabelTabelle &tabelle, const QString &datum,
                       const QString &lblZeit, const QString &lblAufgNr, const QString &lblFehler);
 
-// Today in the user's short date format.
+// A date in the short format of the locale, a two-digit year written with
+// four digits; under the C locale, which nobody chose, the German dd.MM.yyyy.
+QString kurzesDatum(const QDate &datum, const QLocale &locale);
+
+// Today in the system's short date format, as kurzesDatum writes it.
 QString heutigesDatum();

@@ -4,11 +4,14 @@
 
 #include "appsetup.h"
 #include "bilder.h"
+#include "frmname.h"
+#include "frmzeit.h"
 #include "hilfe.h"
 #include "quizapp.h"
 #include "tabelleladen.h"
 #include "zahltext.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -123,4 +126,19 @@ void frmAuswahl::cmdWeiter_Click()
     }
     m_app.services().messages->inform(QStringLiteral("Eine Datei muss aus mindestens zwei Fragen bestehen!"),
                                       QStringLiteral("Fehler"));
+}
+
+bool frmAuswahl::event(QEvent *event)
+{
+    // A click on this screen while a set-up screen stands over it activates
+    // it under some window managers; the keyboard belongs to the set-up screen.
+    if (event->type() == QEvent::WindowActivate) {
+        for (QWidget *oben : {static_cast<QWidget *>(m_app.name()), static_cast<QWidget *>(m_app.zeit())}) {
+            if (oben && oben->isVisible()) {
+                oben->activateWindow();
+                break;
+            }
+        }
+    }
+    return QuizFenster::event(event);
 }

@@ -35,4 +35,7 @@ public:
 
     void cmdDat_Click();
     void cmdWeiter_Click();
+
+protected:
+    bool event(QEvent *event) override;
 };

@@ -16,8 +16,26 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 namespace {
+
+// A key that types a character, as opposed to the cursor and editing keys
+// and the shortcuts, which keep their meaning in a text box.
+bool tipptZeichen(const QKeyEvent *key)
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Delete: // its text is DEL on X11
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    default:
+        return !key->text().isEmpty();
+    }
+}
 
 void linie(QWidget *parent, const QRect &geometry)
 {
@@ -65,6 +83,9 @@ frmZeit::frmZeit(QuizApp &app, QWidget *parent)
     txtMinuten->setObjectName(QStringLiteral("txtMinuten"));
     txtMinuten->setGeometry(372, 104, 60, 28);
     txtMinuten->installEventFilter(this);
+    // A paste brings no other characters in than typing does.
+    txtMinuten->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtMinuten));
     freiLabel->setBuddy(txtMinuten);
     txtMinuten->setAccessibleDescription(QStringLiteral("Minuten (max. 60), nur Ziffern"));
     textLabel(this, QStringLiteral("Minuten (max. 60)"), QRect(440, 106, 116, 22), 9);
@@ -147,12 +168,9 @@ bool frmZeit::eventFilter(QObject *watched, QEvent *event)
     if (watched == txtMinuten && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         const QString text = key->text();
-        // Only digits and backspace are typed; keys without a character
-        // (arrows, Tab, F1) keep their own meaning.
-        const bool durchlassen = key->key() == Qt::Key_Backspace || text.isEmpty() || key->key() == Qt::Key_Tab
-            || key->key() == Qt::Key_Backtab
-            || (text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9'));
-        if (!durchlassen)
+        // Of the typed characters only digits and backspace get in.
+        const bool ziffer = text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
+        if (tipptZeichen(key) && !ziffer && key->key() != Qt::Key_Backspace)
             return true;
     }
     return QuizFenster::eventFilter(watched, event);

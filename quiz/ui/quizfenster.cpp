@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <qdrawutil.h>
 
 QuizFenster::QuizFenster(QuizApp &app, QString hilfeThema, QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -52,9 +53,13 @@ void QuizFenster::hintergrundSetzen(const QString &bild)
 
 void QuizFenster::einrichtungsSchirm()
 {
+    // A dialog without caption and window buttons. Window managers then drop
+    // the border too, so the screen draws its own edge over the selection
+    // screen's like background. QuizApp makes it transient for that screen.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
+    m_rahmen = true;
     setWindowTitle(QString());
     setWindowModality(Qt::WindowModal);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
     festeGroesse(tw(9000), tw(6750));
     hintergrundSetzen(bilder::kHintergrund);
 }
@@ -126,4 +131,6 @@ void QuizFenster::paintEvent(QPaintEvent *event)
     }
     QPainter painter(this);
     painter.drawImage(0, 0, m_bild);
+    if (m_rahmen)
+        qDrawWinPanel(&painter, rect(), palette());
 }

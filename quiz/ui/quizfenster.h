@@ -28,7 +28,7 @@ public:
 protected:
     void festeGroesse(int breitePx, int hoehePx);
     void hintergrundSetzen(const QString &bild);
-    // The name and time screens: untitled, modal, without a close box.
+    // The name and time screens: dialogs without a title bar, modal.
     void einrichtungsSchirm();
 
     // Keys reach the screen before its controls; true consumes the key.
@@ -51,4 +51,5 @@ private:
     QString m_hintergrund;
     QImage m_bild;
     bool m_durchProgramm = false;
+    bool m_rahmen = false;
 };

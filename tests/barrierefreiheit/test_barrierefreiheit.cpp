@@ -84,7 +84,7 @@ struct Quiz
     {
         fakes.random.setFallback(0.0);
         app = std::make_unique<QuizApp>(fakes.services(), [] {});
-        app->setDatumsQuelle([] { return QStringLiteral("13.12.26"); });
+        app->setDatumsQuelle([] { return QStringLiteral("13.12.2026"); });
     }
 
     frmAbfrage *bisZurAbfrage()

@@ -8,11 +8,19 @@
 #include "qtservices.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -131,10 +139,215 @@ private slots:
                  dir.filePath(QStringLiteral("prefix/bin/vokabeln")));
     }
 
-    void nameFilterShowsPattern()
+    void nameFilters_data()
     {
-        QCOMPARE(QtFileDialogService::nameFilter(QStringLiteral("*.wlq|*.wlq")), QStringLiteral("*.wlq (*.wlq)"));
-        QCOMPARE(QtFileDialogService::nameFilter(QStringLiteral("*.txt (Text)|*.txt")), QStringLiteral("*.txt (Text) (*.txt)"));
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("qt");
+        QTest::newRow("one pair") << "*.wlq|*.wlq" << QStringList{"*.wlq (*.wlq)"};
+        QTest::newRow("description with brackets") << "*.txt (Text)|*.txt" << QStringList{"*.txt (Text) (*.txt)"};
+        QTest::newRow("two pairs") << "*.vok|*.vok|*.csv|*.csv" << QStringList{"*.vok (*.vok)", "*.csv (*.csv)"};
+        QTest::newRow("patterns split by semicolons") << "Listen|*.csv;*.tsv" << QStringList{"Listen (*.csv *.tsv)"};
+        QTest::newRow("pattern alone") << "*.wlq" << QStringList{"*.wlq (*.wlq)"};
+        QTest::newRow("empty description") << "|*.wlq" << QStringList{"*.wlq (*.wlq)"};
+        QTest::newRow("trailing bar") << "*.wlq|*.wlq|" << QStringList{"*.wlq (*.wlq)"};
+        QTest::newRow("no filter") << "" << QStringList{};
+    }
+
+    void nameFilters()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, qt);
+        QCOMPARE(QtFileDialogService::nameFilters(filter), qt);
+    }
+
+    // The real dialog: the file-type box shows the description alone, and the
+    // list offers the files of the first pattern.
+    void fileTypeBox_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("types");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("exercise files") << "*.wlq|*.wlq" << QStringList{"*.wlq"} << QStringList{"a.wlq"};
+        QTest::newRow("import") << "*.vok|*.vok" << QStringList{"*.vok"} << QStringList{"c.vok"};
+        QTest::newRow("export") << "*.txt|*.txt" << QStringList{"*.txt"} << QStringList{"b.txt", "d.txt"};
+        QTest::newRow("protocol") << "*.txt (Text)|*.txt" << QStringList{"*.txt (Text)"} << QStringList{"b.txt", "d.txt"};
+        QTest::newRow("two pairs") << "*.vok|*.vok|*.csv|*.csv" << QStringList{"*.vok", "*.csv"} << QStringList{"c.vok"};
+        QTest::newRow("two patterns") << "Übungen|*.wlq;*.vok" << QStringList{"Übungen"} << QStringList{"a.wlq", "c.vok"};
+    }
+
+    void fileTypeBox()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, types);
+        QFETCH(QStringList, files);
+        QTemporaryDir dir;
+        for (const char *name : {"a.wlq", "b.txt", "c.vok", "d.txt", "e.csv"}) {
+            QFile file(dir.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QStringList shownTypes, shownFiles;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            auto *list = dialog->findChild<QListView *>(QStringLiteral("listView"));
+            // The folder is read in the background.
+            (void)QTest::qWaitFor([&] { return list && list->model()->rowCount(list->rootIndex()) >= files.size(); }, 3000);
+            QTest::qWait(50);
+            for (int i = 0; combo && i < combo->count(); ++i)
+                shownTypes << combo->itemText(i);
+            for (int r = 0; list && r < list->model()->rowCount(list->rootIndex()); ++r)
+                shownFiles << list->model()->index(r, 0, list->rootIndex()).data().toString();
+            dialog->reject();
+        });
+        QtFileDialogService service;
+        FileDialogOptions options;
+        options.filter = filter;
+        options.folder = dir.path();
+        options.title = QStringLiteral("wlq-Datei öffnen");
+        QVERIFY(!service.chooseFile(options));
+        QCOMPARE(shownTypes, types);
+        shownFiles.sort();
+        QCOMPARE(shownFiles, files);
+    }
+
+    // Nothing to choose about pages; printing to a PDF file stays.
+    void printerDialogOffersNoPages()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("liste.pdf"));
+        QStringList shown;
+        bool toFile = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            // Open the options part, as the user would.
+            for (QPushButton *b : dialog->findChildren<QPushButton *>())
+                if (b->text().contains(QLatin1String(">>")))
+                    b->click();
+            for (const char *name : {"gbPrintRange", "printAll", "printRange", "from", "to", "pagesRadioButton",
+                                     "printSelection", "printCurrentPage", "pageSetCombo"}) {
+                auto *w = dialog->findChild<QWidget *>(QLatin1String(name));
+                if (w && w->isVisibleTo(dialog))
+                    shown << QLatin1String(name);
+            }
+            // The PDF file is the last printer offered.
+            auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+            auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+            if (printers && fileName) {
+                printers->setCurrentIndex(printers->count() - 1);
+                toFile = fileName->isVisibleTo(dialog) && fileName->isEnabled();
+                fileName->setText(pdf);
+            }
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            if (toFile && buttons)
+                buttons->button(QDialogButtonBox::Ok)->click();
+            else
+                dialog->reject();
+        });
+        QtFileDialogService service;
+        std::unique_ptr<PageSurface> surface = service.choosePrinter();
+        QCOMPARE(shown, QStringList());
+        QVERIFY(toFile);
+        QVERIFY(surface);
+        Drucker printer(*surface);
+        printer.setFontName(QStringLiteral("Arial"));
+        printer.setFontSize(11);
+        printer.print(QStringLiteral("Liste"), true);
+        QVERIFY(printer.endDoc());
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("%PDF"));
+    }
+
+    // The colours are drawn flat: the face of a rendered control holds the
+    // colour itself, not a gradient near it.
+    void flatColours_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("command button") << "button" << kButtonFarbe;
+        QTest::newRow("option button in toggle look") << "toggle" << kOptionFarbe;
+        QTest::newRow("information frame") << "groupbox" << kInfoFarbe;
+        QTest::newRow("frame of option buttons") << "frame" << kOptionFarbe;
+        QTest::newRow("option button") << "radio" << kOptionFarbe;
+    }
+
+    void flatColours()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QColor, colour);
+        QWidget window;
+        QWidget *widget = nullptr;
+        if (kind == QLatin1String("button")) {
+            widget = new QPushButton(QStringLiteral("Weiter"), &window);
+        } else if (kind == QLatin1String("toggle")) {
+            auto *toggle = new QPushButton(QStringLiteral("7"), &window);
+            toggle->setCheckable(true);
+            widget = toggle;
+        } else if (kind == QLatin1String("groupbox")) {
+            widget = new QGroupBox(QStringLiteral("Informationen"), &window);
+        } else if (kind == QLatin1String("frame")) {
+            auto *frame = new QFrame(&window);
+            frame->setFrameShape(QFrame::Box);
+            widget = frame;
+        } else {
+            widget = new QRadioButton(QStringLiteral("5 min"), &window);
+        }
+        widget->setGeometry(10, 10, 160, 60);
+        setBackColour(widget, colour);
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage image = widget->grab().toImage();
+        // Inside the edges and the focus rectangle, away from the caption.
+        for (const QPoint &at : {QPoint(148, 30), QPoint(30, 48), QPoint(130, 12), QPoint(130, 48)})
+            QCOMPARE(image.pixelColor(at), colour);
+        QCOMPARE(widget->palette().color(QPalette::Button), colour);
+    }
+
+    // Pressed, checked and focused buttons look different from resting ones.
+    void buttonStatesStayVisible_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("pressed") << "pressed";
+        QTest::newRow("checked") << "checked";
+        QTest::newRow("focused") << "focused";
+    }
+
+    void buttonStatesStayVisible()
+    {
+        QFETCH(QString, state);
+        QWidget window;
+        auto *resting = new QPushButton(QStringLiteral("1"), &window);
+        auto *changed = new QPushButton(QStringLiteral("1"), &window);
+        resting->setGeometry(10, 10, 60, 40);
+        changed->setGeometry(80, 10, 60, 40);
+        for (QPushButton *b : {resting, changed}) {
+            b->setCheckable(state == QLatin1String("checked"));
+            setBackColour(b, kOptionFarbe);
+        }
+        window.resize(150, 60);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (state == QLatin1String("pressed"))
+            changed->setDown(true);
+        else if (state == QLatin1String("checked"))
+            changed->setChecked(true);
+        else
+            changed->setFocus(Qt::TabFocusReason);
+        QVERIFY(changed->hasFocus() == (state == QLatin1String("focused")));
+        const QImage before = resting->grab().toImage();
+        const QImage after = changed->grab().toImage();
+        QVERIFY(before != after);
+        // The edge changes; a focused button keeps its face colour.
+        if (state == QLatin1String("focused"))
+            QCOMPARE(after.pixelColor(10, 30), kOptionFarbe);
+        else
+            QVERIFY(after.pixelColor(0, 0) != before.pixelColor(0, 0));
     }
 
     void randomStaysInRange()

@@ -1,5 +1,6 @@
 #include "datensatztabelle.h"
 #include "eingaberegeln.h"
+#include "fragenliste.h"
 #include "textaustausch.h"
 #include "uebungsdatei.h"
 #include "uebungsdateiladen.h"
@@ -28,6 +29,36 @@ private slots:
         QFETCH(Datensatz, record);
         QFETCH(QString, line);
         QCOMPARE(::anzeigeZeile(record), line);
+    }
+
+    // The rows the list measures for its scroll width.
+    void laengsteZeilen_data()
+    {
+        QTest::addColumn<QVector<Datensatz>>("records");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QList<int>>("rows");
+        auto satz = [](int laenge) { return Datensatz{QString(laenge, QLatin1Char('x')), "", "", "", "", ""}; };
+        QTest::newRow("longest first") << QVector<Datensatz>{satz(5), satz(20), satz(10)} << 2 << QList<int>{1, 2};
+        QTest::newRow("equal lengths in row order") << QVector<Datensatz>{satz(10), satz(10), satz(10)} << 2
+                                                    << QList<int>{0, 1};
+        QTest::newRow("ties at the cut") << QVector<Datensatz>{satz(10), satz(20), satz(10), satz(10)} << 3
+                                         << QList<int>{1, 0, 2};
+        QTest::newRow("fewer rows than asked") << QVector<Datensatz>{satz(3), satz(7)} << 5 << QList<int>{1, 0};
+        QTest::newRow("empty table") << QVector<Datensatz>{} << 3 << QList<int>{};
+        QTest::newRow("none asked") << QVector<Datensatz>{satz(3)} << 0 << QList<int>{};
+        // 12 characters against 21: the further forms count with their " / ".
+        QTest::newRow("further forms with separators")
+            << QVector<Datensatz>{{"abcdefgh", "", "", "x", "", ""}, {"a", "b", "c", "x", "y", "z"}} << 1
+            << QList<int>{1};
+    }
+    void laengsteZeilen()
+    {
+        QFETCH(QVector<Datensatz>, records);
+        QFETCH(int, n);
+        QFETCH(QList<int>, rows);
+        Fragenliste liste;
+        liste.neuAufbauen(records);
+        QCOMPARE(liste.laengsteZeilen(n), rows);
     }
 
     void anzahl_data()

@@ -3,6 +3,7 @@
 #include "frmeingabe.h"
 #include "frmstart.h"
 #include "qprintersurface.h"
+#include "uebungsdatei.h"
 
 #include <QAction>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,6 +106,16 @@ private slots:
             while (next->focusPolicy() == Qt::NoFocus || order.at(i)->isAncestorOf(next))
                 next = next->nextInFocusChain();
             QCOMPARE(next, order.at(i + 1));
+        }
+    }
+
+    // The command buttons are drawn flat in the button colour.
+    void knopfFarbe()
+    {
+        frmStart &w = start();
+        for (QPushButton *b : {w.cmdNeu, w.cmdDatensatzBearbeiten}) {
+            const QImage bild = b->grab().toImage();
+            QCOMPARE(bild.pixelColor(bild.width() - 6, bild.height() - 6), QColor(216, 194, 147));
         }
     }
 
@@ -297,6 +309,81 @@ private slots:
         QCOMPARE(rows.constFirst().row(), 1);
         QCOMPARE(w.dokument().auswahl(), 1);
         QVERIFY(w.cmdDatensatzLoeschen->isEnabled());
+    }
+
+    // The list scrolls across to its widest line, wherever that stands; its
+    // rows stay one height.
+    void langeZeileScrollt_data()
+    {
+        QTest::addColumn<int>("langeZeile");
+        QTest::newRow("long line in the middle") << 5;
+        QTest::newRow("long line last") << 9;
+        QTest::newRow("long line first") << 0;
+        QTest::newRow("no long line") << -1;
+    }
+    void langeZeileScrollt()
+    {
+        QFETCH(int, langeZeile);
+        frmStart &w = start();
+        QVector<Datensatz> records;
+        for (int i = 0; i < 10; ++i)
+            records.append({QStringLiteral("Wort %1").arg(i), "", "", "word", "", ""});
+        const QString lang = QStringLiteral("ein sehr langer Begriff, der nicht in die Zeile passt, wie breit sie auch ist");
+        if (langeZeile >= 0)
+            records[langeZeile] = {lang, "", "", lang, "", ""};
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("lang.wlq"));
+        QVERIFY(DateiSchreiben(path, records));
+        m_fakes->files.choose(path);
+        klicke(w.cmdOeffnen);
+        Datensatzliste *list = w.lstFragen;
+        QVERIFY(list->uniformItemSizes());
+        QTest::qWait(0);
+        const QModelIndex index = list->model()->index(std::max(langeZeile, 0), 0);
+        const int breite = list->fontMetrics().horizontalAdvance(index.data().toString());
+        QScrollBar *bar = list->horizontalScrollBar();
+        if (langeZeile < 0) {
+            QCOMPARE(bar->maximum(), 0);
+            return;
+        }
+        QVERIFY(breite > list->viewport()->width());
+        QVERIFY2(bar->maximum() >= breite - list->viewport()->width(), qPrintable(QString::number(bar->maximum())));
+        // Scrolled to the end, the line ends within the view.
+        bar->setValue(bar->maximum());
+        const QRect rect = list->visualRect(index);
+        QVERIFY(rect.width() >= breite);
+        QVERIFY(rect.left() + breite <= list->viewport()->width());
+        QCOMPARE(list->visualRect(list->model()->index(1, 0)).height(), rect.height());
+    }
+
+    // Tab into the list, then the first arrow key selects the first row.
+    void tabUndPfeil_data()
+    {
+        QTest::addColumn<QList<int>>("tasten");
+        QTest::addColumn<int>("zeile");
+        QTest::newRow("down") << QList<int>{Qt::Key_Down} << 0;
+        QTest::newRow("up") << QList<int>{Qt::Key_Up} << 0;
+        QTest::newRow("down twice") << QList<int>{Qt::Key_Down, Qt::Key_Down} << 1;
+        QTest::newRow("end") << QList<int>{Qt::Key_End} << 2;
+    }
+    void tabUndPfeil()
+    {
+        QFETCH(QList<int>, tasten);
+        QFETCH(int, zeile);
+        frmStart &w = start();
+        for (int i = 0; i < 3; ++i)
+            w.dokument().datensatzSpeichern({QStringLiteral("w%1").arg(i), "", "", "t", "", ""});
+        w.cmdDatensatzNeu->setFocus();
+        QTest::keyClick(w.cmdDatensatzNeu, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.lstFragen);
+        QVERIFY(w.lstFragen->selectionModel()->selectedRows().isEmpty());
+        for (int taste : tasten)
+            QTest::keyClick(w.lstFragen, Qt::Key(taste));
+        const QModelIndexList rows = w.lstFragen->selectionModel()->selectedRows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.constFirst().row(), zeile);
+        QCOMPARE(w.dokument().auswahl(), zeile);
+        QVERIFY(w.cmdDatensatzBearbeiten->isEnabled());
     }
 
     void bearbeitenUeberDerGrenze()

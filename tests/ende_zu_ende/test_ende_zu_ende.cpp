@@ -97,7 +97,7 @@ private slots:
         FakeTimerFactory timers;
         random.setFallback(0.0);
         QuizApp app({&fragen, &files, &random, &help, &timers}, [] {});
-        app.setDatumsQuelle([] { return QStringLiteral("13.12.26"); });
+        app.setDatumsQuelle([] { return QStringLiteral("13.12.2026"); });
         app.frmAuswahlZeigen();
         files.choose(datei);
         klicke(app.auswahl()->cmdDat);

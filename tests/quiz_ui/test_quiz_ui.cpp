@@ -14,6 +14,8 @@
 #include "uebungsdatei.h"
 #include "quizharness.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -25,6 +27,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 #include <unistd.h>
@@ -38,12 +41,18 @@ private slots:
     void auswahlPrueftDieDatei();
     void nameUndKlasse();
     void uebungszeit();
+    void minutenTasten_data();
+    void minutenTasten();
     void tastaturUndRuecktaste();
     void langeZeilen_data();
     void langeZeilen();
     void hilfeAufJedemSchirm();
     void hilfeNebenModalemSchirm_data();
     void hilfeNebenModalemSchirm();
+    void farbenFlach_data();
+    void farbenFlach();
+    void einrichtungsSchirmAlsDialog_data();
+    void einrichtungsSchirmAlsDialog();
     void abbruch();
     void schliessenFragtNachDemEnde_data();
     void schliessenFragtNachDemEnde();
@@ -142,7 +151,7 @@ void TestQuizUi::einGanzerLauf()
     QVERIFY(auswertung && auswertung->isVisible());
     QCOMPARE(auswertung->windowTitle(), QStringLiteral("KALDO-Merkprobe"));
     const QString protokoll = QStringLiteral(
-        "Anna 7 b\r\n\r\nDatum: 13.12.26\r\nÜbungszeit: 00:02\r\n\r\nVokabelanzahl: 2\r\nAbfragen: 3\r\n\r\n"
+        "Anna 7 b\r\n\r\nDatum: 13.12.2026\r\nÜbungszeit: 00:02\r\n\r\nVokabelanzahl: 2\r\nAbfragen: 3\r\n\r\n"
         "Fehler: 2\r\n\r\nNicht übersetzte Vokabeln\r\n1 x die Katze - the cat\r\n\r\n"
         "Vokabeln mit Tippfehlern\r\n1 x der Hund - the dog\r\n");
     QCOMPARE(auswertung->protokoll(), protokoll);
@@ -307,6 +316,58 @@ void TestQuizUi::uebungszeit()
     QVERIFY(q.app->name()->isVisible());
 }
 
+void TestQuizUi::minutenTasten_data()
+{
+    QTest::addColumn<QString>("vorher");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<QString>("zeichen"); // the text the key carries on X11
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("zwischenablage");
+    QTest::addColumn<QString>("nachher");
+    QTest::addColumn<int>("cursorNachher");
+    const int ohne = Qt::NoModifier;
+    QTest::newRow("digit") << "1" << 1 << int(Qt::Key_2) << "2" << ohne << "" << "12" << 2;
+    QTest::newRow("digit before another") << "1" << 0 << int(Qt::Key_3) << "3" << ohne << "" << "31" << 1;
+    QTest::newRow("keypad digit") << "1" << 1 << int(Qt::Key_4) << "4" << int(Qt::KeypadModifier) << "" << "14" << 2;
+    QTest::newRow("letter") << "1" << 1 << int(Qt::Key_A) << "a" << ohne << "" << "1" << 1;
+    QTest::newRow("blank") << "1" << 1 << int(Qt::Key_Space) << " " << ohne << "" << "1" << 1;
+    QTest::newRow("minus") << "1" << 1 << int(Qt::Key_Minus) << "-" << ohne << "" << "1" << 1;
+    QTest::newRow("return") << "1" << 1 << int(Qt::Key_Return) << "\r" << ohne << "" << "1" << 1;
+    QTest::newRow("backspace") << "12" << 2 << int(Qt::Key_Backspace) << "\b" << ohne << "" << "1" << 1;
+    QTest::newRow("delete") << "12" << 0 << int(Qt::Key_Delete) << "\x7f" << ohne << "" << "2" << 0;
+    QTest::newRow("left") << "12" << 2 << int(Qt::Key_Left) << "" << ohne << "" << "12" << 1;
+    QTest::newRow("right") << "12" << 0 << int(Qt::Key_Right) << "" << ohne << "" << "12" << 1;
+    QTest::newRow("home") << "12" << 2 << int(Qt::Key_Home) << "" << ohne << "" << "12" << 0;
+    QTest::newRow("end") << "12" << 0 << int(Qt::Key_End) << "" << ohne << "" << "12" << 2;
+    QTest::newRow("paste of digits") << "1" << 1 << int(Qt::Key_V) << "\x16" << int(Qt::ControlModifier) << "4" << "14" << 2;
+    QTest::newRow("paste of a letter") << "1" << 1 << int(Qt::Key_V) << "\x16" << int(Qt::ControlModifier) << "4a" << "1" << 1;
+}
+
+// Only keys that type a character are filtered; editing and cursor keys
+// work as in every text box.
+void TestQuizUi::minutenTasten()
+{
+    QFETCH(QString, vorher);
+    QFETCH(int, cursor);
+    QFETCH(int, taste);
+    QFETCH(QString, zeichen);
+    QFETCH(int, modifiers);
+    QFETCH(QString, zwischenablage);
+    QFETCH(QString, nachher);
+    QFETCH(int, cursorNachher);
+    Quiz q;
+    q.app->frmZeitZeigen();
+    QLineEdit *box = q.app->zeit()->txtMinuten;
+    box->setText(vorher);
+    box->setCursorPosition(cursor);
+    if (!zwischenablage.isEmpty())
+        QGuiApplication::clipboard()->setText(zwischenablage);
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key(taste), zeichen, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(box->text(), nachher);
+    QCOMPARE(box->cursorPosition(), cursorNachher);
+}
+
 void TestQuizUi::tastaturUndRuecktaste()
 {
     Quiz q;
@@ -445,6 +506,100 @@ void TestQuizUi::hilfeNebenModalemSchirm()
     hilfe.showPage(q.dir.filePath(kHilfeProgrammablauf));
     QVERIFY(sperren.gesperrt.contains(q.auswahl()));
     QVERIFY(!sperren.gesperrt.contains(&hilfe));
+}
+
+void TestQuizUi::farbenFlach_data()
+{
+    QTest::addColumn<QString>("schirm");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("farbe");
+    const QColor knopf(216, 194, 147), option(251, 233, 159), info(241, 241, 215);
+    QTest::newRow("selection, open button") << "auswahl" << "cmdDat" << knopf;
+    QTest::newRow("selection, information frame") << "auswahl" << "fraInfos" << info;
+    QTest::newRow("name, disabled Weiter") << "name" << "cmdWeiter" << knopf;
+    QTest::newRow("name, grade 1") << "name" << "klassenstufe_0" << option;
+    QTest::newRow("name, class frame") << "name" << "fraKlasse" << option;
+    QTest::newRow("time, Weiter") << "zeit" << "cmdweiter" << knopf;
+    QTest::newRow("time, no time limit") << "zeit" << "optZeit_9" << option;
+}
+
+// The rendered pixels of the screens' buttons and frames hold the colours.
+void TestQuizUi::farbenFlach()
+{
+    QFETCH(QString, schirm);
+    QFETCH(QString, control);
+    QFETCH(QColor, farbe);
+    Quiz q;
+    QWidget *fenster = q.app->frmAuswahlZeigen();
+    if (schirm == QLatin1String("name")) {
+        q.app->frmNameZeigen();
+        fenster = q.app->name();
+    } else if (schirm == QLatin1String("zeit")) {
+        q.app->frmZeitZeigen();
+        fenster = q.app->zeit();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(fenster));
+    auto *widget = fenster->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    const QImage bild = widget->grab().toImage();
+    // Near the bottom right corner, inside the edge, where no caption is.
+    QCOMPARE(bild.pixelColor(bild.width() - 6, bild.height() - 6), farbe);
+}
+
+void TestQuizUi::einrichtungsSchirmAlsDialog_data()
+{
+    QTest::addColumn<bool>("zeitSchirm");
+    QTest::newRow("Name") << false;
+    QTest::newRow("Zeit") << true;
+}
+
+// The name and time screens are dialogs of the selection screen, so a window
+// manager keeps them above it; they have no title bar. Loaded once, they
+// follow the fresh selection screen of the next run.
+void TestQuizUi::einrichtungsSchirmAlsDialog()
+{
+    QFETCH(bool, zeitSchirm);
+    Quiz q;
+    auto zeigen = [&]() -> QWidget * {
+        q.oeffnen(q.datei);
+        QTest::mouseClick(q.auswahl()->cmdWeiter, Qt::LeftButton);
+        if (!zeitSchirm)
+            return q.app->name();
+        q.app->name()->txtName->setText(QStringLiteral("Ben"));
+        QTest::mouseClick(q.app->name()->cmdWeiter, Qt::LeftButton);
+        return q.app->zeit();
+    };
+    q.app->frmAuswahlZeigen();
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        QWidget *schirm = zeigen();
+        QVERIFY(schirm && schirm->isVisible());
+        QCOMPARE(schirm->windowType(), Qt::Dialog);
+        QCOMPARE(schirm->windowModality(), Qt::WindowModal);
+        QVERIFY(schirm->windowHandle());
+        QCOMPARE(schirm->windowHandle()->transientParent(), q.auswahl()->windowHandle());
+        const Qt::WindowFlags flags = schirm->windowHandle()->flags();
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        for (Qt::WindowType ohne : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
+                                    Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+            QVERIFY2(!flags.testFlag(ohne), qPrintable(QString::number(ohne, 16)));
+        // Activated by a click, the screen beneath hands the keyboard back.
+        q.auswahl()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), schirm);
+        // Back to a fresh selection screen through a run aborted at once.
+        if (zeitSchirm) {
+            QTest::mouseClick(q.app->zeit()->cmdweiter, Qt::LeftButton);
+        } else {
+            q.app->name()->txtName->setText(QStringLiteral("Ben"));
+            QTest::mouseClick(q.app->name()->cmdWeiter, Qt::LeftButton);
+            QTest::mouseClick(q.app->zeit()->cmdweiter, Qt::LeftButton);
+        }
+        verarbeiten();
+        QVERIFY(q.abfrage());
+        q.fakes.messages.answer(true);
+        QTest::mouseClick(q.abfrage()->cmdabbruch, Qt::LeftButton);
+        verarbeiten();
+        QVERIFY(q.auswahl());
+    }
 }
 
 void TestQuizUi::abbruch()

@@ -16,14 +16,17 @@
 #include "frmstart.h"
 #include "frmzeit.h"
 #include "helpwindow.h"
+#include "protokoll.h"
 #include "hilfe.h"
 #include "qtservices.h"
 #include "quizapp.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -90,7 +93,8 @@ void quiz(Aufnahme &aufnahme)
     FakeServices fakes;
     fakes.random.setFallback(0.0);
     QuizApp app(fakes.services(), [] {});
-    app.setDatumsQuelle([] { return QStringLiteral("13.12.2026"); });
+    // The date as a German desktop shows it, on the day the pictures were taken.
+    app.setDatumsQuelle([] { return kurzesDatum(QDate(2026, 12, 13), QLocale(QLocale::German, QLocale::Germany)); });
     app.setVokabelOrdner(kDaten + QStringLiteral("/vokabeln"));
 
     {

@@ -1,0 +1,85 @@
+#include "datensatzliste.h"
+
+#include "fragenliste.h"
+
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+// Every row gets the width of the widest line: with uniform item sizes the
+// view measures one row (the last) for all, and its width is the scroll width.
+class Zeilenbreite : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    int textBreite = 0;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        // The row's own text gives way to the widest; the margins stay.
+        const int eigene = option.fontMetrics.horizontalAdvance(index.data().toString());
+        size.setWidth(std::max(size.width(), size.width() - eigene + textBreite));
+        return size;
+    }
+};
+
+Datensatzliste::Datensatzliste(QWidget *parent)
+    : QListView(parent)
+    , m_zeilen(new Zeilenbreite(this))
+{
+    setItemDelegate(m_zeilen);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One height for all rows keeps a list of 32767 quick.
+    setUniformItemSizes(true);
+    setTextElideMode(Qt::ElideNone);
+}
+
+void Datensatzliste::setModel(QAbstractItemModel *model)
+{
+    QListView::setModel(model);
+    // The view clears its item size on the reset before this runs.
+    if (auto *liste = qobject_cast<Fragenliste *>(model))
+        connect(liste, &QAbstractItemModel::modelReset, this, [this, liste] { breiteMessen(*liste); });
+}
+
+void Datensatzliste::breiteMessen(const Fragenliste &liste)
+{
+    // The lines with the most characters; measuring all would cost more than
+    // the rebuild itself.
+    const QFontMetrics metrics(font());
+    int breite = 0;
+    for (int row : liste.laengsteZeilen(kGemesseneZeilen))
+        breite = std::max(breite, metrics.horizontalAdvance(liste.data(liste.index(row)).toString()));
+    m_zeilen->textBreite = breite;
+}
+
+// Like a list box, the list lets the user pick another row but never leave it
+// without one; otherwise the record buttons would act on a row that no longer
+// shows as selected.
+QItemSelectionModel::SelectionFlags Datensatzliste::selectionCommand(const QModelIndex &index,
+                                                                     const QEvent *event) const
+{
+    const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+    if (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect))
+        return QItemSelectionModel::NoUpdate;
+    return command;
+}
+
+void Datensatzliste::keyPressEvent(QKeyEvent *event)
+{
+    // Tab into the list puts the cursor on the first row without selecting
+    // it; the first move selects that row instead of passing over it.
+    const QModelIndex current = currentIndex();
+    const bool pfeil = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+    if (pfeil && current.isValid() && !selectionModel()->hasSelection()
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
