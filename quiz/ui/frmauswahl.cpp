@@ -9,10 +9,12 @@
 #include "tabelleladen.h"
 #include "zahltext.h"
 
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 
 const QString frmAuswahl::kTextStart = QStringLiteral(
     "Hallo, Klicke auf den Button [Übungsdatei öffnen], um die Vokabeln in den Speicher zu laden. Im "
@@ -88,6 +90,7 @@ frmAuswahl::frmAuswahl(QuizApp &app, QWidget *parent)
 
     connect(cmdDat, &QPushButton::clicked, this, &frmAuswahl::cmdDat_Click);
     connect(cmdWeiter, &QPushButton::clicked, this, &frmAuswahl::cmdWeiter_Click);
+    setAcceptDrops(true);
     zentrieren(*this);
 }
 
@@ -101,11 +104,15 @@ void frmAuswahl::cmdDat_Click()
     const std::optional<FileChoice> choice = m_app.services().files->chooseFile(options);
     if (!choice)
         return;
+    dateiOeffnen(*choice);
+}
 
+void frmAuswahl::dateiOeffnen(const FileChoice &choice)
+{
     lblAnzahl->setText(QStringLiteral("0"));
-    lblDatei->setText(choice->title);
+    lblDatei->setText(choice.title);
     mdlVariablen &var = m_app.variablen();
-    if (!tabelleLaden(choice->path, m_app.tabelle(), var)) {
+    if (!tabelleLaden(choice.path, m_app.tabelle(), var)) {
         m_app.services().messages->inform(QStringLiteral("Diese Datei kann leider nicht geöffnet werden."),
                                           QStringLiteral("Fehler"));
         return;
@@ -123,4 +130,21 @@ void frmAuswahl::cmdWeiter_Click()
     }
     m_app.services().messages->inform(QStringLiteral("Eine Datei muss aus mindestens zwei Fragen bestehen!"),
                                       QStringLiteral("Fehler"));
+}
+
+void frmAuswahl::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!abgelegteDatei(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void frmAuswahl::dropEvent(QDropEvent *event)
+{
+    const QString path = abgelegteDatei(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The message of a file that cannot be read must not run inside the
+    // drop, which the dragging program is still waiting on.
+    QTimer::singleShot(0, this, [this, path] { dateiOeffnen(fileChoiceFor(path)); });
 }
