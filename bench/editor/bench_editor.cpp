@@ -1,17 +1,20 @@
 #include "benchutil.h"
 #include "datensatzliste.h"
+#include "csvaustausch.h"
 #include "editordokument.h"
 #include "filewriter.h"
 #include "printer.h"
 #include "uebungsdatei.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
 
-// Open of a full exercise file and one record saved into a full table, each
-// with the visible list rebuilt, against the time to read the file's bytes.
+// Open of a full exercise file, import of the same records from a spreadsheet
+// file, and one record saved into a full table, each with the visible list
+// rebuilt, against the time to read the exercise file's bytes.
 
 namespace {
 
@@ -68,6 +71,23 @@ int main(int argc, char *argv[])
     if (doc.tabelle().count() != 32767)
         return 1;
     report("editor_open_32767", open, floor);
+
+    // The same records as a spreadsheet file, measured against the same floor.
+    const QString csv = dir.filePath(QStringLiteral("voll.csv"));
+    {
+        QFile file(csv);
+        if (!file.open(QIODevice::WriteOnly) || file.write(csvExportieren(records)) < 0)
+            return 1;
+    }
+    files.path = csv;
+    const double csvImport = bestMs([&] {
+        doc.cmdImport_Click();
+        QCoreApplication::processEvents();
+    });
+    if (doc.tabelle().count() != 32767)
+        return 1;
+    report("editor_csv_import_32767", csvImport, floor);
+    files.path = path;
 
     // Parts of the open, for finding where the time goes.
     report("editor_part_read_decode", bestMs([&] { (void)DateiLesen(path, [](int, const QString &) { return true; }); }), floor);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
 
 #include <functional>
@@ -41,6 +42,14 @@ struct FileChoice
     QString path;  // full path
     QString title; // file name without its folder
 };
+
+// A file named outside a dialog (on the command line, by a drop), as the
+// dialog would have given it.
+inline FileChoice fileChoiceFor(const QString &path)
+{
+    const QFileInfo info(path);
+    return {info.absoluteFilePath(), info.fileName()};
+}
 
 class FileDialogService
 {

@@ -7,12 +7,14 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <QUrl>
 #include <QWidget>
 
 void setUpApplication(QApplication &app)
@@ -103,4 +105,29 @@ void zentrieren(QWidget &window)
 {
     if (const QScreen *screen = window.screen())
         window.move(screen->availableGeometry().center() - window.frameGeometry().center() + window.pos());
+}
+
+QString startDatei(const QStringList &arguments)
+{
+    bool nurDateien = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (!nurDateien && argument == QLatin1String("--")) {
+            nurDateien = true;
+            continue;
+        }
+        if (nurDateien || !argument.startsWith(QLatin1Char('-')))
+            return argument;
+    }
+    return {};
+}
+
+QString abgelegteDatei(const QMimeData *data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return {};
+    return urls.constFirst().toLocalFile();
 }

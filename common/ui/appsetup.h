@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 class QApplication;
+class QMimeData;
 class QWidget;
 
 // The colours the screens share.
@@ -30,3 +32,10 @@ void setBackColour(QWidget *widget, const QColor &colour);
 
 // Centres a window, frame included once it is shown, on its screen.
 void zentrieren(QWidget &window);
+
+// The file given to the program on its command line (a desktop passes one
+// for %f), or empty. Options are no file names, unless after "--".
+QString startDatei(const QStringList &arguments);
+
+// The one local file a drag carries, or empty when it carries none or several.
+QString abgelegteDatei(const QMimeData *data);

@@ -1,9 +1,9 @@
 #include "editordokument.h"
 
+#include "austausch.h"
 #include "filewriter.h"
 #include "listendruck.h"
 #include "printer.h"
-#include "textaustausch.h"
 #include "uebungsdatei.h"
 #include "uebungsdateiladen.h"
 
@@ -21,6 +21,8 @@ const QString kNichtExportiert = QStringLiteral("Die Datei kann leider nicht exp
 const QString kNichtGeoeffnet = QStringLiteral("Diese Datei kann leider nicht geöffnet werden.");
 const QString kNichtImportiert = QStringLiteral("Diese Datei kann leider nicht importiert werden.");
 const QString kFilterWlq = QStringLiteral("*.wlq|*.wlq");
+const QString kFilterImport = QStringLiteral("*.vok|*.vok|*.csv|*.csv|*.tsv|*.tsv|*.kvtml|*.kvtml");
+const QString kFilterExport = QStringLiteral("*.txt|*.txt|*.csv|*.csv|*.kvtml|*.kvtml");
 
 FileDialogOptions dialog(FileDialogOptions::Mode mode, const QString &filter, const QString &title)
 {
@@ -140,7 +142,12 @@ void Editordokument::subOeffnen()
         = dateiWaehlen(dialog(FileDialogOptions::Mode::Open, kFilterWlq, QStringLiteral("wlq-Datei öffnen")));
     if (!choice)
         return;
-    std::optional<QVector<Datensatz>> records = dateiLaden(choice->path);
+    dateiOeffnen(*choice);
+}
+
+void Editordokument::dateiOeffnen(const FileChoice &choice)
+{
+    std::optional<QVector<Datensatz>> records = dateiLaden(choice.path);
     if (!records) {
         // Nothing half-read may later be saved over the real file.
         m_tabelle.clear();
@@ -151,8 +158,8 @@ void Editordokument::subOeffnen()
         m_services.messages->inform(kNichtGeoeffnet, kFehler);
         return;
     }
-    m_strDateiPfad = choice->path;
-    m_strDateiTitel = choice->title;
+    m_strDateiPfad = choice.path;
+    m_strDateiTitel = choice.title;
     setFensterTitel(kTitel + QStringLiteral(" - ") + m_strDateiTitel);
     m_tabelle.setRecords(std::move(*records));
     m_cmdExport = true;
@@ -222,7 +229,24 @@ bool Editordokument::subBeenden()
     return aenderungenSichern();
 }
 
+void Editordokument::dateiUebernehmen(const QString &path)
+{
+    if (istImportdatei(path)) {
+        importBefehl(path);
+        return;
+    }
+    if (!aenderungenSichern())
+        return;
+    dateiOeffnen(fileChoiceFor(path));
+}
+
 void Editordokument::cmdImport_Click()
+{
+    importBefehl(QString());
+}
+
+// The import command; a path handed in takes the place of the dialog.
+void Editordokument::importBefehl(const QString &path)
 {
     if (!aenderungenSichern())
         return;
@@ -232,38 +256,50 @@ void Editordokument::cmdImport_Click()
     m_lstFragen.neuAufbauen(m_tabelle.records());
     setFensterTitel(kTitel + QStringLiteral(" - Datei wurde noch nicht gespeichert"));
     melden();
-    subImport();
+    m_uebersprungen = 0;
+    if (path.isEmpty())
+        subImport();
+    else
+        importLesen(path);
     subListeAufbauen();
+    if (m_uebersprungen > 0) {
+        const QString text = m_uebersprungen == 1
+            ? QStringLiteral("1 Zeile der Datei wurde übersprungen.")
+            : QStringLiteral("%1 Zeilen der Datei wurden übersprungen.").arg(m_uebersprungen);
+        m_uebersprungen = 0;
+        m_services.messages->inform(text, QStringLiteral("Hinweis"));
+    }
 }
 
 void Editordokument::subImport()
 {
     const std::optional<FileChoice> choice = dateiWaehlen(
-        dialog(FileDialogOptions::Mode::Open, QStringLiteral("*.vok|*.vok"), QStringLiteral("txt-Datei öffnen")));
+        dialog(FileDialogOptions::Mode::Open, kFilterImport, QStringLiteral("txt-Datei öffnen")));
     if (!choice)
         return;
-    QFile file(choice->path);
-    std::optional<QVector<Datensatz>> records;
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError)
-            records = textImportieren(bytes);
-    }
-    if (!records) {
+    importLesen(choice->path);
+}
+
+// The format is the one the file's extension names.
+void Editordokument::importLesen(const QString &path)
+{
+    std::optional<Importergebnis> result = dateiImportieren(path);
+    if (!result) {
         m_services.messages->inform(kNichtImportiert, kFehler);
         return;
     }
-    m_tabelle.setRecords(std::move(*records));
+    m_tabelle.setRecords(std::move(result->records));
+    m_uebersprungen = result->uebersprungen;
     m_blnGeaendert = true;
 }
 
 void Editordokument::subExport()
 {
     const std::optional<FileChoice> choice = dateiWaehlen(
-        dialog(FileDialogOptions::Mode::Save, QStringLiteral("*.txt|*.txt"), QStringLiteral("txt-Datei exportieren")));
+        dialog(FileDialogOptions::Mode::Save, kFilterExport, QStringLiteral("txt-Datei exportieren")));
     if (!choice)
         return;
-    const std::optional<QByteArray> body = textExportieren(m_tabelle.records());
+    const std::optional<QByteArray> body = exportDaten(choice->path, m_tabelle.records());
     if (!body || !m_writer.writeFile(choice->path, *body))
         m_services.messages->inform(kNichtExportiert, kFehler);
 }

@@ -54,6 +54,10 @@ public:
     // True when the program is to end now.
     bool cmdBeenden_Click() { return subBeenden(); }
 
+    // A file handed to the program (command line, drop): an exchange file is
+    // imported as Import does, any other opened as Open does, without dialog.
+    void dateiUebernehmen(const QString &path);
+
     // From the input form: a new record, or the record i changed.
     void datensatzSpeichern(const Datensatz &record);
     void datensatzAktualisieren(int i, const Datensatz &record);
@@ -76,6 +80,9 @@ signals:
     void auswahlAufgehoben();
 
 private:
+    void importBefehl(const QString &path);
+    void importLesen(const QString &path);
+    void dateiOeffnen(const FileChoice &choice);
     bool aenderungenSichern();
     std::optional<FileChoice> dateiWaehlen(FileDialogOptions options);
     Speichern unterNeuemNamenSchreiben(const FileChoice &choice);
@@ -99,4 +106,6 @@ private:
     bool m_datensatzBefehle = false;
     bool m_cmdExport = false;
     int m_auswahl = -1;
+    // Rows the last import left out, told once the list shows the rest.
+    int m_uebersprungen = 0;
 };

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kMaxZeichen = 32767;
 
+} // namespace
+
 bool istUtf8(const QByteArray &bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8);
@@ -18,8 +20,6 @@ bool istUtf8(const QByteArray &bytes)
     Q_UNUSED(text);
     return !decoder.hasError();
 }
-
-} // namespace
 
 std::optional<QVector<Datensatz>> textImportieren(const QByteArray &input)
 {

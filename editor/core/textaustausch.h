@@ -11,6 +11,10 @@
 // The plain text exchange file: six lines per record in field order, CR LF
 // line ends, no codec.
 
+// True when the bytes are valid UTF-8; the imports read such text as UTF-8
+// and any other as Windows-1252.
+bool istUtf8(const QByteArray &bytes);
+
 // Records of a text file. Read as UTF-8 when the bytes are valid UTF-8 (a byte
 // order mark is dropped), as Windows-1252 otherwise; an incomplete last record
 // is completed with empty fields. Nothing when the file holds more records or

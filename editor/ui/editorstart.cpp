@@ -1,6 +1,7 @@
 #include "editorstart.h"
 
 #include "appsetup.h"
+#include "editordokument.h"
 #include "filewriter.h"
 #include "frmbegruessung.h"
 
@@ -13,11 +14,14 @@ EditorStart::EditorStart(QApplication &app)
 
     m_services = std::make_unique<QtServices>(dataFolder(QStringLiteral("KALDO_Hilfe")));
     // The splash deletes itself when it closes.
-    m_splash = new frmBegruessung(QStringLiteral(":/editor/begruessung.svg"), true, m_services->timers, [this, &app] {
+    const QString datei = startDatei(QApplication::arguments());
+    m_splash = new frmBegruessung(QStringLiteral(":/editor/begruessung.svg"), true, m_services->timers, [this, &app, datei] {
         m_start = std::make_unique<frmStart>(m_services->services(), fktSpezialordner(), AtomicFileWriter::instance());
         QObject::connect(m_start.get(), &frmStart::programmBeendet, &app, &QApplication::quit, Qt::QueuedConnection);
         m_start->show();
         zentrieren(*m_start);
+        if (!datei.isEmpty())
+            m_start->dokument().dateiUebernehmen(datei);
     });
     m_splash->show();
     zentrieren(*m_splash);

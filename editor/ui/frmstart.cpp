@@ -9,6 +9,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -91,6 +94,7 @@ frmStart::frmStart(const Services &services, const QString &documentsFolder, Fil
     connect(doc, &Editordokument::zustandGeaendert, this, &frmStart::anzeigen);
     connect(doc, &Editordokument::auswahlAufgehoben, this, &frmStart::auswahlLeeren);
 
+    setAcceptDrops(true);
     setFixedSize(sizeHint());
     anzeigen();
     cmdDatensatzNeu->setFocus();
@@ -193,6 +197,23 @@ void frmStart::closeEvent(QCloseEvent *event)
     } else {
         event->ignore();
     }
+}
+
+void frmStart::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!abgelegteDatei(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void frmStart::dropEvent(QDropEvent *event)
+{
+    const QString path = abgelegteDatei(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The questions and messages of the command must not run inside the
+    // drop, which the dragging program is still waiting on.
+    QTimer::singleShot(0, m_dokument, [doc = m_dokument, path] { doc->dateiUebernehmen(path); });
 }
 
 void frmStart::eingabeOeffnen(bool bearbeiten)

@@ -12,10 +12,12 @@
 #include "zahltext.h"
 
 #include <QEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 
 const QString frmAuswahl::kTextStart = QStringLiteral(
     "Hallo, Klicke auf den Button [Übungsdatei öffnen], um die Vokabeln in den Speicher zu laden. Im "
@@ -91,6 +93,7 @@ frmAuswahl::frmAuswahl(QuizApp &app, QWidget *parent)
 
     connect(cmdDat, &QPushButton::clicked, this, &frmAuswahl::cmdDat_Click);
     connect(cmdWeiter, &QPushButton::clicked, this, &frmAuswahl::cmdWeiter_Click);
+    setAcceptDrops(true);
     zentrieren(*this);
 }
 
@@ -104,11 +107,15 @@ void frmAuswahl::cmdDat_Click()
     const std::optional<FileChoice> choice = m_app.services().files->chooseFile(options);
     if (!choice)
         return;
+    dateiOeffnen(*choice);
+}
 
+void frmAuswahl::dateiOeffnen(const FileChoice &choice)
+{
     lblAnzahl->setText(QStringLiteral("0"));
-    lblDatei->setText(choice->title);
+    lblDatei->setText(choice.title);
     mdlVariablen &var = m_app.variablen();
-    if (!tabelleLaden(choice->path, m_app.tabelle(), var)) {
+    if (!tabelleLaden(choice.path, m_app.tabelle(), var)) {
         m_app.services().messages->inform(QStringLiteral("Diese Datei kann leider nicht geöffnet werden."),
                                           QStringLiteral("Fehler"));
         return;
@@ -141,4 +148,21 @@ bool frmAuswahl::event(QEvent *event)
         }
     }
     return QuizFenster::event(event);
+}
+
+void frmAuswahl::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!abgelegteDatei(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void frmAuswahl::dropEvent(QDropEvent *event)
+{
+    const QString path = abgelegteDatei(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The message of a file that cannot be read must not run inside the
+    // drop, which the dragging program is still waiting on.
+    QTimer::singleShot(0, this, [this, path] { dateiOeffnen(fileChoiceFor(path)); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quizfenster.h"
+#include "services.h"
 
 class QGroupBox;
 class QLabel;
@@ -36,6 +37,12 @@ public:
     void cmdDat_Click();
     void cmdWeiter_Click();
 
+    // Loads an exercise file as if it had been chosen in the open dialog:
+    // the dialog's choice, a file given on the command line or dropped here.
+    void dateiOeffnen(const FileChoice &choice);
+
 protected:
     bool event(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 };

@@ -2,6 +2,7 @@
 
 #include "appsetup.h"
 #include "bilder.h"
+#include "frmauswahl.h"
 #include "frmbegruessung.h"
 
 #include <QApplication>
@@ -17,8 +18,12 @@ QuizStart::QuizStart(QApplication &app)
     m_quiz = std::make_unique<QuizApp>(m_qtServices->services(), [] { QApplication::exit(0); });
 
     // The splash deletes itself when it closes.
-    m_splash = new frmBegruessung(bilder::kBegruessung, false, m_qtServices->timers,
-                                  [this] { m_quiz->frmAuswahlZeigen(); });
+    const QString datei = startDatei(QApplication::arguments());
+    m_splash = new frmBegruessung(bilder::kBegruessung, false, m_qtServices->timers, [this, datei] {
+        frmAuswahl *auswahl = m_quiz->frmAuswahlZeigen();
+        if (!datei.isEmpty())
+            auswahl->dateiOeffnen(fileChoiceFor(datei));
+    });
     zentrieren(*m_splash);
     m_splash->show();
 }

@@ -391,7 +391,7 @@ private slots:
         d.cmdImport_Click();
         const FileDialogOptions options = m_fakes->files.fileRequests.last();
         QCOMPARE(options.title, QStringLiteral("txt-Datei öffnen"));
-        QCOMPARE(options.filter, QStringLiteral("*.vok|*.vok"));
+        QCOMPARE(options.filter, QStringLiteral("*.vok|*.vok|*.csv|*.csv|*.tsv|*.tsv|*.kvtml|*.kvtml"));
         QCOMPARE(zeilen(), (QStringList{"Häus - house", "x - "}));
         QCOMPARE(d.fensterTitel(), kTitel + " - Datei wurde noch nicht gespeichert");
         QVERIFY(d.blnGeaendert());
@@ -461,7 +461,7 @@ private slots:
         d.cmdExport_Click();
         const FileDialogOptions options = m_fakes->files.fileRequests.last();
         QCOMPARE(options.title, QStringLiteral("txt-Datei exportieren"));
-        QCOMPARE(options.filter, QStringLiteral("*.txt|*.txt"));
+        QCOMPARE(options.filter, QStringLiteral("*.txt|*.txt|*.csv|*.csv|*.kvtml|*.kvtml"));
         QVERIFY(options.confirmOverwrite);
         QVERIFY(QFile::exists(pfad("leer.txt")));
         QCOMPARE(lesen(pfad("leer.txt")).size(), 0);

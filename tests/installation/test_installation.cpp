@@ -39,6 +39,7 @@ private slots:
                                  "share/metainfo/de.kaldo.Wortello.metainfo.xml",
                                  "share/metainfo/de.kaldo.WortelloEingabemodul.metainfo.xml",
                                  "share/mime/packages/de.kaldo.wortello-uebung.xml",
+                                 "share/mime/packages/de.kaldo.wortello-austausch.xml",
                                  "share/icons/hicolor/scalable/apps/de.kaldo.Wortello.svg",
                                  "share/icons/hicolor/48x48/apps/de.kaldo.Wortello.png",
                                  "share/icons/hicolor/256x256/apps/de.kaldo.WortelloEingabemodul.png",
@@ -73,27 +74,33 @@ private slots:
     }
 
     // Started from the prefix, each program shows its splash, then its first
-    // window, and keeps running until it is asked to end.
+    // window, and keeps running until it is asked to end: without a file,
+    // with a sample file, and with a file that is not there.
     void installedProgramsStart()
     {
+        const QString sample = QDir(m_prefix.path()).filePath(QStringLiteral("share/wortello/vokabeln/tiere_englisch.wlq"));
+        const QString missing = QDir(m_prefix.path()).filePath(QStringLiteral("fehlt.csv"));
         QList<QProcess *> programs;
-        for (const char *name : {"wortello", "Wortello-Eingabemodul"}) {
-            auto *program = new QProcess(this);
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-            program->setProcessEnvironment(env);
-            program->setProcessChannelMode(QProcess::MergedChannels);
-            program->setWorkingDirectory(m_prefix.path());
-            program->start(QDir(m_prefix.path()).filePath(QStringLiteral("bin/") + QLatin1String(name)), {});
-            QVERIFY2(program->waitForStarted(10000), name);
-            programs << program;
+        for (const QStringList &arguments : {QStringList{}, QStringList{sample}, QStringList{missing}}) {
+            for (const char *name : {"wortello", "Wortello-Eingabemodul"}) {
+                auto *program = new QProcess(this);
+                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+                env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+                program->setProcessEnvironment(env);
+                program->setProcessChannelMode(QProcess::MergedChannels);
+                program->setWorkingDirectory(m_prefix.path());
+                program->start(QDir(m_prefix.path()).filePath(QStringLiteral("bin/") + QLatin1String(name)), arguments);
+                QVERIFY2(program->waitForStarted(10000), name);
+                programs << program;
+            }
         }
         // Past the three seconds of the splash: a program that failed to
         // open its first window would have ended by now.
         QTest::qWait(4500);
         for (QProcess *program : programs) {
             QVERIFY2(program->state() == QProcess::Running,
-                     qPrintable(program->program() + QLatin1Char(' ') + QString::fromLocal8Bit(program->readAll())));
+                     qPrintable(program->program() + QLatin1Char(' ') + program->arguments().join(u' ') + QLatin1Char(' ')
+                                + QString::fromLocal8Bit(program->readAll())));
             program->terminate();
             if (!program->waitForFinished(5000)) {
                 program->kill();

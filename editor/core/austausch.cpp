@@ -1,0 +1,115 @@
+#include "austausch.h"
+
+#include "cp1252.h"
+#include "csvaustausch.h"
+#include "kvtmlaustausch.h"
+#include "textaustausch.h"
+#include "uebungsdatei.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString endung(const QString &path)
+{
+    return QFileInfo(path).suffix().toLower();
+}
+
+} // namespace
+
+Austauschformat formatFuerPfad(const QString &path)
+{
+    const QString suffix = endung(path);
+    if (suffix == QLatin1String("csv") || suffix == QLatin1String("tsv"))
+        return Austauschformat::Csv;
+    if (suffix == QLatin1String("kvtml"))
+        return Austauschformat::Kvtml;
+    return Austauschformat::Text;
+}
+
+bool istImportdatei(const QString &path)
+{
+    const QString suffix = endung(path);
+    return suffix == QLatin1String("vok") || suffix == QLatin1String("txt") || suffix == QLatin1String("csv")
+        || suffix == QLatin1String("tsv") || suffix == QLatin1String("kvtml");
+}
+
+std::optional<Importergebnis> dateiImportieren(const QString &path)
+{
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    switch (formatFuerPfad(path)) {
+    case Austauschformat::Csv:
+        return csvImportieren(bytes);
+    case Austauschformat::Kvtml: {
+        std::optional<QVector<Datensatz>> records = kvtmlImportieren(bytes);
+        if (!records)
+            return std::nullopt;
+        return Importergebnis{std::move(*records), 0};
+    }
+    case Austauschformat::Text:
+        break;
+    }
+    std::optional<QVector<Datensatz>> records = textImportieren(bytes);
+    if (!records)
+        return std::nullopt;
+    return Importergebnis{std::move(*records), 0};
+}
+
+std::optional<QByteArray> exportDaten(const QString &path, const QVector<Datensatz> &records)
+{
+    switch (formatFuerPfad(path)) {
+    case Austauschformat::Csv:
+        return csvExportieren(records);
+    case Austauschformat::Kvtml:
+        return kvtmlExportieren(records, QFileInfo(path).completeBaseName());
+    case Austauschformat::Text:
+        break;
+    }
+    return textExportieren(records);
+}
+
+QString formenVerbinden(const QString &a, const QString &b, const QString &c)
+{
+    if (!c.isEmpty())
+        return a + QStringLiteral(" / ") + b + QStringLiteral(" / ") + c;
+    if (!b.isEmpty())
+        return a + QStringLiteral(" / ") + b;
+    return a;
+}
+
+std::array<QString, 3> formenTeilen(const QString &text)
+{
+    std::array<QString, 3> forms;
+    const qsizetype first = text.indexOf(QLatin1Char('/'));
+    if (first < 0) {
+        forms[0] = text.trimmed();
+        return forms;
+    }
+    forms[0] = text.left(first).trimmed();
+    const qsizetype second = text.indexOf(QLatin1Char('/'), first + 1);
+    if (second < 0) {
+        forms[1] = text.mid(first + 1).trimmed();
+        return forms;
+    }
+    forms[1] = text.mid(first + 1, second - first - 1).trimmed();
+    forms[2] = text.mid(second + 1).trimmed();
+    return forms;
+}
+
+bool uebungsdateiTauglich(const QVector<Datensatz> &records)
+{
+    for (const Datensatz &record : records) {
+        for (int position = 1; position <= Datensatz::kFelder; ++position) {
+            const std::optional<QByteArray> codes = cp1252::encode(record.feld(position));
+            if (!codes || !ZeileKodieren(*codes))
+                return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,319 @@
+#include "austausch.h"
+#include "csvaustausch.h"
+#include "kvtmlaustausch.h"
+
+#include <QTest>
+#include <QXmlStreamReader>
+
+// The spreadsheet and KDE vocabulary files: reading small fixtures, the
+// bytes written, and records brought back through export and import.
+
+using Records = QVector<Datensatz>;
+Q_DECLARE_METATYPE(Records)
+
+namespace {
+
+Datensatz paar(const QString &a, const QString &b)
+{
+    return {a, {}, {}, b, {}, {}};
+}
+
+const QByteArray kBom("\xEF\xBB\xBF");
+
+QByteArray kvtml(const QByteArray &entries, const QByteArray &vorher = QByteArray())
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">\n"
+           "<kvtml version=\"2.0\">\n"
+        + vorher + "<entries>\n" + entries + "</entries>\n</kvtml>\n";
+}
+
+QByteArray eintrag(const QByteArray &links, const QByteArray &rechts)
+{
+    return "<entry id=\"0\"><translation id=\"0\"><text>" + links + "</text></translation>"
+           "<translation id=\"1\"><text>" + rechts + "</text></translation></entry>\n";
+}
+
+} // namespace
+
+class TestAustausch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void formatNachEndung_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("import");
+        QTest::newRow("vok") << "/a/liste.vok" << int(Austauschformat::Text) << true;
+        QTest::newRow("txt") << "liste.txt" << int(Austauschformat::Text) << true;
+        QTest::newRow("csv") << "liste.csv" << int(Austauschformat::Csv) << true;
+        QTest::newRow("CSV upper case") << "LISTE.CSV" << int(Austauschformat::Csv) << true;
+        QTest::newRow("tsv") << "liste.tsv" << int(Austauschformat::Csv) << true;
+        QTest::newRow("kvtml") << "liste.kvtml" << int(Austauschformat::Kvtml) << true;
+        QTest::newRow("wlq") << "liste.wlq" << int(Austauschformat::Text) << false;
+        QTest::newRow("no extension") << "liste" << int(Austauschformat::Text) << false;
+        QTest::newRow("csv in a folder name") << "/a.csv/liste" << int(Austauschformat::Text) << false;
+    }
+    void formatNachEndung()
+    {
+        QFETCH(QString, path);
+        QTEST(int(formatFuerPfad(path)), "format");
+        QTEST(istImportdatei(path), "import");
+    }
+
+    void formen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("forms");
+        QTest::newRow("one") << " Haus " << QStringList{"Haus", "", ""};
+        QTest::newRow("two, trimmed") << "Haus /Gebäude" << QStringList{"Haus", "Gebäude", ""};
+        QTest::newRow("three") << "a / b / c" << QStringList{"a", "b", "c"};
+        QTest::newRow("rest stays in the third") << "a/b/c/d" << QStringList{"a", "b", "c/d"};
+        QTest::newRow("empty second") << "a//c" << QStringList{"a", "", "c"};
+        QTest::newRow("empty") << "" << QStringList{"", "", ""};
+    }
+    void formen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, forms);
+        const std::array<QString, 3> split = formenTeilen(text);
+        QCOMPARE((QStringList{split[0], split[1], split[2]}), forms);
+        // Joined again, the forms split the same way.
+        const std::array<QString, 3> again = formenTeilen(formenVerbinden(split[0], split[1], split[2]));
+        QCOMPARE((QStringList{again[0], again[1], again[2]}), forms);
+    }
+
+    void csvLesen_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<Records>("records");
+        QTest::addColumn<int>("skipped");
+
+        const Records hausBaum{paar("Haus", "house"), paar("Baum", "tree")};
+        QTest::newRow("two columns, semicolon, CR LF") << QByteArray("Haus;house\r\nBaum;tree\r\n") << true << hausBaum << 0;
+        QTest::newRow("comma, LF, no last line end") << QByteArray("Haus,house\nBaum,tree") << true << hausBaum << 0;
+        QTest::newRow("tab") << QByteArray("Haus\thouse\nBaum\ttree\n") << true << hausBaum << 0;
+        QTest::newRow("forms split and trimmed")
+            << QByteArray("Haus / Gebäude /Heim; house/home \r\n") << true
+            << Records{{"Haus", "Gebäude", "Heim", "house", "home", ""}} << 0;
+        QTest::newRow("six columns in record order, spaces kept")
+            << QByteArray(" a ;b;;d;e;f\r\n;;c;;;x\r\n") << true
+            << Records{{" a ", "b", "", "d", "e", "f"}, {"", "", "c", "", "", "x"}} << 0;
+        QTest::newRow("quoted separator") << QByteArray("\"Haus; Hof\";house\r\n") << true
+                                          << Records{paar("Haus; Hof", "house")} << 0;
+        QTest::newRow("doubled quotes") << QByteArray("\"sagt \"\"ja\"\"\";says yes\r\n") << true
+                                        << Records{paar("sagt \"ja\"", "says yes")} << 0;
+        QTest::newRow("line break in quotes") << QByteArray("\"zwei\r\nZeilen\";two\r\n") << true
+                                              << Records{paar("zwei\r\nZeilen", "two")} << 0;
+        QTest::newRow("quoted tab in a tab file") << QByteArray("\"a\tb\"\tc\n") << true
+                                                  << Records{paar("a\tb", "c")} << 0;
+        QTest::newRow("empty quoted cells are a record") << QByteArray("\"\";\"\";\"\";\"\";\"\";\"\"\r\n") << true
+                                                         << Records{Datensatz{}} << 0;
+        QTest::newRow("empty second cell") << QByteArray("Haus;\r\n") << true << Records{paar("Haus", "")} << 0;
+        QTest::newRow("quote inside an unquoted cell") << QByteArray("5\" Diskette;disk\r\n") << false << Records{} << 0;
+        QTest::newRow("quote left open") << QByteArray("Haus;house\r\n\"Baum;tree\r\n") << false << Records{} << 0;
+        QTest::newRow("text after a closing quote") << QByteArray("\"Haus\"x;house\r\n") << false << Records{} << 0;
+        QTest::newRow("UTF-8") << QByteArray("Häuser;houses\r\n") << true << Records{paar("Häuser", "houses")} << 0;
+        QTest::newRow("UTF-8 with BOM") << kBom + "\"Häuser\";houses\r\n" << true << Records{paar("Häuser", "houses")} << 0;
+        QTest::newRow("Windows-1252") << QByteArray("H\xe4user;\x80 houses\r\n") << true
+                                      << Records{paar("Häuser", "€ houses")} << 0;
+        QTest::newRow("header row") << QByteArray("Deutsch;Englisch\r\nHaus;house\r\n") << true
+                                    << Records{paar("Haus", "house")} << 0;
+        QTest::newRow("header row after a blank line, numbered")
+            << kBom + "\r\nBegriff;Begriff 2;Begriff 3;Übersetzung;Übersetzung 2;Übersetzung 3\r\na;;;b;;\r\n" << true
+            << Records{paar("a", "b")} << 0;
+        QTest::newRow("header words in the second row are a record")
+            << QByteArray("Haus;house\r\nDeutsch;German\r\n") << true << Records{paar("Haus", "house"), paar("Deutsch", "German")}
+            << 0;
+        QTest::newRow("blank rows") << QByteArray("\r\n;\r\nHaus;house\r\n\n\n;;;;;\r\nBaum;tree") << true << hausBaum << 0;
+        QTest::newRow("rows of other lengths skipped")
+            << QByteArray("Haus;house\r\nnur eins\r\na;b;c\r\na;b;c;d;e;f;g\r\nBaum;tree\r\n") << true << hausBaum << 3;
+        QTest::newRow("one row skipped") << QByteArray("Haus;house\r\nx\r\n") << true << Records{paar("Haus", "house")} << 1;
+        QTest::newRow("separator that gives the records")
+            << QByteArray("Haus, Hof;house, yard\r\nBaum;tree\r\n") << true
+            << Records{paar("Haus, Hof", "house, yard"), paar("Baum", "tree")} << 0;
+        QTest::newRow("character Windows-1252 cannot hold") << QByteArray("\xCE\xB1;alpha\r\n") << false << Records{} << 0;
+        QTest::newRow("character the exercise file cannot hold") << QByteArray("\xC3\xBF;y\r\n") << false << Records{} << 0;
+        QTest::newRow("empty file") << QByteArray() << true << Records{} << 0;
+    }
+    void csvLesen()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, ok);
+        const std::optional<Importergebnis> result = csvImportieren(bytes);
+        QCOMPARE(result.has_value(), ok);
+        if (!ok)
+            return;
+        QTEST(result->records, "records");
+        QTEST(result->uebersprungen, "skipped");
+    }
+
+    void csvGrenzen()
+    {
+        QByteArray bytes;
+        for (int i = 0; i < 32767; ++i)
+            bytes += "a;b\r\n";
+        const std::optional<Importergebnis> full = csvImportieren(bytes);
+        QVERIFY(full);
+        QCOMPARE(full->records.size(), 32767);
+        QVERIFY(!csvImportieren(bytes + "c;d\r\n"));
+        // Rows that are skipped do not count against the limit.
+        QCOMPARE(csvImportieren(bytes + "x\r\n")->uebersprungen, 1);
+        QVERIFY(!csvImportieren("a;" + QByteArray(32768, 'b')));
+    }
+
+    void csvSchreiben()
+    {
+        const Records records{{"Haus", "Heim", "", "house", "", ""},
+                              {"a;b", "sagt \"ja\"", "zwei\r\nZeilen", " x", "", "Öl"},
+                              {"", "", "", "", "", ""}};
+        QCOMPARE(csvExportieren(records),
+                 kBom + "Begriff;Begriff 2;Begriff 3;Übersetzung;Übersetzung 2;Übersetzung 3\r\n"
+                        "Haus;Heim;;house;;\r\n"
+                        "\"a;b\";\"sagt \"\"ja\"\"\";\"zwei\r\nZeilen\";\" x\";;Öl\r\n"
+                        "\"\";\"\";\"\";\"\";\"\";\"\"\r\n");
+        QCOMPARE(csvExportieren({}), kBom + "Begriff;Begriff 2;Begriff 3;Übersetzung;Übersetzung 2;Übersetzung 3\r\n");
+    }
+
+    void kvtmlLesen_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<Records>("records");
+
+        const QByteArray kennungen = "<identifiers><identifier id=\"0\"><name>Deutsch</name><locale>de</locale></identifier>"
+                                     "<identifier id=\"1\"><name>Englisch</name><locale>en</locale></identifier></identifiers>\n";
+        QTest::newRow("minimal document") << kvtml(eintrag("Haus", "house") + eintrag("Baum", "tree"), kennungen) << true
+                                          << Records{paar("Haus", "house"), paar("Baum", "tree")};
+        QTest::newRow("without identifiers") << kvtml(eintrag("Haus", "house")) << true << Records{paar("Haus", "house")};
+        QTest::newRow("alternative forms") << kvtml(eintrag("Haus / Gebäude", "house/home/building")) << true
+                                           << Records{{"Haus", "Gebäude", "", "house", "home", "building"}};
+        QTest::newRow("references and CDATA") << kvtml(eintrag("Salz &amp; Pfeffer", "<![CDATA[a<b]]>")) << true
+                                              << Records{paar("Salz & Pfeffer", "a<b")};
+        QTest::newRow("unknown elements")
+            << kvtml("<entry id=\"0\"><sizehint>3</sizehint><translation id=\"0\"><comment>x</comment><text>Haus</text>"
+                     "<grade currentgrade=\"1\"/></translation><translation id=\"1\"><text>house</text>"
+                     "<pronunciation>haus</pronunciation></translation><translation id=\"2\"><text>maison</text>"
+                     "</translation></entry><note>n</note>\n",
+                     "<information><generator>x</generator><title>T</title></information><foo><bar/></foo>\n")
+                   + QByteArray()
+            << true << Records{paar("Haus", "house")};
+        QTest::newRow("lessons name entries without adding records")
+            << QByteArray("<kvtml version=\"2.0\"><entries>" + eintrag("a", "b")
+                          + "</entries><lessons><container><name>L</name><entry id=\"0\"/></container></lessons></kvtml>")
+            << true << Records{paar("a", "b")};
+        QTest::newRow("the first two identifiers, in their order")
+            << kvtml("<entry id=\"0\"><translation id=\"2\"><text>Haus</text></translation>"
+                     "<translation id=\"5\"><text>maison</text></translation></entry>\n",
+                     "<identifiers><identifier id=\"2\"/><identifier id=\"5\"/><identifier id=\"0\"/></identifiers>")
+            << true << Records{paar("Haus", "maison")};
+        QTest::newRow("missing translation") << kvtml("<entry id=\"0\"><translation id=\"0\"><text>Haus</text></translation></entry>")
+                                             << true << Records{paar("Haus", "")};
+        QTest::newRow("empty entry") << kvtml("<entry id=\"0\"/>") << true << Records{Datensatz{}};
+        QTest::newRow("no entries") << kvtml(QByteArray()) << true << Records{};
+        QTest::newRow("Windows-1252 encoded") << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?><kvtml version=\"2.0\"><entries>"
+                                                            + eintrag("H\xe4user", "houses") + "</entries></kvtml>")
+                                              << true << Records{paar("Häuser", "houses")};
+        QTest::newRow("unclosed element") << kvtml(eintrag("Haus", "house")).replace("</entries>", "") << false << Records{};
+        QTest::newRow("mismatched tags") << kvtml("<entry id=\"0\"><translation id=\"0\"><text>a</translation></text></entry>")
+                                         << false << Records{};
+        QTest::newRow("undefined entity")
+            << QByteArray("<kvtml version=\"2.0\"><entries>" + eintrag("&foo;", "x") + "</entries></kvtml>") << false
+            << Records{};
+        QTest::newRow("content after the root") << kvtml(eintrag("a", "b")) + "<kvtml/>" << false << Records{};
+        QTest::newRow("not XML") << QByteArray("Haus;house\r\n") << false << Records{};
+        QTest::newRow("another root") << QByteArray("<html><entries/></html>") << false << Records{};
+        QTest::newRow("version 1") << QByteArray("<kvtml version=\"1\"><e><o>a</o><t>b</t></e></kvtml>") << false << Records{};
+        QTest::newRow("character Windows-1252 cannot hold") << kvtml(eintrag("&#945;", "alpha")) << false << Records{};
+    }
+    void kvtmlLesen()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, ok);
+        const std::optional<Records> records = kvtmlImportieren(bytes);
+        QCOMPARE(records.has_value(), ok);
+        if (ok)
+            QTEST(*records, "records");
+    }
+
+    void kvtmlSchreiben()
+    {
+        const std::optional<QByteArray> body
+            = kvtmlExportieren({{"Haus", "Heim", "", "house", "", ""}, paar("a < b & c", "")}, QStringLiteral("Liste"));
+        QVERIFY(body);
+        QVERIFY(body->startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+        QVERIFY(body->contains("<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">"));
+
+        // Well-formed, version 2, two identifiers, one entry per record, all in one lesson.
+        QXmlStreamReader xml(*body);
+        QStringList pfade;
+        QStringList stapel;
+        QStringList texte;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement()) {
+                stapel.append(xml.name().toString());
+                pfade.append(stapel.join(u'/'));
+                if (xml.name() == QLatin1String("kvtml"))
+                    QCOMPARE(xml.attributes().value(QLatin1String("version")), QLatin1String("2.0"));
+            } else if (xml.isEndElement()) {
+                stapel.removeLast();
+            } else if (xml.isCharacters() && !xml.isWhitespace() && stapel.constLast() == QLatin1String("text")) {
+                texte.append(xml.text().toString());
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(pfade.count(QStringLiteral("kvtml/identifiers/identifier")), 2);
+        QCOMPARE(pfade.count(QStringLiteral("kvtml/entries/entry")), 2);
+        QCOMPARE(pfade.count(QStringLiteral("kvtml/entries/entry/translation/text")), 4);
+        QCOMPARE(pfade.count(QStringLiteral("kvtml/lessons/container/entry")), 2);
+        QCOMPARE(texte, (QStringList{"Haus / Heim", "house", "a < b & c"}));
+
+        // XML cannot carry every control character.
+        QVERIFY(!kvtmlExportieren({paar(QStringLiteral("a\x01"), "b")}, QStringLiteral("x")));
+    }
+
+    void hinUndZurueck_data()
+    {
+        QTest::addColumn<Records>("records");
+        QTest::newRow("empty table") << Records{};
+        QTest::newRow("forms and umlauts")
+            << Records{{"Haus", "Gebäude", "Heim", "house", "home", ""}, paar("Straße", "street"), paar("Öl", "")};
+        QTest::newRow("empty and partly empty records")
+            << Records{Datensatz{}, {"", "b", "", "", "", "f"}, paar("", "x")};
+        QTest::newRow("header words as first record") << Records{paar("Deutsch", "German"), paar("Englisch", "English")};
+        QTest::newRow("quotes, separators, line breaks")
+            << Records{paar("sagt \"ja\"", "a;b, c"), paar("zwei\r\nZeilen", "tab\there"), paar("\"", ";")};
+        QTest::newRow("Windows-1252 beyond Latin-1") << Records{paar("€ 5", "„so“ – ‚so‘ … Œ ž")};
+    }
+    void hinUndZurueck()
+    {
+        QFETCH(Records, records);
+        const std::optional<Importergebnis> csv = csvImportieren(csvExportieren(records));
+        QVERIFY(csv);
+        QCOMPARE(csv->records, records);
+        QCOMPARE(csv->uebersprungen, 0);
+
+        const std::optional<QByteArray> body = kvtmlExportieren(records, QStringLiteral("Liste"));
+        QVERIFY(body);
+        const std::optional<Records> kvtmlRecords = kvtmlImportieren(*body);
+        QVERIFY(kvtmlRecords);
+        QCOMPARE(*kvtmlRecords, records);
+    }
+
+    // Spaces around a form and a "/" inside one belong to the field in CSV,
+    // but KDE's files keep the forms in one text split at "/".
+    void kvtmlFormenGetrimmt()
+    {
+        const std::optional<QByteArray> body = kvtmlExportieren({{" a ", "b/c", "", "x", "", ""}}, QString());
+        QVERIFY(body);
+        QCOMPARE(*kvtmlImportieren(*body), (Records{{"a", "b", "c", "x", "", ""}}));
+        QCOMPARE(csvImportieren(csvExportieren({{" a ", "b/c", "", "x", "", ""}}))->records,
+                 (Records{{" a ", "b/c", "", "x", "", ""}}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAustausch)
+#include "test_austausch.moc"

@@ -1,0 +1,237 @@
+#include "csvaustausch.h"
+#include "editordokument.h"
+#include "fakes.h"
+#include "kvtmlaustausch.h"
+#include "uebungsdatei.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// Import and export of spreadsheet and KDE vocabulary files, and files handed
+// to the editor from outside, with scripted questions and dialogs.
+
+using Records = QVector<Datensatz>;
+
+class TestAustauschbefehle : public QObject
+{
+    Q_OBJECT
+private:
+    const QString kTitel = QStringLiteral("KALDO-Wortello (Eingabemodul)");
+    const QString kNichtImportiert = QStringLiteral("Diese Datei kann leider nicht importiert werden.");
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<Editordokument> m_doc;
+
+    QString pfad(const QString &name) const { return m_dir->filePath(name); }
+
+    Editordokument &doc()
+    {
+        m_doc = std::make_unique<Editordokument>(m_fakes->services(), m_dir->path(), AtomicFileWriter::instance());
+        return *m_doc;
+    }
+
+    static QByteArray lesen(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void schreiben(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_fakes = std::make_unique<FakeServices>();
+    }
+    void cleanup()
+    {
+        m_doc.reset();
+        m_fakes.reset(); // fails the test on answers left over
+    }
+
+    void dialogeBietenDieFormateAn()
+    {
+        Editordokument &d = doc();
+        m_fakes->files.cancel();
+        d.cmdImport_Click();
+        QCOMPARE(m_fakes->files.fileRequests.last().filter,
+                 QStringLiteral("*.vok|*.vok|*.csv|*.csv|*.tsv|*.tsv|*.kvtml|*.kvtml"));
+        m_fakes->files.cancel();
+        d.cmdExport_Click();
+        QCOMPARE(m_fakes->files.fileRequests.last().filter, QStringLiteral("*.txt|*.txt|*.csv|*.csv|*.kvtml|*.kvtml"));
+        QCOMPARE(m_fakes->files.fileRequests.last().title, QStringLiteral("txt-Datei exportieren"));
+    }
+
+    // The extension of the chosen file names the format.
+    void importNachEndung_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList haus{"Haus / Heim - house"};
+        QTest::newRow("text") << "a.vok" << QByteArray("Haus\r\nHeim\r\n\r\nhouse\r\n\r\n\r\n") << haus << QStringList{};
+        QTest::newRow("csv") << "a.csv" << QByteArray("Haus/Heim;house\r\n") << haus << QStringList{};
+        QTest::newRow("tsv") << "a.TSV" << QByteArray("Haus/Heim\thouse\r\n") << haus << QStringList{};
+        QTest::newRow("kvtml") << "a.kvtml"
+                               << QByteArray("<kvtml version=\"2.0\"><entries><entry id=\"0\"><translation id=\"0\">"
+                                             "<text>Haus / Heim</text></translation><translation id=\"1\"><text>house"
+                                             "</text></translation></entry></entries></kvtml>")
+                               << haus << QStringList{};
+        QTest::newRow("csv read as text under another name") << "a.vok" << QByteArray("Haus;house\r\n")
+                                                             << QStringList{"Haus;house - "} << QStringList{};
+        QTest::newRow("csv with skipped rows")
+            << "a.csv" << QByteArray("Haus/Heim;house\r\nx\r\n1;2;3\r\nein;zwei;drei;vier\r\n") << haus
+            << QStringList{"3 Zeilen der Datei wurden übersprungen."};
+        QTest::newRow("csv with one skipped row") << "a.csv" << QByteArray("Haus/Heim;house\r\nx\r\n") << haus
+                                                  << QStringList{"1 Zeile der Datei wurde übersprungen."};
+    }
+    void importNachEndung()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, messages);
+        schreiben(pfad(name), bytes);
+        Editordokument &d = doc();
+        m_fakes->files.choose(pfad(name));
+        d.cmdImport_Click();
+        QTEST(d.lstFragen()->zeilen(), "rows");
+        QCOMPARE(m_fakes->messages.texts(), messages);
+        for (const FakeMessageService::Call &call : std::as_const(m_fakes->messages.calls)) {
+            QCOMPARE(call.title, QStringLiteral("Hinweis"));
+            QVERIFY(!call.question);
+        }
+        QCOMPARE(d.fensterTitel(), kTitel + " - Datei wurde noch nicht gespeichert");
+        QVERIFY(d.blnGeaendert());
+        QVERIFY(d.strDateiPfad().isEmpty());
+    }
+
+    // A refused file leaves the table as a failed text import does: emptied,
+    // the flag as it was.
+    void importAbgelehnt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("malformed XML") << "a.kvtml" << QByteArray("<kvtml version=\"2.0\"><entries><entry>");
+        QTest::newRow("quote left open") << "a.csv" << QByteArray("\"Haus;house\r\n");
+        QTest::newRow("character Windows-1252 cannot hold") << "a.csv" << QByteArray("\xCE\xB1;alpha\r\n");
+        QTest::newRow("missing") << "fehlt.csv" << QByteArray();
+    }
+    void importAbgelehnt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        if (!name.startsWith(QLatin1String("fehlt")))
+            schreiben(pfad(name), bytes);
+        Editordokument &d = doc();
+        d.datensatzSpeichern({"alt", "", "", "old", "", ""});
+        m_fakes->messages.answer(false);
+        m_fakes->files.choose(pfad(name));
+        d.cmdImport_Click();
+        QCOMPARE(m_fakes->messages.texts(), (QStringList{"Sollen die Änderungen gespeichert werden?", kNichtImportiert}));
+        QCOMPARE(m_fakes->messages.calls.last().title, QStringLiteral("Fehler"));
+        QCOMPARE(d.tabelle().count(), 0);
+        QCOMPARE(d.lblAnzahl(), QStringLiteral("0 Datensätze"));
+        QCOMPARE(d.fensterTitel(), kTitel + " - Datei wurde noch nicht gespeichert");
+        QVERIFY(d.blnGeaendert()); // as it was before
+    }
+
+    void exportNachEndung_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("text") << "a.txt";
+        QTest::newRow("csv") << "a.csv";
+        QTest::newRow("kvtml") << "a.kvtml";
+    }
+    void exportNachEndung()
+    {
+        QFETCH(QString, name);
+        const Records records{{"Haus", "Heim", "", "house", "", ""}, {"sagt \"ja\"", "", "", "a;b", "", ""}};
+        Editordokument &d = doc();
+        for (const Datensatz &r : records)
+            d.datensatzSpeichern(r);
+        m_fakes->files.choose(pfad(name));
+        d.cmdExport_Click();
+        const QByteArray bytes = lesen(pfad(name));
+        if (name.endsWith(QLatin1String(".csv")))
+            QCOMPARE(bytes, csvExportieren(records));
+        else if (name.endsWith(QLatin1String(".kvtml")))
+            QCOMPARE(bytes, *kvtmlExportieren(records, QStringLiteral("a")));
+        else
+            QVERIFY(bytes.startsWith("Haus\r\nHeim\r\n"));
+        QVERIFY(d.blnGeaendert()); // Export changes no document state
+        QCOMPARE(d.fensterTitel(), kTitel);
+
+        // And back through Import, record for record.
+        m_fakes->messages.answer(false);
+        const QString back = name.endsWith(QLatin1String(".txt")) ? pfad("a.vok") : pfad(name);
+        if (back != pfad(name))
+            QVERIFY(QFile::rename(pfad(name), back));
+        m_fakes->files.choose(back);
+        d.cmdImport_Click();
+        QCOMPARE(d.tabelle().records(), records);
+    }
+
+    // A file handed to the editor: opened or imported as the dialogs would,
+    // after the save question.
+    void dateiUebernehmen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("changed");
+        const QString frage = QStringLiteral("Sollen die Änderungen gespeichert werden?");
+        QTest::newRow("exercise file") << "liste.wlq" << kTitel + " - liste.wlq" << QStringList{frage} << 2 << true;
+        QTest::newRow("spreadsheet") << "liste.csv" << kTitel + " - Datei wurde noch nicht gespeichert"
+                                     << QStringList{frage} << 2 << true;
+        QTest::newRow("missing exercise file")
+            << "fehlt.wlq" << kTitel << QStringList{frage, "Diese Datei kann leider nicht geöffnet werden."} << 0 << true;
+        QTest::newRow("missing import file") << "fehlt.kvtml" << kTitel + " - Datei wurde noch nicht gespeichert"
+                                             << QStringList{frage, kNichtImportiert} << 0 << true;
+    }
+    void dateiUebernehmen()
+    {
+        QFETCH(QString, name);
+        QVERIFY(DateiSchreiben(pfad("liste.wlq"), {{"a", "", "", "b", "", ""}, {"c", "", "", "d", "", ""}}));
+        schreiben(pfad("liste.csv"), "a;b\r\nc;d\r\n");
+        Editordokument &d = doc();
+        d.datensatzSpeichern({"alt", "", "", "old", "", ""});
+        m_fakes->messages.answer(false);
+        d.dateiUebernehmen(pfad(name));
+        QTEST(m_fakes->messages.texts(), "messages");
+        QTEST(d.fensterTitel(), "title");
+        QTEST(d.tabelle().count(), "count");
+        QTEST(d.blnGeaendert(), "changed");
+        QCOMPARE(m_fakes->files.fileRequests.size(), 0);
+        if (name == QLatin1String("liste.wlq")) {
+            QCOMPARE(d.strDateiPfad(), pfad(name));
+            QVERIFY(d.cmdExportAktiv());
+        }
+    }
+
+    void dateiUebernehmenStopptBeiAbbruch()
+    {
+        schreiben(pfad("liste.csv"), "a;b\r\n");
+        Editordokument &d = doc();
+        d.datensatzSpeichern({"alt", "", "", "old", "", ""});
+        m_fakes->messages.answer(true);
+        m_fakes->files.choose(m_dir->path()); // the save fails: a folder is no file
+        d.dateiUebernehmen(pfad("liste.csv"));
+        QCOMPARE(m_fakes->messages.texts().last(), QStringLiteral("Die Datei kann leider nicht gespeichert werden."));
+        QCOMPARE(d.tabelle().records(), (Records{{"alt", "", "", "old", "", ""}}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAustauschbefehle)
+#include "test_austauschbefehle.moc"

@@ -1,0 +1,157 @@
+#include "appsetup.h"
+#include "editordokument.h"
+#include "fakes.h"
+#include "frmstart.h"
+#include "uebungsdatei.h"
+
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QListView>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+// Files handed to the editor's main window: on the command line and by a drop.
+class TestEditorDateiuebergabe : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<frmStart> m_start;
+
+    QString pfad(const QString &name) const { return m_dir->filePath(name); }
+
+    frmStart &start()
+    {
+        m_start = std::make_unique<frmStart>(m_fakes->services(), m_dir->path(), AtomicFileWriter::instance());
+        m_start->show();
+        return *m_start;
+    }
+
+    // Drags the URLs over the window and drops them; false when the window
+    // refuses them.
+    static bool ablegen(QWidget *window, const QList<QUrl> &urls)
+    {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at = window->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &drop);
+        return drop.isAccepted();
+    }
+
+    QStringList zeilen() const
+    {
+        QStringList rows;
+        const QAbstractItemModel *model = m_start->lstFragen->model();
+        for (int i = 0; i < model->rowCount(); ++i)
+            rows << model->index(i, 0).data().toString();
+        return rows;
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_fakes = std::make_unique<FakeServices>();
+        QVERIFY(DateiSchreiben(pfad("liste.wlq"), {{"Haus", "", "", "house", "", ""}, {"Baum", "", "", "tree", "", ""}}));
+        QFile csv(pfad("liste.csv"));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("Deutsch;Englisch\r\nHund;dog\r\nzu;viele;Spalten\r\n");
+    }
+    void cleanup()
+    {
+        m_start.reset();
+        m_fakes.reset();
+    }
+
+    void startDateiAusArgumenten_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("none") << QStringList{"Wortello-Eingabemodul"} << QString();
+        QTest::newRow("one") << QStringList{"Wortello-Eingabemodul", "/tmp/a b.wlq"} << "/tmp/a b.wlq";
+        QTest::newRow("option skipped") << QStringList{"wortello", "--verbose", "a.csv"} << "a.csv";
+        QTest::newRow("after --") << QStringList{"wortello", "--", "-a.csv"} << "-a.csv";
+        QTest::newRow("first of two") << QStringList{"wortello", "a.wlq", "b.wlq"} << "a.wlq";
+    }
+    void startDateiAusArgumenten()
+    {
+        QFETCH(QStringList, arguments);
+        QTEST(startDatei(arguments), "file");
+    }
+
+    // The program hands its argument to the document once the window shows.
+    void argument_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("export");
+        const QString t = QStringLiteral("KALDO-Wortello (Eingabemodul)");
+        QTest::newRow("exercise file") << "liste.wlq" << t + " - liste.wlq" << QStringList{"Haus - house", "Baum - tree"}
+                                       << QStringList{} << true;
+        QTest::newRow("spreadsheet") << "liste.csv" << t + " - Datei wurde noch nicht gespeichert"
+                                     << QStringList{"Hund - dog"} << QStringList{"1 Zeile der Datei wurde übersprungen."}
+                                     << false;
+        QTest::newRow("missing") << "fehlt.wlq" << t << QStringList{}
+                                 << QStringList{"Diese Datei kann leider nicht geöffnet werden."} << false;
+    }
+    void argument()
+    {
+        QFETCH(QString, name);
+        frmStart &w = start();
+        w.dokument().dateiUebernehmen(startDatei({QStringLiteral("Wortello-Eingabemodul"), pfad(name)}));
+        QTEST(w.windowTitle(), "title");
+        QTEST(zeilen(), "rows");
+        QTEST(m_fakes->messages.texts(), "messages");
+        QTEST(w.cmdExport->isEnabled(), "export");
+        QCOMPARE(w.lblAnzahl->text(), m_start->dokument().lblAnzahl());
+    }
+
+    void ablegenOeffnetUndImportiert()
+    {
+        frmStart &w = start();
+        QVERIFY(ablegen(&w, {QUrl::fromLocalFile(pfad("liste.wlq"))}));
+        QVERIFY(QTest::qWaitFor([&] { return w.windowTitle().endsWith(QLatin1String(" - liste.wlq")); }));
+        QCOMPARE(w.lblAnzahl->text(), QStringLiteral("2 Datensätze"));
+        QVERIFY(w.cmdExport->isEnabled());
+
+        // A record added, then a spreadsheet dropped: the save question
+        // comes first, as with Import.
+        w.dokument().datensatzSpeichern({"neu", "", "", "new", "", ""});
+        m_fakes->messages.answer(false);
+        QVERIFY(ablegen(&w, {QUrl::fromLocalFile(pfad("liste.csv"))}));
+        QVERIFY(QTest::qWaitFor([&] { return w.lblAnzahl->text() == QLatin1String("1 Datensatz"); }));
+        QCOMPARE(zeilen(), QStringList{"Hund - dog"});
+        QCOMPARE(w.windowTitle(), QStringLiteral("KALDO-Wortello (Eingabemodul) - Datei wurde noch nicht gespeichert"));
+        QCOMPARE(m_fakes->messages.texts(), (QStringList{"Sollen die Änderungen gespeichert werden?",
+                                                         "1 Zeile der Datei wurde übersprungen."}));
+        QCOMPARE(m_fakes->messages.calls.last().title, QStringLiteral("Hinweis"));
+    }
+
+    void ablegenNurEinerDatei()
+    {
+        frmStart &w = start();
+        QVERIFY(!ablegen(&w, {}));
+        QVERIFY(!ablegen(&w, {QUrl::fromLocalFile(pfad("liste.wlq")), QUrl::fromLocalFile(pfad("liste.csv"))}));
+        QVERIFY(!ablegen(&w, {QUrl(QStringLiteral("https://example.org/liste.wlq"))}));
+        QTest::qWait(20);
+        QCOMPARE(w.windowTitle(), QStringLiteral("KALDO-Wortello (Eingabemodul)"));
+        QCOMPARE(m_fakes->messages.calls.size(), 0);
+    }
+};
+
+QTEST_MAIN(TestEditorDateiuebergabe)
+#include "test_editor_dateiuebergabe.moc"

@@ -1,0 +1,138 @@
+#include "appsetup.h"
+#include "fakes.h"
+#include "frmauswahl.h"
+#include "mdlvariablen.h"
+#include "quizapp.h"
+#include "uebungsdatei.h"
+
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+// A file given to the quiz on its command line or dropped on the selection
+// screen loads exactly as the same file chosen in the open dialog.
+class TestQuizDateiuebergabe : public QObject
+{
+    Q_OBJECT
+private:
+    struct Quiz
+    {
+        FakeServices fakes;
+        std::unique_ptr<QuizApp> app;
+        explicit Quiz(const QString &ordner)
+        {
+            app = std::make_unique<QuizApp>(fakes.services(), [] {});
+            app->setVokabelOrdner(ordner);
+        }
+    };
+
+    // What the selection screen shows and what the pupil was told.
+    struct Anzeige
+    {
+        QString datei, anzahl, sprechen;
+        bool weiter;
+        QStringList meldungen;
+        int fragen;
+    };
+
+    static Anzeige anzeige(Quiz &q)
+    {
+        frmAuswahl *a = q.app->auswahl();
+        return {a->lblDatei->text(), a->lblAnzahl->text(), a->lblSprechen->text(), a->cmdWeiter->isEnabled(),
+                q.fakes.messages.texts(), q.app->variablen().intFragenanzahl};
+    }
+
+    static bool ablegen(QWidget *window, const QList<QUrl> &urls)
+    {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at = window->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &drop);
+        return drop.isAccepted();
+    }
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        const Datensatz hund{"der Hund", "", "", "the dog", "", ""};
+        const Datensatz katze{"die Katze", "", "", "the cat", "", ""};
+        QVERIFY(DateiSchreiben(m_dir.filePath(QStringLiteral("zwei.wlq")), {hund, katze}));
+        QVERIFY(DateiSchreiben(m_dir.filePath(QStringLiteral("eine.wlq")), {hund}));
+        QFile kaputt(m_dir.filePath(QStringLiteral("kaputt.wlq")));
+        QVERIFY(kaputt.open(QIODevice::WriteOnly));
+        kaputt.write(QByteArray("Ibvt\r\n\x00\r\n", 8));
+    }
+
+    void wieImDialog_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("weg");
+        for (const char *name : {"zwei.wlq", "eine.wlq", "kaputt.wlq", "fehlt.wlq"}) {
+            QTest::addRow("%s, argument", name) << name << "argument";
+            QTest::addRow("%s, drop", name) << name << "drop";
+        }
+    }
+    void wieImDialog()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, weg);
+        const QString path = m_dir.filePath(name);
+
+        Quiz dialog(m_dir.path());
+        dialog.app->frmAuswahlZeigen();
+        dialog.fakes.files.choose(path);
+        QTest::mouseClick(dialog.app->auswahl()->cmdDat, Qt::LeftButton);
+        const Anzeige erwartet = anzeige(dialog);
+
+        Quiz q(m_dir.path());
+        frmAuswahl *auswahl = q.app->frmAuswahlZeigen();
+        if (weg == QLatin1String("argument")) {
+            auswahl->dateiOeffnen(fileChoiceFor(startDatei({QStringLiteral("wortello"), path})));
+        } else {
+            QVERIFY(ablegen(auswahl, {QUrl::fromLocalFile(path)}));
+            QVERIFY(QTest::qWaitFor([&] { return auswahl->lblDatei->text() == name; }));
+        }
+        const Anzeige gezeigt = anzeige(q);
+        QCOMPARE(gezeigt.datei, erwartet.datei);
+        QCOMPARE(gezeigt.anzahl, erwartet.anzahl);
+        QCOMPARE(gezeigt.sprechen, erwartet.sprechen);
+        QCOMPARE(gezeigt.weiter, erwartet.weiter);
+        QCOMPARE(gezeigt.meldungen, erwartet.meldungen);
+        QCOMPARE(gezeigt.fragen, erwartet.fragen);
+        QCOMPARE(q.fakes.files.fileRequests.size(), 0);
+        // The dialog path's own outcome, so the comparison compares something.
+        if (name == QLatin1String("zwei.wlq"))
+            QCOMPARE(gezeigt.anzahl, QStringLiteral("2 Fragen"));
+        if (name == QLatin1String("fehlt.wlq"))
+            QCOMPARE(gezeigt.meldungen, QStringList{"Diese Datei kann leider nicht geöffnet werden."});
+    }
+
+    void ablegenNurEinerDatei()
+    {
+        Quiz q(m_dir.path());
+        frmAuswahl *auswahl = q.app->frmAuswahlZeigen();
+        QVERIFY(!ablegen(auswahl, {QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("zwei.wlq"))),
+                                   QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("eine.wlq")))}));
+        QVERIFY(!ablegen(auswahl, {QUrl(QStringLiteral("https://example.org/zwei.wlq"))}));
+        QTest::qWait(20);
+        QCOMPARE(auswahl->lblDatei->text(), QStringLiteral("noch kein Übungsdatei geöffnet"));
+        QVERIFY(!auswahl->cmdWeiter->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestQuizDateiuebergabe)
+#include "test_quiz_dateiuebergabe.moc"
