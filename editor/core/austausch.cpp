@@ -56,7 +56,8 @@ std::optional<Importergebnis> dateiImportieren(const QString &path)
         break;
     }
     std::optional<QVector<Datensatz>> records = textImportieren(bytes);
-    if (!records)
+    // Read as UTF-8, a record may hold what no exercise file can.
+    if (!records || !uebungsdateiTauglich(*records))
         return std::nullopt;
     return Importergebnis{std::move(*records), 0};
 }

@@ -1,6 +1,7 @@
 #include "editordokument.h"
 
 #include "austausch.h"
+#include "dateilog.h"
 #include "filewriter.h"
 #include "listendruck.h"
 #include "printer.h"
@@ -149,6 +150,8 @@ void Editordokument::dateiOeffnen(const FileChoice &choice)
 {
     std::optional<QVector<Datensatz>> records = dateiLaden(choice.path);
     if (!records) {
+        qCWarning(lcDatei, "Opening %ls failed: unreadable, not an exercise file, or too many records",
+                  qUtf16Printable(choice.path));
         // Nothing half-read may later be saved over the real file.
         m_tabelle.clear();
         m_strDateiPfad.clear();
@@ -169,8 +172,10 @@ void Editordokument::dateiOeffnen(const FileChoice &choice)
 bool Editordokument::subDateiSchreiben()
 {
     const Result written = DateiSchreiben(m_strDateiPfad, m_tabelle.records(), m_writer);
-    if (!written)
+    if (!written) {
+        qCWarning(lcDatei, "Saving %ls failed: %ls", qUtf16Printable(m_strDateiPfad), qUtf16Printable(written.error));
         return false;
+    }
     m_blnGeaendert = false;
     melden();
     return true;
@@ -285,6 +290,8 @@ void Editordokument::importLesen(const QString &path)
 {
     std::optional<Importergebnis> result = dateiImportieren(path);
     if (!result) {
+        qCWarning(lcDatei, "Importing %ls failed: unreadable, refused by its format, or holding what an exercise "
+                           "file cannot hold", qUtf16Printable(path));
         m_services.messages->inform(kNichtImportiert, kFehler);
         return;
     }
@@ -300,8 +307,12 @@ void Editordokument::subExport()
     if (!choice)
         return;
     const std::optional<QByteArray> body = exportDaten(choice->path, m_tabelle.records());
-    if (!body || !m_writer.writeFile(choice->path, *body))
+    const Result written = body ? m_writer.writeFile(choice->path, *body)
+                                : Result::failure(QStringLiteral("a field holds what the format cannot hold"));
+    if (!written) {
+        qCWarning(lcDatei, "Exporting to %ls failed: %ls", qUtf16Printable(choice->path), qUtf16Printable(written.error));
         m_services.messages->inform(kNichtExportiert, kFehler);
+    }
 }
 
 void Editordokument::cmdDrucken_Click()

@@ -4,6 +4,7 @@
 #include "bausteine.h"
 #include "bilder.h"
 #include "cp1252.h"
+#include "dateilog.h"
 #include "filewriter.h"
 #include "frmabfrage.h"
 #include "frmauswahl.h"
@@ -116,10 +117,18 @@ void frmAuswertung::cmdSpeichern_Click()
     if (!choice || choice->path.isEmpty())
         return;
     m_app.dlgAusgabe().remember(*choice);
-    const std::optional<QByteArray> bytes = cp1252::encode(protokoll() + kCrLf);
-    if (!bytes || !m_app.fileWriter().writeFile(choice->path, *bytes))
+    qsizetype falsch = -1;
+    const QString text = protokoll() + kCrLf;
+    const std::optional<QByteArray> bytes = cp1252::encode(text, &falsch);
+    const Result written = bytes ? m_app.fileWriter().writeFile(choice->path, *bytes)
+                                 : Result::failure(QStringLiteral("the character U+%1 has no place in Windows-1252")
+                                                       .arg(text.at(falsch).unicode(), 4, 16, QLatin1Char('0')));
+    if (!written) {
+        qCWarning(lcDatei, "Saving the protocol to %ls failed: %ls", qUtf16Printable(choice->path),
+                  qUtf16Printable(written.error));
         m_app.services().messages->inform(QStringLiteral("Das Protokoll kann leider nicht gespeichert werden."),
                                           QStringLiteral("Fehler"));
+    }
 }
 
 void frmAuswertung::cmdAuswahl_Click()

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -426,20 +427,29 @@ private slots:
         QVERIFY(d.blnGeaendert());
     }
 
-    void importUtf8DannSpeichernScheitert()
+    // α is valid UTF-8 but has no place in an exercise file: the import is
+    // refused as a broken file is; a record that holds it all the same fails
+    // to save with the German message, and the reason goes to the log.
+    void zeichenDieDieDateiNichtHaelt()
     {
-        // α is valid UTF-8 but has no place in Windows-1252.
         schreiben(pfad("griechisch.vok"), "\xCE\xB1\r\n\r\n\r\nalpha\r\n\r\n\r\n");
         Editordokument &d = doc();
         m_fakes->files.choose(pfad("griechisch.vok"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Importing .*griechisch.vok failed")));
         d.cmdImport_Click();
-        QCOMPARE(zeilen(), QStringList{"α - alpha"});
+        QCOMPARE(m_fakes->messages.texts(), QStringList{"Diese Datei kann leider nicht importiert werden."});
+        QCOMPARE(d.tabelle().count(), 0);
+        QCOMPARE(d.fensterTitel(), kTitel + " - Datei wurde noch nicht gespeichert");
+
+        d.datensatzSpeichern({"a", "", "", "b", "", ""});
+        d.datensatzSpeichern({"x", "", "", "\u0142\u00F3d\u017A", "", ""});
         m_fakes->files.choose(pfad("g.wlq"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("Saving .*g.wlq failed: Datensatz 2, Feld 4: .*U\\+0142")));
         d.cmdSpeichern_Click();
-        QCOMPARE(m_fakes->messages.texts(), QStringList{kNichtGespeichert});
+        QCOMPARE(m_fakes->messages.texts().constLast(), kNichtGespeichert);
         QVERIFY(!QFile::exists(pfad("g.wlq")));
         QVERIFY(d.strDateiPfad().isEmpty());
-        QCOMPARE(d.fensterTitel(), kTitel + " - Datei wurde noch nicht gespeichert");
         QVERIFY(d.blnGeaendert());
     }
 

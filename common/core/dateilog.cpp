@@ -1,0 +1,3 @@
+#include "dateilog.h"
+
+Q_LOGGING_CATEGORY(lcDatei, "wortello.file")
