@@ -1,6 +1,5 @@
 #include "abfrageengine.h"
 
-#include "hilfe.h"
 #include "mdlvariablen.h"
 #include "vokabeltabelle.h"
 #include "zahltext.h"
@@ -237,10 +236,6 @@ void AbfrageEngine::cmdTast_MouseDown(int i)
 
 bool AbfrageEngine::Form_KeyDown(int keyCode)
 {
-    if (keyCode == kTasteF1) {
-        subHilfeAnzeigen(*m_services.help, kHilfeProgrammablauf);
-        return true;
-    }
     if (keyCode == kTasteRuecktaste) {
         if (m_laeuft && m_anzeige.lblAntwortFarbe == kRot) {
             m_anzeige.lblAntwort = m_anzeige.lblAntwort.chopped(std::min<qsizetype>(2, m_anzeige.lblAntwort.size()))
@@ -422,6 +417,13 @@ bool AbfrageEngine::Form_QueryUnload()
     m_laeuft = false;
     alleTimerStoppen();
     return true;
+}
+
+void AbfrageEngine::beenden()
+{
+    m_laeuft = false;
+    m_endeMelden = false;
+    alleTimerStoppen();
 }
 
 void AbfrageEngine::fragenNachholen()

@@ -23,7 +23,6 @@ class AbfrageEngine
 public:
     static constexpr int kTastenAnzahl = 66;
     static constexpr int kLeertaste = 65;
-    static constexpr int kTasteF1 = 112;
     static constexpr int kTasteRuecktaste = 8;
 
     // What the abort button leads to.
@@ -44,8 +43,8 @@ public:
     int Form_KeyPress(QChar c);
     // A mouse button down on key i.
     void cmdTast_MouseDown(int i);
-    // F1 opens the help, backspace takes back a wrong character. True when
-    // the key is consumed.
+    // Backspace takes back a wrong character; true when the key is consumed.
+    // F1 is the screen's, as on every screen.
     bool Form_KeyDown(int keyCode);
     void cmdTausch_Click();
     void cmdWeissNicht_Click();
@@ -56,6 +55,9 @@ public:
     // fragenNachholen(), which the screen calls once its close event is over.
     bool Form_QueryUnload();
     void fragenNachholen();
+    // Stops the run for good, its timers and held events with it; the
+    // display stays as it was for the protocol.
+    void beenden();
 
     // The timer events; the timers call them, tests may too.
     void tmrZeit_Timer();

@@ -5,7 +5,6 @@
 #include "abfrageengine.h"
 #include "appsetup.h"
 #include "bilder.h"
-#include "frmauswahl.h"
 #include "frmloesung.h"
 #include "hilfe.h"
 #include "quizapp.h"
@@ -58,9 +57,9 @@ constexpr int kZeilenAbstand = 40;
 
 } // namespace
 
-frmAbfrage::frmAbfrage(QuizApp &app, QWidget *parent)
+frmAbfrage::frmAbfrage(QuizApp &app, AbfrageEngine &engine, QWidget *parent)
     : QuizFenster(app, kHilfeProgrammablauf, parent)
-    , m_engine(std::make_unique<AbfrageEngine>(app.tabelle(), app.variablen(), app.services()))
+    , m_engine(engine)
     , m_loesung(new frmLoesung(this))
 {
     setObjectName(QStringLiteral("frmAbfrage"));
@@ -156,11 +155,11 @@ frmAbfrage::frmAbfrage(QuizApp &app, QWidget *parent)
         Shape << rahmen;
     }
 
-    connect(cmdTausch, &QPushButton::clicked, this, [this] { m_engine->cmdTausch_Click(); });
-    connect(cmdWeissNicht, &QPushButton::clicked, this, [this] { m_engine->cmdWeissNicht_Click(); });
+    connect(cmdTausch, &QPushButton::clicked, this, [this] { m_engine.cmdTausch_Click(); });
+    connect(cmdWeissNicht, &QPushButton::clicked, this, [this] { m_engine.cmdWeissNicht_Click(); });
     connect(cmdabbruch, &QPushButton::clicked, this, &frmAbfrage::cmdabbruch_Click);
-    m_engine->setOnChanged([this] { anzeigen(); });
-    m_engine->setOnEnded([this] { uebungZuEnde(); });
+    m_engine.setOnChanged([this] { anzeigen(); });
+    m_engine.setOnEnded([this] { uebungZuEnde(); });
     zentrieren(*this);
 }
 
@@ -197,15 +196,13 @@ void frmAbfrage::tastaturAnlegen()
 
 void frmAbfrage::Form_Load()
 {
-    if (m_app.auswahl())
-        m_app.auswahl()->entladen();
-    m_engine->Form_Load();
+    m_engine.Form_Load();
     anzeigen();
 }
 
 void frmAbfrage::anzeigen()
 {
-    const AbfrageAnzeige &a = m_engine->anzeige();
+    const AbfrageAnzeige &a = m_engine.anzeige();
     if (!m_farbenGesetzt) {
         m_farbenGesetzt = true;
         for (QPushButton *b : cmdTast)
@@ -256,12 +253,12 @@ bool frmAbfrage::formKeyDown(QKeyEvent *event)
         return fokus != cmdTausch && fokus != cmdWeissNicht && fokus != cmdabbruch;
     }
     if (event->key() == Qt::Key_Backspace) {
-        m_engine->Form_KeyDown(AbfrageEngine::kTasteRuecktaste);
+        m_engine.Form_KeyDown(AbfrageEngine::kTasteRuecktaste);
         return true;
     }
     const QString text = event->text();
     if (text.size() == 1 && text.at(0).isPrint()) {
-        const int taste = m_engine->Form_KeyPress(text.at(0));
+        const int taste = m_engine.Form_KeyPress(text.at(0));
         if (taste >= 0 && taste < cmdTast.size())
             cmdTast.at(taste)->setFocus();
     }
@@ -280,37 +277,36 @@ bool frmAbfrage::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         const int i = cmdTast.indexOf(qobject_cast<QPushButton *>(watched));
         if (i >= 0)
-            m_engine->cmdTast_MouseDown(i);
+            m_engine.cmdTast_MouseDown(i);
     }
     return QuizFenster::eventFilter(watched, event);
 }
 
 void frmAbfrage::cmdabbruch_Click()
 {
-    switch (m_engine->cmdabbruch_Click()) {
+    switch (m_engine.cmdabbruch_Click()) {
     case AbfrageEngine::Abbruch::Nichts:
         break;
     case AbfrageEngine::Abbruch::ZurAuswahl:
-        m_app.frmAuswahlZeigen();
-        entladen();
+        m_app.abbruchZurAuswahl();
         break;
     case AbfrageEngine::Abbruch::Protokoll:
-        m_app.frmAuswertungZeigen();
+        m_app.laufZuEnde();
         break;
     }
 }
 
 void frmAbfrage::uebungZuEnde()
 {
-    m_app.frmAuswertungZeigen();
+    m_app.laufZuEnde();
 }
 
 bool frmAbfrage::schliessenDurchNutzer()
 {
-    if (!m_engine->Form_QueryUnload()) {
+    if (!m_engine.Form_QueryUnload()) {
         // What the timers did during the question happens after the close
         // event: a run that ends now must be able to close this window.
-        QMetaObject::invokeMethod(this, [this] { m_engine->fragenNachholen(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { m_engine.fragenNachholen(); }, Qt::QueuedConnection);
         return false;
     }
     m_app.programmBeenden();
@@ -319,8 +315,9 @@ bool frmAbfrage::schliessenDurchNutzer()
 
 void frmAbfrage::beimSchliessen()
 {
-    m_engine->tmrZeit().stop();
-    m_engine->tmrNaechsteAufg().stop();
-    m_engine->tmrLoesung().stop();
+    // The run stops with its screen and keeps its display for the protocol.
+    m_engine.beenden();
+    m_engine.setOnChanged(nullptr);
+    m_engine.setOnEnded(nullptr);
     m_loesung->hide();
 }

@@ -19,13 +19,14 @@ class frmAbfrage : public QuizFenster
 {
     Q_OBJECT
 public:
-    frmAbfrage(QuizApp &app, QWidget *parent);
+    // The screen of one practice run; the session owns the run.
+    frmAbfrage(QuizApp &app, AbfrageEngine &engine, QWidget *parent);
     ~frmAbfrage() override;
 
     // Starts the practice run; the selection screen goes.
     void Form_Load();
 
-    AbfrageEngine &engine() { return *m_engine; }
+    AbfrageEngine &engine() { return m_engine; }
 
     QLabel *Label1;
     QLabel *Label2;
@@ -60,7 +61,7 @@ private:
     void anzeigen();
     void uebungZuEnde();
 
-    std::unique_ptr<AbfrageEngine> m_engine;
+    AbfrageEngine &m_engine;
     frmLoesung *m_loesung;
     bool m_farbenGesetzt = false;
 };

@@ -8,7 +8,7 @@
 #include "frmzeit.h"
 #include "hilfe.h"
 #include "quizapp.h"
-#include "tabelleladen.h"
+#include "dateilog.h"
 #include "zahltext.h"
 
 #include <QEvent>
@@ -114,8 +114,9 @@ void frmAuswahl::dateiOeffnen(const FileChoice &choice)
 {
     lblAnzahl->setText(QStringLiteral("0"));
     lblDatei->setText(choice.title);
-    mdlVariablen &var = m_app.variablen();
-    if (!tabelleLaden(choice.path, m_app.tabelle(), var)) {
+    const mdlVariablen &var = m_app.variablen();
+    if (const Result geladen = m_app.sitzung().dateiLaden(choice.path); !geladen) {
+        qCWarning(lcDatei, "Opening %ls failed: %ls", qUtf16Printable(choice.path), qUtf16Printable(geladen.error));
         m_app.services().messages->inform(QStringLiteral("Diese Datei kann leider nicht geöffnet werden."),
                                           QStringLiteral("Fehler"));
         return;
@@ -127,7 +128,7 @@ void frmAuswahl::dateiOeffnen(const FileChoice &choice)
 
 void frmAuswahl::cmdWeiter_Click()
 {
-    if (m_app.variablen().intFragenanzahl > 1) {
+    if (m_app.sitzung().genugFragen()) {
         m_app.frmNameZeigen();
         return;
     }
@@ -135,18 +136,18 @@ void frmAuswahl::cmdWeiter_Click()
                                       QStringLiteral("Fehler"));
 }
 
+void frmAuswahl::keineDateiGeoeffnet()
+{
+    cmdWeiter->setEnabled(false);
+    lblDatei->setText(QStringLiteral("noch keine Übungsdatei geöffnet"));
+}
+
 bool frmAuswahl::event(QEvent *event)
 {
     // A click on this screen while a set-up screen stands over it activates
     // it under some window managers; the keyboard belongs to the set-up screen.
-    if (event->type() == QEvent::WindowActivate) {
-        for (QWidget *oben : {static_cast<QWidget *>(m_app.name()), static_cast<QWidget *>(m_app.zeit())}) {
-            if (oben && oben->isVisible()) {
-                oben->activateWindow();
-                break;
-            }
-        }
-    }
+    if (event->type() == QEvent::WindowActivate)
+        m_app.einrichtungAktivieren();
     return QuizFenster::event(event);
 }
 

@@ -40,6 +40,8 @@ public:
     // Loads an exercise file as if it had been chosen in the open dialog:
     // the dialog's choice, a file given on the command line or dropped here.
     void dateiOeffnen(const FileChoice &choice);
+    // After a practice run the screen names no file and offers no "Weiter".
+    void keineDateiGeoeffnet();
 
 protected:
     bool event(QEvent *event) override;

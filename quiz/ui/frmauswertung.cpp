@@ -6,11 +6,8 @@
 #include "cp1252.h"
 #include "dateilog.h"
 #include "filewriter.h"
-#include "frmabfrage.h"
-#include "frmauswahl.h"
 #include "hilfe.h"
 #include "printer.h"
-#include "protokoll.h"
 #include "protokolldruck.h"
 #include "quizapp.h"
 #include "textguard.h"
@@ -79,15 +76,8 @@ frmAuswertung::frmAuswertung(QuizApp &app, QWidget *parent)
 
 void frmAuswertung::Form_Load()
 {
-    QString zeit, aufgNr, fehler;
-    if (frmAbfrage *abfrage = m_app.abfrage()) {
-        zeit = abfrage->lblZeit->text();
-        aufgNr = abfrage->lblAufgNr->text();
-        fehler = abfrage->lblFehler->text();
-        abfrage->entladen();
-    }
     // The box shows lines; the protocol's CR LF come back when it is read.
-    const QString text = protokollText(m_app.variablen(), m_app.tabelle(), m_app.datum(), zeit, aufgNr, fehler);
+    const QString text = m_app.sitzung().protokoll(m_app.datum());
     TextGuard::setText(txtProtokoll, QString(text).replace(kCrLf, QStringLiteral("\n")));
     for (QPushButton *b : {cmdAuswahl, cmdEnde, cmdSpeichern, cmdDrucken})
         setBackColour(b, kButtonFarbe);
@@ -134,13 +124,7 @@ void frmAuswertung::cmdSpeichern_Click()
 void frmAuswertung::cmdAuswahl_Click()
 {
     txtProtokoll->clear();
-    m_app.variablen().zurueckZurAuswahl(m_app.tabelle());
-    frmAuswahl *auswahl = m_app.frmAuswahlZeigen();
-    auswahl->cmdWeiter->setEnabled(false);
-    auswahl->lblDatei->setText(QStringLiteral("noch keine Übungsdatei geöffnet"));
-    if (m_app.abfrage())
-        m_app.abfrage()->entladen();
-    entladen();
+    m_app.zurueckZurAuswahl();
 }
 
 void frmAuswertung::cmdEnde_Click()

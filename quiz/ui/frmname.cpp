@@ -1,5 +1,6 @@
 #include "frmname.h"
 
+#include "einrichtungsregeln.h"
 #include "textguard.h"
 
 #include "bausteine.h"
@@ -121,36 +122,32 @@ frmName::frmName(QuizApp &app, QWidget *parent)
 
 void frmName::text_Change()
 {
-    cmdWeiter->setEnabled(!txtName->text().isEmpty());
+    cmdWeiter->setEnabled(nameWeiterAktiv(txtName->text()));
 }
 
 void frmName::subKlasse()
 {
-    QString stufe, gruppe;
+    int stufe = -1;
+    int gruppe = -1;
     for (int k = 0; k < 10; ++k) {
         if (klassenstufe.at(k)->isChecked())
-            stufe = klassenstufe.at(k)->text();
+            stufe = k;
         if (optKlassengruppe.at(k)->isChecked())
-            gruppe = optKlassengruppe.at(k)->text();
+            gruppe = k;
     }
-    txtKlasse->setText(stufe + QLatin1Char(' ') + gruppe);
+    txtKlasse->setText(klassenText(stufe, gruppe));
 }
 
 void frmName::cmdWeiter_Click()
 {
     hide();
-    mdlVariablen &var = m_app.variablen();
-    var.strName = txtName->text();
-    var.strKlasse = txtKlasse->text();
-    var.strProtokollKopf = var.strName + QLatin1Char(' ') + var.strKlasse + QStringLiteral("\r\n\r\n");
+    m_app.sitzung().nameSpeichern(txtName->text(), txtKlasse->text(), true);
     m_app.frmZeitZeigen();
 }
 
 void frmName::cmdZurueck_Click()
 {
-    mdlVariablen &var = m_app.variablen();
-    var.strName = txtName->text();
-    var.strKlasse = txtKlasse->text();
+    m_app.sitzung().nameSpeichern(txtName->text(), txtKlasse->text(), false);
     hide();
 }
 

@@ -3,7 +3,6 @@
 #include "bausteine.h"
 
 #include "appsetup.h"
-#include "frmauswahl.h"
 #include "hilfe.h"
 #include "quizapp.h"
 #include "schritte.h"
@@ -11,6 +10,7 @@
 
 #include <QButtonGroup>
 #include <QFrame>
+#include <QSignalBlocker>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,7 +118,7 @@ frmZeit::frmZeit(QuizApp &app, QWidget *parent)
     for (QPushButton *b : {cmdweiter, cmdZurueck, cmdAbbrechen})
         setBackColour(b, kButtonFarbe);
     txtMinuten->setText(QStringLiteral("5"));
-    m_app.variablen().intUebungszeit = 5;
+    m_app.sitzung().uebungszeitSetzen(5);
     zentrieren(*this);
 }
 
@@ -140,27 +140,24 @@ void frmZeit::setOption(int index, bool an)
 
 void frmZeit::optZeit_Click(int index)
 {
-    mdlVariablen &var = m_app.variablen();
-    var.intUebungszeit = zahlAusText(optZeit.at(index)->text());
-    txtMinuten->setText(var.intUebungszeit < 1 ? QString() : textAusZahl(var.intUebungszeit));
-    // An unchanged text fires no change, yet "Weiter" follows the choice.
-    txtMinuten_Change();
+    zustandZeigen(zeitVoreinstellung(index));
 }
 
 void frmZeit::txtMinuten_Change()
 {
-    if (wert() > 0)
-        setOption(9, false);
-    if (wert() > 60)
-        txtMinuten->clear();
-    const int minuten = wert();
-    for (int k = 0; k < 9; ++k)
-        setOption(k, minuten == 5 * (k + 1));
-    mdlVariablen &var = m_app.variablen();
-    var.intUebungszeit = std::int16_t(minuten);
-    cmdweiter->setEnabled(var.intUebungszeit != 0);
-    if (var.intUebungszeit == 0 && optZeit.at(9)->isChecked())
-        cmdweiter->setEnabled(true);
+    zustandZeigen(zeitGeaendert(txtMinuten->text(), optZeit.at(9)->isChecked()));
+}
+
+void frmZeit::zustandZeigen(const Zeitzustand &z)
+{
+    if (txtMinuten->text() != z.txtMinuten) {
+        const QSignalBlocker blocker(txtMinuten);
+        txtMinuten->setText(z.txtMinuten);
+    }
+    for (int k = 0; k < optZeit.size(); ++k)
+        setOption(k, z.optZeit[std::size_t(k)]);
+    m_app.sitzung().uebungszeitSetzen(z.intUebungszeit);
+    cmdweiter->setEnabled(z.cmdweiterAktiv);
 }
 
 bool frmZeit::eventFilter(QObject *watched, QEvent *event)
@@ -179,9 +176,7 @@ bool frmZeit::eventFilter(QObject *watched, QEvent *event)
 void frmZeit::cmdweiter_Click()
 {
     hide();
-    m_app.variablen().intUebungszeit = std::int16_t(wert());
-    if (m_app.auswahl())
-        m_app.auswahl()->hide();
+    m_app.sitzung().uebungszeitSetzen(wert());
     m_app.frmAbfrageZeigen();
 }
 

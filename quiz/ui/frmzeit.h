@@ -2,6 +2,8 @@
 
 #include "quizfenster.h"
 
+#include "einrichtungsregeln.h"
+
 #include <QList>
 
 class QButtonGroup;
@@ -38,6 +40,7 @@ protected:
 
 private:
     int wert() const;
+    void zustandZeigen(const Zeitzustand &zustand);
     void setOption(int index, bool an);
 
     QButtonGroup *m_gruppe;

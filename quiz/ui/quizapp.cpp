@@ -38,6 +38,7 @@ QuizApp::QuizApp(const Services &services, std::function<void()> programmEnde)
     , m_programmEnde(std::move(programmEnde))
     , m_vokabelOrdner(dataFolder(QStringLiteral("vokabeln")))
     , m_dlgAusgabe(fktSpezialordner())
+    , m_sitzung(services)
 {
 }
 
@@ -103,14 +104,63 @@ void QuizApp::frmZeitZeigen()
     ueberAuswahlZeigen(m_zeit, m_auswahl);
 }
 
+void QuizApp::einrichtungAktivieren()
+{
+    for (QWidget *oben : {static_cast<QWidget *>(m_name), static_cast<QWidget *>(m_zeit)}) {
+        if (oben && oben->isVisible()) {
+            oben->activateWindow();
+            return;
+        }
+    }
+}
+
 void QuizApp::frmAbfrageZeigen()
 {
+    for (QWidget *oben : {static_cast<QWidget *>(m_name), static_cast<QWidget *>(m_zeit)}) {
+        if (oben)
+            oben->hide();
+    }
+    if (m_auswahl)
+        m_auswahl->hide();
     if (m_abfrage)
         m_abfrage->entladen();
-    m_abfrage = new frmAbfrage(*this, &m_wurzel);
+    m_abfrage = new frmAbfrage(*this, m_sitzung.laufAnlegen(), &m_wurzel);
     m_abfrage->show();
     m_abfrage->activateWindow();
+    // The quiz screen's load closes the selection screen; the table stays.
+    if (m_auswahl)
+        m_auswahl->entladen();
     m_abfrage->Form_Load();
+}
+
+void QuizApp::laufZuEnde()
+{
+    // Not inside the timer event or click that ended the run: the protocol
+    // screen is made, and the quiz screen closed, once that event is over.
+    QMetaObject::invokeMethod(&m_wurzel, [this] {
+        if (m_auswertung || !m_sitzung.lauf())
+            return;
+        frmAuswertungZeigen();
+        if (m_abfrage)
+            m_abfrage->entladen();
+    }, Qt::QueuedConnection);
+}
+
+void QuizApp::abbruchZurAuswahl()
+{
+    frmAuswahlZeigen();
+    if (m_abfrage)
+        m_abfrage->entladen();
+}
+
+void QuizApp::zurueckZurAuswahl()
+{
+    m_sitzung.zurueckZurAuswahl();
+    frmAuswahlZeigen()->keineDateiGeoeffnet();
+    if (m_abfrage)
+        m_abfrage->entladen();
+    if (m_auswertung)
+        m_auswertung->entladen();
 }
 
 void QuizApp::frmAuswertungZeigen()

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "filedialogmemory.h"
-#include "mdlvariablen.h"
+#include "quizsitzung.h"
 #include "services.h"
-#include "vokabeltabelle.h"
 
 #include <QPointer>
 #include <QString>
@@ -18,8 +17,9 @@ class frmAuswertung;
 class frmName;
 class frmZeit;
 
-// The quiz program: the vocabulary table and practice state that all screens
-// share, the loaded screens, and the ways from one screen to the next.
+// The quiz program: the practice session all screens share, the loaded
+// screens, and the ways from one screen to the next. Every screen change goes
+// through here; no screen shows, unloads or edits another.
 class QuizApp
 {
 public:
@@ -30,8 +30,9 @@ public:
     QuizApp &operator=(const QuizApp &) = delete;
 
     const Services &services() const { return m_services; }
-    VokabelTabelle &tabelle() { return m_tabelle; }
-    mdlVariablen &variablen() { return m_variablen; }
+    QuizSitzung &sitzung() { return m_sitzung; }
+    VokabelTabelle &tabelle() { return m_sitzung.tabelle(); }
+    mdlVariablen &variablen() { return m_sitzung.variablen(); }
 
     // Today's date for the protocol; the user's short date format unless set.
     void setDatumsQuelle(std::function<QString()> quelle) { m_datum = std::move(quelle); }
@@ -53,10 +54,21 @@ public:
     void frmNameZeigen();
     // The practice time screen, modal, loaded on first use.
     void frmZeitZeigen();
-    // Opens the quiz screen, which starts a practice run.
+    // A name or time screen that stands over the selection screen takes the
+    // keyboard back.
+    void einrichtungAktivieren();
+    // Starts a practice run on the quiz screen; the set-up screens stay
+    // hidden and the selection screen goes.
     void frmAbfrageZeigen();
-    // Opens the protocol screen, which closes the quiz screen.
-    void frmAuswertungZeigen();
+    // The run has ended or was aborted after its first task: the protocol
+    // screen comes, the quiz screen goes. Called from the run's own events,
+    // it acts once they are over.
+    void laufZuEnde();
+    // Aborted during the first task: a fresh selection screen, no protocol.
+    void abbruchZurAuswahl();
+    // "Zurück zur Auswahl" of the protocol screen: practice state and table
+    // reset, a fresh selection screen that names no file.
+    void zurueckZurAuswahl();
 
     // The end question; true on Yes.
     bool beendenFragen();
@@ -71,6 +83,8 @@ public:
     frmAuswertung *auswertung() const;
 
 private:
+    void frmAuswertungZeigen();
+
     Services m_services;
     std::function<void()> m_programmEnde;
     std::function<QString()> m_datum;
@@ -78,8 +92,7 @@ private:
     FileDialogMemory m_dlgAusgabe;
     FileWriter *m_writer = nullptr;
     bool m_beendet = false;
-    VokabelTabelle m_tabelle;
-    mdlVariablen m_variablen;
+    QuizSitzung m_sitzung;
     // Every screen hangs off this hidden widget, so they go with the program.
     QWidget m_wurzel;
     QPointer<frmAuswahl> m_auswahl;

@@ -96,6 +96,7 @@ struct Quiz
         app->name()->txtName->setText(QStringLiteral("Ben"));
         app->name()->cmdWeiter->click();
         app->zeit()->cmdweiter->click();
+        QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return app->abfrage();
     }
@@ -134,6 +135,7 @@ void TestBarrierefreiheit::jederQuizSchirm()
     PRUEFEN(quiz.app->zeit());
     QCOMPARE(text(quiz.app->zeit()->txtMinuten, QAccessible::Name), QStringLiteral("Freie Zeiteingabe:"));
     quiz.app->zeit()->cmdweiter->click();
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     frmAbfrage *abfrage = quiz.app->abfrage();
     PRUEFEN(abfrage);
@@ -144,6 +146,7 @@ void TestBarrierefreiheit::jederQuizSchirm()
     QVERIFY(quiz.fakes.timers.fire(3000));
     quiz.fakes.messages.answer(true);
     abfrage->cmdabbruch->click();
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(quiz.app->auswertung());
     PRUEFEN(quiz.app->auswertung());
@@ -169,6 +172,7 @@ void TestBarrierefreiheit::jedesEditorFenster()
     start.cmdDatensatzNeu->click();
     PRUEFEN(start.eingabe());
     start.eingabe()->cmdAbbrechen->click();
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     start.lstFragen->setCurrentIndex(start.lstFragen->model()->index(0, 0));
     start.cmdDatensatzBearbeiten->click();
@@ -176,6 +180,7 @@ void TestBarrierefreiheit::jedesEditorFenster()
     PRUEFEN(start.eingabe());
     QCOMPARE(text(start.eingabe()->txtSpr2B, QAccessible::Name), QStringLiteral("Übersetzung, Bedeutung/Schreibweise B"));
     start.eingabe()->cmdAbbrechen->click();
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -304,6 +309,7 @@ void TestBarrierefreiheit::eingabetasteInAllenFenstern()
     druecken(start.cmdDatensatzNeu, Qt::Key_Return);
     QVERIFY(start.eingabe() && start.eingabe()->isVisible());
     druecken(start.eingabe()->cmdAbbrechen, Qt::Key_Return);
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!start.eingabe());
 

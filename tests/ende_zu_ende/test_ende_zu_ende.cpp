@@ -41,6 +41,7 @@ void klicke(QPushButton *button)
 
 void verarbeiten()
 {
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -16,7 +16,6 @@ private slots:
     void kontrolle();
     void vierterFehlerZeigtLoesung();
     void rueckTaste();
-    void hilfeTaste();
     void zeilenHoehe_data();
     void zeilenHoehe();
     void uhr_data();
@@ -163,19 +162,6 @@ void TestAbfrageEngine::rueckTaste()
     lauf.tippen(QStringLiteral("ouse"));
     lauf.engine->Form_KeyDown(8);
     QCOMPARE(lauf.a().lblAntwort, QStringLiteral("house"));
-    QVERIFY(lauf.lobEnde(0));
-}
-
-void TestAbfrageEngine::hilfeTaste()
-{
-    Lauf lauf({satz({"Haus"}, {"house"}), satz({"Baum"}, {"tree"})});
-    lauf.start(0);
-    QVERIFY(lauf.engine->Form_KeyDown(112));
-    lauf.tippen(QStringLiteral("house"));
-    QVERIFY(lauf.engine->Form_KeyDown(112));
-    QVERIFY(!lauf.engine->Form_KeyDown(65));
-    QCOMPARE(lauf.fakes.help.topics, (QStringList{kHilfeProgrammablauf, kHilfeProgrammablauf}));
-    QCOMPARE(lauf.var.strEingabe, QStringLiteral("house"));
     QVERIFY(lauf.lobEnde(0));
 }
 

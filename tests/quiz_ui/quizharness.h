@@ -37,8 +37,10 @@ inline QByteArray lesen(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Lets the screen changes that wait for the end of an event happen.
 inline void verarbeiten()
 {
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -165,7 +165,8 @@ private:
                 engine.cmdTast_MouseDown(w.zahl(AbfrageEngine::kTastenAnzahl));
                 break;
             case 4:
-                engine.Form_KeyDown(w.chance(90) ? AbfrageEngine::kTasteRuecktaste : AbfrageEngine::kTasteF1);
+                // F1 (112) belongs to the screen; the run must ignore it.
+                engine.Form_KeyDown(w.chance(90) ? AbfrageEngine::kTasteRuecktaste : 112);
                 break;
             case 5:
                 engine.cmdWeissNicht_Click();
