@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QFont>
@@ -15,6 +16,7 @@
 #include <QStyleFactory>
 #include <QTranslator>
 #include <QUrl>
+#include <QTimer>
 #include <QWidget>
 
 void setUpApplication(QApplication &app)
@@ -120,6 +122,51 @@ QString startDatei(const QStringList &arguments)
             return argument;
     }
     return {};
+}
+
+namespace {
+
+class DateiAblage : public QObject
+{
+public:
+    DateiAblage(QWidget *fenster, std::function<void(const QString &)> oeffnen)
+        : QObject(fenster)
+        , m_oeffnen(std::move(oeffnen))
+    {
+        fenster->setAcceptDrops(true);
+        fenster->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::DragEnter) {
+            auto *drag = static_cast<QDragEnterEvent *>(event);
+            if (!abgelegteDatei(drag->mimeData()).isEmpty())
+                drag->acceptProposedAction();
+            return true;
+        }
+        if (event->type() == QEvent::Drop) {
+            auto *drop = static_cast<QDropEvent *>(event);
+            const QString path = abgelegteDatei(drop->mimeData());
+            if (!path.isEmpty()) {
+                drop->acceptProposedAction();
+                QTimer::singleShot(0, this, [this, path] { m_oeffnen(path); });
+            }
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void(const QString &)> m_oeffnen;
+};
+
+} // namespace
+
+void dateiAblageAnnehmen(QWidget *fenster, std::function<void(const QString &path)> oeffnen)
+{
+    new DateiAblage(fenster, std::move(oeffnen));
 }
 
 QString abgelegteDatei(const QMimeData *data)

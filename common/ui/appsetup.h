@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QString>
+
+#include <functional>
 #include <QStringList>
 
 class QApplication;
@@ -39,3 +41,8 @@ QString startDatei(const QStringList &arguments);
 
 // The one local file a drag carries, or empty when it carries none or several.
 QString abgelegteDatei(const QMimeData *data);
+
+// Lets the window take one local file dropped on it and hands its path to
+// oeffnen once the drop is over: the questions and messages of the command
+// must not run inside the drop, which the dragging program is waiting on.
+void dateiAblageAnnehmen(QWidget *fenster, std::function<void(const QString &path)> oeffnen);

@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDropEvent>
 #include <QMimeData>
 #include <QTimer>
 #include <QLabel>
@@ -94,7 +93,7 @@ frmStart::frmStart(const Services &services, const QString &documentsFolder, Fil
     connect(doc, &Editordokument::zustandGeaendert, this, &frmStart::anzeigen);
     connect(doc, &Editordokument::auswahlAufgehoben, this, &frmStart::auswahlLeeren);
 
-    setAcceptDrops(true);
+    dateiAblageAnnehmen(this, [doc = m_dokument](const QString &path) { doc->dateiUebernehmen(path); });
     setFixedSize(sizeHint());
     anzeigen();
     cmdDatensatzNeu->setFocus();
@@ -199,22 +198,6 @@ void frmStart::closeEvent(QCloseEvent *event)
     }
 }
 
-void frmStart::dragEnterEvent(QDragEnterEvent *event)
-{
-    if (!abgelegteDatei(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void frmStart::dropEvent(QDropEvent *event)
-{
-    const QString path = abgelegteDatei(event->mimeData());
-    if (path.isEmpty())
-        return;
-    event->acceptProposedAction();
-    // The questions and messages of the command must not run inside the
-    // drop, which the dragging program is still waiting on.
-    QTimer::singleShot(0, m_dokument, [doc = m_dokument, path] { doc->dateiUebernehmen(path); });
-}
 
 void frmStart::eingabeOeffnen(bool bearbeiten)
 {

@@ -42,10 +42,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    // A file dropped on the window is opened or imported like a file given
-    // on the command line.
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
 
 private:
     QPushButton *knopf(const QString &name, const QString &text, const QRect &where);

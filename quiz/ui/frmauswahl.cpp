@@ -12,7 +12,6 @@
 #include "zahltext.h"
 
 #include <QEvent>
-#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -93,7 +92,7 @@ frmAuswahl::frmAuswahl(QuizApp &app, QWidget *parent)
 
     connect(cmdDat, &QPushButton::clicked, this, &frmAuswahl::cmdDat_Click);
     connect(cmdWeiter, &QPushButton::clicked, this, &frmAuswahl::cmdWeiter_Click);
-    setAcceptDrops(true);
+    dateiAblageAnnehmen(this, [this](const QString &path) { dateiOeffnen(fileChoiceFor(path)); });
     zentrieren(*this);
 }
 
@@ -151,19 +150,3 @@ bool frmAuswahl::event(QEvent *event)
     return QuizFenster::event(event);
 }
 
-void frmAuswahl::dragEnterEvent(QDragEnterEvent *event)
-{
-    if (!abgelegteDatei(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void frmAuswahl::dropEvent(QDropEvent *event)
-{
-    const QString path = abgelegteDatei(event->mimeData());
-    if (path.isEmpty())
-        return;
-    event->acceptProposedAction();
-    // The message of a file that cannot be read must not run inside the
-    // drop, which the dragging program is still waiting on.
-    QTimer::singleShot(0, this, [this, path] { dateiOeffnen(fileChoiceFor(path)); });
-}

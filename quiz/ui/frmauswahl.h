@@ -45,6 +45,4 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
 };
