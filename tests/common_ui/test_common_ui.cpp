@@ -1,4 +1,5 @@
 #include "appsetup.h"
+#include "filedialogmemory.h"
 #include "fakes.h"
 #include "frmbegruessung.h"
 #include "helpwindow.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
@@ -210,6 +212,40 @@ private slots:
         QCOMPARE(shownTypes, types);
         shownFiles.sort();
         QCOMPARE(shownFiles, files);
+    }
+
+    // The real save dialog after an import of sieben.vok: the folder of the
+    // last use, the name with the dialog's own extension; Return takes it.
+    void saveDialogProposesItsOwnType()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("klasse")));
+        const QString vok = dir.filePath(QStringLiteral("klasse/sieben.vok"));
+        QFile file(vok);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        FileDialogMemory memory(dir.path());
+        memory.remember({vok, QStringLiteral("sieben.vok")});
+        FileDialogOptions options;
+        options.mode = FileDialogOptions::Mode::Save;
+        options.filter = QStringLiteral("*.wlq|*.wlq");
+        options.title = QStringLiteral("wlq-Datei speichern");
+        options.confirmOverwrite = true;
+        QString folder, name;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            folder = dialog->directory().absolutePath();
+            if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name = edit->text();
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        const std::optional<FileChoice> choice = QtFileDialogService().chooseFile(memory.prepare(options));
+        QCOMPARE(folder, dir.filePath(QStringLiteral("klasse")));
+        QCOMPARE(name, QStringLiteral("sieben.wlq"));
+        QVERIFY(choice);
+        QCOMPARE(choice->path, dir.filePath(QStringLiteral("klasse/sieben.wlq")));
     }
 
     // Nothing to choose about pages; printing to a PDF file stays.
