@@ -1,19 +1,14 @@
 #include "zeilen.h"
 
-bool forEachLine(const QByteArray &bytes, const std::function<bool(const QByteArray &line)> &callback)
+#include <algorithm>
+
+qsizetype zeilenZahl(const QByteArray &bytes)
 {
     const qsizetype size = bytes.size();
-    qsizetype start = 0;
-    while (start < size) {
-        qsizetype cr = bytes.indexOf('\r', start);
-        const qsizetype end = cr < 0 ? size : cr;
-        if (!callback(QByteArray::fromRawData(bytes.constData() + start, end - start)))
-            return false;
-        if (cr < 0)
-            break;
-        start = cr + 1;
-        if (start < size && bytes.at(start) == '\n')
-            ++start;
-    }
-    return true;
+    // Every CR ends one line; bytes after the last line end are one more.
+    const qsizetype crs = std::count(bytes.cbegin(), bytes.cend(), '\r');
+    qsizetype rest = bytes.lastIndexOf('\r') + 1;
+    if (rest > 0 && rest < size && bytes.at(rest) == '\n')
+        ++rest;
+    return crs + (rest < size ? 1 : 0);
 }

@@ -60,7 +60,6 @@ struct Lauf
             fakes.timers.fire(1000);
     }
     const AbfrageAnzeige &a() const { return engine->anzeige(); }
-    QString zaehler(int liste, int i) const { return tabelle.lstVok(liste).item(i); }
 };
 
 // A record from the forms of its two sides, missing forms empty.

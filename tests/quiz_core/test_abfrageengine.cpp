@@ -107,7 +107,7 @@ void TestAbfrageEngine::kontrolle()
     QCOMPARE(lauf.a().imgLobSichtbar, geloest);
     QCOMPARE(lauf.fakes.timers.active(2000).size(), geloest ? 1 : 0);
     QCOMPARE(lauf.a().frmLoesungSichtbar, fehler >= 4);
-    QCOMPARE(lauf.zaehler(12, 0), QString::number(std::min(fehler, 3)));
+    QCOMPARE(lauf.tabelle.tippfehlerZaehler().item(0), QString::number(std::min(fehler, 3)));
     if (geloest)
         QVERIFY(lauf.lobEnde(0));
     else if (fehler >= 4)
@@ -120,23 +120,23 @@ void TestAbfrageEngine::vierterFehlerZeigtLoesung()
     lauf.start(0);
     lauf.tippen(QStringLiteral("xyz"));
     QCOMPARE(lauf.a().pctFehler, (std::array<QColor, 3>{kRot, kRot, kRot}));
-    QCOMPARE(lauf.zaehler(12, 0), QStringLiteral("3"));
+    QCOMPARE(lauf.tabelle.tippfehlerZaehler().item(0), QStringLiteral("3"));
 
     lauf.tippen(QStringLiteral("q"));
     QVERIFY(lauf.a().frmLoesungSichtbar);
     QCOMPARE(lauf.a().lblLoesung, QStringLiteral("house / home"));
-    QCOMPARE(lauf.zaehler(12, 0), QStringLiteral("3"));
-    QCOMPARE(lauf.zaehler(13, 0), QStringLiteral("0"));
+    QCOMPARE(lauf.tabelle.tippfehlerZaehler().item(0), QStringLiteral("3"));
+    QCOMPARE(lauf.tabelle.loesungsZaehler().item(0), QStringLiteral("0"));
     // Closed: further keys and the don't-know button do nothing.
     QCOMPARE(lauf.engine->Form_KeyPress(QLatin1Char('h')), -1);
     lauf.engine->cmdWeissNicht_Click();
     QCOMPARE(int(lauf.var.intFehler), 4);
 
     QVERIFY(lauf.loesungEnde(0));
-    QCOMPARE(lauf.zaehler(13, 0), QStringLiteral("1"));
-    QCOMPARE(lauf.tabelle.lstVok(14).items(), QStringList{"Haus"});
-    QCOMPARE(lauf.tabelle.lstVok(17).items(), QStringList{"house"});
-    QCOMPARE(lauf.tabelle.lstVok(19).items(), QStringList{"home"});
+    QCOMPARE(lauf.tabelle.loesungsZaehler().item(0), QStringLiteral("1"));
+    QCOMPARE(lauf.tabelle.warteschlange(0).items(), QStringList{"Haus"});
+    QCOMPARE(lauf.tabelle.warteschlange(3).items(), QStringList{"house"});
+    QCOMPARE(lauf.tabelle.warteschlange(5).items(), QStringList{"home"});
     QVERIFY(!lauf.a().frmLoesungSichtbar);
     QCOMPARE(lauf.a().pctFehler, (std::array<QColor, 3>{kGruen, kGruen, kGruen}));
     QCOMPARE(lauf.a().lblFrage, QStringLiteral("Baum"));
@@ -253,16 +253,16 @@ void TestAbfrageEngine::tauschKehrtRichtungUm()
     QCOMPARE(lauf.a().lblAntwortFarbe, kSchwarz);
     QCOMPARE(lauf.a().pctFehler, (std::array<QColor, 3>{kRot, kRot, kRot}));
     QCOMPARE(int(lauf.var.intVersuche), 3);
-    QCOMPARE(lauf.tabelle.lstVok(6).items(), (QStringList{"house", "tree"}));
-    QCOMPARE(lauf.tabelle.lstVok(10).items(), (QStringList{"Heim", ""}));
-    QCOMPARE(lauf.tabelle.lstVok(0).count(), 2);
+    QCOMPARE(lauf.tabelle.stamm(0).items(), (QStringList{"house", "tree"}));
+    QCOMPARE(lauf.tabelle.stamm(4).items(), (QStringList{"Heim", ""}));
+    QCOMPARE(lauf.tabelle.pool(0).count(), 2);
 
     lauf.tippen(QStringLiteral("q"));
     QVERIFY(lauf.a().frmLoesungSichtbar);
     QCOMPARE(lauf.a().lblLoesung, QStringLiteral("Baum"));
     QVERIFY(lauf.loesungEnde(0));
-    QCOMPARE(lauf.tabelle.lstVok(13).items().mid(0, 2), (QStringList{"0", "1"}));
-    QCOMPARE(lauf.tabelle.lstVok(12).items().mid(0, 2), (QStringList{"3", "0"}));
+    QCOMPARE(lauf.tabelle.loesungsZaehler().items().mid(0, 2), (QStringList{"0", "1"}));
+    QCOMPARE(lauf.tabelle.tippfehlerZaehler().items().mid(0, 2), (QStringList{"3", "0"}));
     QCOMPARE(lauf.a().lblAufgNr, QStringLiteral("2. Aufgabe"));
     QCOMPARE(lauf.a().lblFrage, QStringLiteral("house"));
 
@@ -270,8 +270,8 @@ void TestAbfrageEngine::tauschKehrtRichtungUm()
     lauf.fakes.random.push(0);
     lauf.engine->cmdTausch_Click();
     QCOMPARE(lauf.a().lblFrage, QStringLiteral("Haus / Heim"));
-    QCOMPARE(lauf.tabelle.lstVok(14).items(), QStringList{"Baum"});
-    QCOMPARE(lauf.tabelle.lstVok(19).items(), QStringList{"wood"});
+    QCOMPARE(lauf.tabelle.warteschlange(0).items(), QStringList{"Baum"});
+    QCOMPARE(lauf.tabelle.warteschlange(5).items(), QStringList{"wood"});
 }
 
 void TestAbfrageEngine::gleicheFrageformZaehltBeimRichtigenSatz()
@@ -281,8 +281,8 @@ void TestAbfrageEngine::gleicheFrageformZaehltBeimRichtigenSatz()
     lauf.tippen(QStringLiteral("x"));
     lauf.engine->cmdWeissNicht_Click();
     QVERIFY(lauf.loesungEnde(0));
-    QCOMPARE(lauf.tabelle.lstVok(12).items().mid(0, 2), (QStringList{"0", "1"}));
-    QCOMPARE(lauf.tabelle.lstVok(13).items().mid(0, 2), (QStringList{"0", "1"}));
+    QCOMPARE(lauf.tabelle.tippfehlerZaehler().items().mid(0, 2), (QStringList{"0", "1"}));
+    QCOMPARE(lauf.tabelle.loesungsZaehler().items().mid(0, 2), (QStringList{"0", "1"}));
 }
 
 void TestAbfrageEngine::tauschBeiGeschlossenerAufgabeWirdIgnoriert()
@@ -292,9 +292,9 @@ void TestAbfrageEngine::tauschBeiGeschlossenerAufgabeWirdIgnoriert()
     lauf.tippen(QStringLiteral("house"));
     lauf.engine->cmdTausch_Click();
     QCOMPARE(lauf.a().lblFrage, QStringLiteral("Haus"));
-    QCOMPARE(lauf.tabelle.lstVok(0).items(), (QStringList{"Haus", "Baum"}));
+    QCOMPARE(lauf.tabelle.pool(0).items(), (QStringList{"Haus", "Baum"}));
     QVERIFY(lauf.lobEnde(0));
-    QCOMPARE(lauf.tabelle.lstVok(0).items(), QStringList{"Baum"});
+    QCOMPARE(lauf.tabelle.pool(0).items(), QStringList{"Baum"});
     QCOMPARE(lauf.a().lblAufgNr, QStringLiteral("2. Aufgabe"));
 }
 
@@ -312,10 +312,10 @@ void TestAbfrageEngine::tauschNachWeissNichtBeendetDieAufgabe()
     QVERIFY(!lauf.a().frmLoesungSichtbar);
     QVERIFY(lauf.fakes.timers.active(3000).isEmpty());
     QCOMPARE(lauf.a().lblFehler, QStringLiteral("1 Fehler"));
-    QCOMPARE(lauf.zaehler(13, 0), QStringLiteral("1"));
-    QCOMPARE(lauf.tabelle.lstVok(14).items(), QStringList{"house"});
-    QCOMPARE(lauf.tabelle.lstVok(17).items(), QStringList{"Haus"});
-    QCOMPARE(lauf.tabelle.lstVok(0).items(), (QStringList{"tree", "wheel"}));
+    QCOMPARE(lauf.tabelle.loesungsZaehler().item(0), QStringLiteral("1"));
+    QCOMPARE(lauf.tabelle.warteschlange(0).items(), QStringList{"house"});
+    QCOMPARE(lauf.tabelle.warteschlange(3).items(), QStringList{"Haus"});
+    QCOMPARE(lauf.tabelle.pool(0).items(), (QStringList{"tree", "wheel"}));
     QCOMPARE(lauf.a().lblAufgNr, QStringLiteral("2. Aufgabe"));
     QCOMPARE(lauf.a().lblFrage, QStringLiteral("tree"));
     QCOMPARE(lauf.a().pctFehler, (std::array<QColor, 3>{kGruen, kGruen, kGruen}));
@@ -351,8 +351,8 @@ void TestAbfrageEngine::verzoegerungBeendetDieAndere()
     QVERIFY(lauf.fakes.timers.active(3000).isEmpty());
     QVERIFY(!lauf.a().frmLoesungSichtbar);
     QVERIFY(!lauf.a().imgLobSichtbar);
-    QCOMPARE(lauf.zaehler(13, 0), loesungen);
-    QCOMPARE(lauf.tabelle.lstVok(14).count(), warteschlange);
+    QCOMPARE(lauf.tabelle.loesungsZaehler().item(0), loesungen);
+    QCOMPARE(lauf.tabelle.warteschlange(0).count(), warteschlange);
     QCOMPARE(lauf.a().lblFrage, QStringLiteral("Baum"));
     QVERIFY(!lauf.var.blnGesperrt);
 }
@@ -362,11 +362,11 @@ void TestAbfrageEngine::zaehlerBleibenBei32767()
     Lauf lauf({satz({"Haus"}, {"house"}), satz({"Baum"}, {"tree"})});
     lauf.start(0);
     lauf.var.intFehler = 32766;
-    lauf.tabelle.lstVok(12).setItem(0, QStringLiteral("32767"));
+    lauf.tabelle.tippfehlerZaehler().setItem(0, QStringLiteral("32767"));
     lauf.tippen(QStringLiteral("xy"));
     QCOMPARE(int(lauf.var.intFehler), 32767);
     QCOMPARE(lauf.a().lblFehler, QStringLiteral("32767 Fehler"));
-    QCOMPARE(lauf.zaehler(12, 0), QStringLiteral("32767"));
+    QCOMPARE(lauf.tabelle.tippfehlerZaehler().item(0), QStringLiteral("32767"));
 
     lauf.var.intAufgabenNr = 32767;
     lauf.tippen(QStringLiteral("house"));

@@ -1,0 +1,6 @@
+#pragma once
+
+// Counts, positions and lengths are 16-bit signed values in both programs:
+// no file holds more records than this, no field more characters, and no
+// counter climbs past it.
+inline constexpr int kMax16Bit = 32767;
