@@ -46,18 +46,18 @@ struct Lauf
     bool lobEnde(double r)
     {
         fakes.random.push(r);
-        return fakes.timers.fire(2000);
+        return fakes.timers.fire(AbfrageEngine::kLobDauer);
     }
-    bool lobEndeOhneZiehung() { return fakes.timers.fire(2000); }
+    bool lobEndeOhneZiehung() { return fakes.timers.fire(AbfrageEngine::kLobDauer); }
     bool loesungEnde(double r)
     {
         fakes.random.push(r);
-        return fakes.timers.fire(3000);
+        return fakes.timers.fire(AbfrageEngine::kLoesungDauer);
     }
     void ticks(int n)
     {
         for (int i = 0; i < n; ++i)
-            fakes.timers.fire(1000);
+            fakes.timers.fire(AbfrageEngine::kTakt);
     }
     const AbfrageAnzeige &a() const { return engine->anzeige(); }
 };

@@ -21,6 +21,7 @@ private slots:
     void zeilenHoehe();
     void uhr_data();
     void uhr();
+    void verzoegerungen();
     void tauschKehrtRichtungUm();
     void gleicheFrageformZaehltBeimRichtigenSatz();
     void tauschBeiGeschlossenerAufgabeWirdIgnoriert();
@@ -105,7 +106,7 @@ void TestAbfrageEngine::kontrolle()
     QCOMPARE(lauf.var.blnGesperrt, gesperrt);
     const bool geloest = gesperrt && fehler < 4;
     QCOMPARE(lauf.a().imgLobSichtbar, geloest);
-    QCOMPARE(lauf.fakes.timers.active(2000).size(), geloest ? 1 : 0);
+    QCOMPARE(lauf.fakes.timers.active(AbfrageEngine::kLobDauer).size(), geloest ? 1 : 0);
     QCOMPARE(lauf.a().frmLoesungSichtbar, fehler >= 4);
     QCOMPARE(lauf.tabelle.tippfehlerZaehler().item(0), QString::number(std::min(fehler, 3)));
     if (geloest)
@@ -143,7 +144,7 @@ void TestAbfrageEngine::vierterFehlerZeigtLoesung()
     QCOMPARE(lauf.a().lblAufgNr, QStringLiteral("2. Aufgabe"));
     QCOMPARE(int(lauf.var.intVersuche), 0);
     QVERIFY(lauf.var.strEingabe.isEmpty());
-    QVERIFY(!lauf.fakes.timers.active(3000).size());
+    QVERIFY(!lauf.fakes.timers.active(AbfrageEngine::kLoesungDauer).size());
 }
 
 void TestAbfrageEngine::rueckTaste()
@@ -231,7 +232,7 @@ void TestAbfrageEngine::uhr()
     QFETCH(QString, zeit);
     Lauf lauf({satz({"Haus"}, {"house"}), satz({"Baum"}, {"tree"})});
     lauf.start(0);
-    QCOMPARE(lauf.fakes.timers.active(1000).size(), 1);
+    QCOMPARE(lauf.fakes.timers.active(AbfrageEngine::kTakt).size(), 1);
     lauf.ticks(ticks);
     QCOMPARE(lauf.a().lblZeit, zeit);
     QCOMPARE(lauf.var.intMinuten * 60 + lauf.var.intSekunden, ticks);
@@ -310,7 +311,7 @@ void TestAbfrageEngine::tauschNachWeissNichtBeendetDieAufgabe()
     lauf.engine->cmdTausch_Click();
 
     QVERIFY(!lauf.a().frmLoesungSichtbar);
-    QVERIFY(lauf.fakes.timers.active(3000).isEmpty());
+    QVERIFY(lauf.fakes.timers.active(AbfrageEngine::kLoesungDauer).isEmpty());
     QCOMPARE(lauf.a().lblFehler, QStringLiteral("1 Fehler"));
     QCOMPARE(lauf.tabelle.loesungsZaehler().item(0), QStringLiteral("1"));
     QCOMPARE(lauf.tabelle.warteschlange(0).items(), QStringList{"house"});
@@ -322,6 +323,14 @@ void TestAbfrageEngine::tauschNachWeissNichtBeendetDieAufgabe()
     QVERIFY(!lauf.var.blnGesperrt);
 }
 
+// The clock ticks every second, praise stays two seconds, a solution three.
+void TestAbfrageEngine::verzoegerungen()
+{
+    QCOMPARE(AbfrageEngine::kTakt, 1000);
+    QCOMPARE(AbfrageEngine::kLobDauer, 2000);
+    QCOMPARE(AbfrageEngine::kLoesungDauer, 3000);
+}
+
 // Don't-know, then the answer typed in full: whichever delay ends the task
 // stops the other, so nothing acts on the next task.
 void TestAbfrageEngine::verzoegerungBeendetDieAndere_data()
@@ -329,8 +338,8 @@ void TestAbfrageEngine::verzoegerungBeendetDieAndere_data()
     QTest::addColumn<int>("zuerst");
     QTest::addColumn<QString>("loesungen");
     QTest::addColumn<int>("warteschlange");
-    QTest::newRow("Lob zuerst") << 2000 << "0" << 0;
-    QTest::newRow("Lösung zuerst") << 3000 << "1" << 1;
+    QTest::newRow("Lob zuerst") << AbfrageEngine::kLobDauer << "0" << 0;
+    QTest::newRow("Lösung zuerst") << AbfrageEngine::kLoesungDauer << "1" << 1;
 }
 
 void TestAbfrageEngine::verzoegerungBeendetDieAndere()
@@ -343,12 +352,12 @@ void TestAbfrageEngine::verzoegerungBeendetDieAndere()
     lauf.start(0);
     lauf.engine->cmdWeissNicht_Click();
     lauf.tippen(QStringLiteral("house"));
-    QCOMPARE(lauf.fakes.timers.active(2000).size() + lauf.fakes.timers.active(3000).size(), 2);
+    QCOMPARE(lauf.fakes.timers.active(AbfrageEngine::kLobDauer).size() + lauf.fakes.timers.active(AbfrageEngine::kLoesungDauer).size(), 2);
 
     lauf.fakes.random.push(0);
     QVERIFY(lauf.fakes.timers.fire(zuerst));
-    QVERIFY(lauf.fakes.timers.active(2000).isEmpty());
-    QVERIFY(lauf.fakes.timers.active(3000).isEmpty());
+    QVERIFY(lauf.fakes.timers.active(AbfrageEngine::kLobDauer).isEmpty());
+    QVERIFY(lauf.fakes.timers.active(AbfrageEngine::kLoesungDauer).isEmpty());
     QVERIFY(!lauf.a().frmLoesungSichtbar);
     QVERIFY(!lauf.a().imgLobSichtbar);
     QCOMPARE(lauf.tabelle.loesungsZaehler().item(0), loesungen);

@@ -148,7 +148,7 @@ void TestUebungslauf::weissNichtZweimal()
     QVERIFY(lauf.loesungEnde(0));
     QCOMPARE(lauf.tabelle.warteschlange(0).items(), QStringList{"Hund"});
     QCOMPARE(lauf.tabelle.loesungsZaehler().item(0), QStringLiteral("1"));
-    QVERIFY(lauf.fakes.timers.active(3000).isEmpty());
+    QVERIFY(lauf.fakes.timers.active(AbfrageEngine::kLoesungDauer).isEmpty());
     QVERIFY(lauf.var.strEingabe.isEmpty());
     QCOMPARE(lauf.a().lblFrage, QStringLiteral("Katze"));
 }

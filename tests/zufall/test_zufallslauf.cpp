@@ -139,7 +139,7 @@ private:
         w.waehrendFrage = [&] {
             const QString anzeige = engine.anzeige().lblZeit + engine.anzeige().lblAufgNr + engine.anzeige().lblAntwort;
             const mdlVariablen davor = var;
-            for (int ms : {1000, 2000, 3000}) {
+            for (int ms : {AbfrageEngine::kTakt, AbfrageEngine::kLobDauer, AbfrageEngine::kLoesungDauer}) {
                 for (FakeTimer *timer : timers.active(ms)) {
                     if (w.chance(60))
                         timer->trigger();
@@ -179,11 +179,11 @@ private:
                 break;
             case 7: case 8:
                 if (engine.tmrNaechsteAufg().isActive())
-                    timers.fire(2000);
+                    timers.fire(AbfrageEngine::kLobDauer);
                 break;
             case 9: case 10:
                 if (engine.tmrLoesung().isActive())
-                    timers.fire(3000);
+                    timers.fire(AbfrageEngine::kLoesungDauer);
                 break;
             case 11:
                 if (w.chance(2)) {
@@ -197,7 +197,7 @@ private:
                         return verletzt(tabelle, var, engine, anfang, getauscht, zeilen);
                 } else {
                     for (int i = w.zahl(40); i >= 0; --i)
-                        timers.fire(1000);
+                        timers.fire(AbfrageEngine::kTakt);
                 }
                 break;
             }
