@@ -100,7 +100,7 @@ int main()
     {
         AbfrageEngine engine(tabelle, var, dienste.services());
         engine.Form_Load();
-        report("direction swap on 32767 records", bestMs([&] { engine.cmdTausch_Click(); }), boden);
+        report("direction swap on 32767 records", bestMs([&] { engine.cmdTausch_Click(); }), readFloorMs(voll));
     }
 
     report("refuse 32768 records (196608 lines)", bestMs([&] { (void)tabelleLaden(zuGross, tabelle, var); }),

@@ -43,6 +43,7 @@ inline double decodeFloorMs(const QString &path)
     char16_t table[256];
     for (int b = 0; b < 256; ++b)
         table[b] = char16_t(b > 0 ? b - 1 : 0xFFFD);
+    QList<QString> vorige;
     return bestMs([&] {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
@@ -63,6 +64,9 @@ inline double decodeFloorMs(const QString &path)
             lines.append(std::move(line));
             start = end + 2;
         }
+        // As a program replaces its table: the last run's lines go once the
+        // new ones exist, and their freeing is timed too.
+        vorige = std::move(lines);
     });
 }
 

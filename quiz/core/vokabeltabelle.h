@@ -61,8 +61,8 @@ public:
     VokListe &lstVok(int i) { return m_listen[std::size_t(i)]; }
     const VokListe &lstVok(int i) const { return m_listen[std::size_t(i)]; }
 
-    // Form k of a record: 0 to 2 the question side's forms A, B, C, 3 to 5
-    // the answer side's.
+    // The pool, the master copy and the ask-again queue, list k of each:
+    // 0 to 2 the question side's forms A, B, C, 3 to 5 the answer side's.
     VokListe &pool(int k) { return lstVok(kPool + k); }
     const VokListe &pool(int k) const { return lstVok(kPool + k); }
     VokListe &stamm(int k) { return lstVok(kStamm + k); }
