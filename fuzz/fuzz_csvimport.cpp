@@ -15,12 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!result)
         return 0;
     const QVector<Datensatz> &records = result->records;
-    if (records.size() > Datensatztabelle::kMaxDatensaetze || result->uebersprungen < 0
-        || result->uebersprungen > 32767 || !uebungsdateiTauglich(records))
+    if (records.size() > kMax16Bit || result->uebersprungen < 0
+        || result->uebersprungen > kMax16Bit || !uebungsdateiTauglich(records))
         std::abort();
     for (const Datensatz &record : records) {
         for (int position = 1; position <= Datensatz::kFelder; ++position) {
-            if (record.feld(position).size() > 32767)
+            if (record.feld(position).size() > kMax16Bit)
                 std::abort();
         }
     }

@@ -14,13 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::optional<QVector<Datensatz>> records = kvtmlImportieren(bytes);
     if (!records)
         return 0;
-    if (records->size() > Datensatztabelle::kMaxDatensaetze || !uebungsdateiTauglich(*records))
+    if (records->size() > kMax16Bit || !uebungsdateiTauglich(*records))
         std::abort();
     for (const Datensatz &record : *records) {
         for (int position = 1; position <= Datensatz::kFelder; ++position) {
             // Forms come trimmed from their text.
             const QString &field = record.feld(position);
-            if (field.size() > 32767 || field != field.trimmed())
+            if (field.size() > kMax16Bit || field != field.trimmed())
                 std::abort();
         }
     }

@@ -26,13 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::optional<QVector<Datensatz>> records = textImportieren(bytes);
     if (!records)
         return 0;
-    if (records->size() > Datensatztabelle::kMaxDatensaetze)
+    if (records->size() > kMax16Bit)
         std::abort();
     for (const Datensatz &record : *records) {
         for (int position = 1; position <= Datensatz::kFelder; ++position) {
             const QString &field = record.feld(position);
             // A CR always ends a line, so no field can hold one.
-            if (field.size() > 32767 || field.contains(QLatin1Char('\r')))
+            if (field.size() > kMax16Bit || field.contains(QLatin1Char('\r')))
                 std::abort();
         }
         if (anzeigeZeile(record).isNull())

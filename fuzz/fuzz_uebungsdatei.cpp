@@ -10,16 +10,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    QVector<Datensatz> records;
-    const Result read = DateiLesenBytes(bytes, [&](int position, const QString &text) {
-        if (position < 1 || position > Datensatz::kFelder)
-            std::abort();
-        if (position == 1)
-            records.append(Datensatz());
-        records.last().feld(position) = text;
-        return true;
-    });
-    if (!read.ok && read.error.isEmpty())
+    const Leseergebnis read = uebungsdateiLesen(bytes);
+    const QVector<Datensatz> &records = read.records;
+    if ((!read.result.ok && read.result.error.isEmpty()) || records.size() > kMax16Bit
+        || read.zeilen > records.size() * Datensatz::kFelder || read.zeilen <= (records.size() - 1) * Datensatz::kFelder)
         std::abort();
 
     // Characters the format cannot hold may have been read (a raw CR cannot,
@@ -32,14 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
         return 0;
     }
-    QVector<Datensatz> again;
-    const Result reread = DateiLesenBytes(*body, [&](int position, const QString &text) {
-        if (position == 1)
-            again.append(Datensatz());
-        again.last().feld(position) = text;
-        return true;
-    });
-    if (!reread.ok || again != records)
+    const Leseergebnis again = uebungsdateiLesen(*body);
+    if (!again || again.records != records)
         std::abort();
     return 0;
 }

@@ -14,7 +14,7 @@
 
 // Open of a full exercise file, import of the same records from a spreadsheet
 // file, and one record saved into a full table, each with the visible list
-// rebuilt, against the time to read the exercise file's bytes.
+// rebuilt, against the time to read and decode the exercise file's lines.
 
 namespace {
 
@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("voll.wlq"));
     QVector<Datensatz> records;
-    for (int i = 0; i < 32767; ++i)
+    for (int i = 0; i < kMax16Bit; ++i)
         records.append({QStringLiteral("Begriff Nummer %1").arg(i), QStringLiteral("Form B"), QString(),
                         QStringLiteral("Übersetzung %1").arg(i), QString(), QStringLiteral("Form C")});
     if (!DateiSchreiben(path, records))
@@ -63,12 +63,13 @@ int main(int argc, char *argv[])
     view.resize(505, 420);
     view.show();
 
-    const double floor = readFloorMs(path);
+    const double floor = decodeFloorMs(path);
+    reportFloor("decode_floor_32767", floor);
     const double open = bestMs([&] {
         doc.cmdOeffnen_Click();
         QCoreApplication::processEvents();
     });
-    if (doc.tabelle().count() != 32767)
+    if (doc.tabelle().count() != kMax16Bit)
         return 1;
     report("editor_open_32767", open, floor);
 
@@ -84,13 +85,13 @@ int main(int argc, char *argv[])
         doc.cmdImport_Click();
         QCoreApplication::processEvents();
     });
-    if (doc.tabelle().count() != 32767)
+    if (doc.tabelle().count() != kMax16Bit)
         return 1;
     report("editor_csv_import_32767", csvImport, floor);
     files.path = path;
 
     // Parts of the open, for finding where the time goes.
-    report("editor_part_read_decode", bestMs([&] { (void)DateiLesen(path, [](int, const QString &) { return true; }); }), floor);
+    report("editor_part_read_decode", bestMs([&] { (void)uebungsdateiLesen(path); }), floor);
     report("editor_part_list_rebuild", bestMs([&] { doc.lstFragen()->neuAufbauen(doc.tabelle().records()); QCoreApplication::processEvents(); }), floor);
 
     // Keep room below the record limit for the runs.

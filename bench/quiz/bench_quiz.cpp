@@ -1,6 +1,7 @@
 #include "benchutil.h"
 
 #include "abfrageengine.h"
+#include "grenzen.h"
 #include "mdlvariablen.h"
 #include "services.h"
 #include "tabelleladen.h"
@@ -85,30 +86,30 @@ double zeichenPruefen(VokabelTabelle &tabelle, mdlVariablen &var, StilleDienste 
 int main()
 {
     QTemporaryDir dir;
-    const int kGroesste = kMaxZeilen / Datensatz::kFelder; // 5461 records, 32766 lines
-    const QString gross = schreiben(dir, kGroesste);
-    const QString zuGross = schreiben(dir, 32767);
+    const QString voll = schreiben(dir, kMax16Bit);
+    const QString zuGross = schreiben(dir, kMax16Bit + 1);
     const QString klein = schreiben(dir, 2);
     StilleDienste dienste;
 
     VokabelTabelle tabelle;
     mdlVariablen var;
-    const double boden = readFloorMs(gross);
-    report("load 5461 records (32766 lines)", bestMs([&] { tabelleLaden(gross, tabelle, var); }), boden);
+    const double boden = decodeFloorMs(voll);
+    reportFloor("decode_floor_32767", boden);
+    report("quiz_load_32767", bestMs([&] { (void)tabelleLaden(voll, tabelle, var); }), boden);
 
     {
         AbfrageEngine engine(tabelle, var, dienste.services());
         engine.Form_Load();
-        report("direction swap on 5461 records", bestMs([&] { engine.cmdTausch_Click(); }), boden);
+        report("direction swap on 32767 records", bestMs([&] { engine.cmdTausch_Click(); }), readFloorMs(voll));
     }
 
-    report("refuse 32767 records (196602 lines)", bestMs([&] { tabelleLaden(zuGross, tabelle, var); }),
+    report("refuse 32768 records (196608 lines)", bestMs([&] { (void)tabelleLaden(zuGross, tabelle, var); }),
            readFloorMs(zuGross));
 
-    tabelleLaden(klein, tabelle, var);
+    (void)tabelleLaden(klein, tabelle, var);
     const double kleinMs = zeichenPruefen(tabelle, var, dienste);
-    tabelleLaden(gross, tabelle, var);
+    (void)tabelleLaden(voll, tabelle, var);
     const double grossMs = zeichenPruefen(tabelle, var, dienste);
-    report("check 1000 typed characters, 5461 records (floor: same on 2 records)", grossMs, kleinMs);
+    report("check 1000 typed characters, 32767 records (floor: same on 2 records)", grossMs, kleinMs);
     return 0;
 }

@@ -2,11 +2,10 @@
 
 #include "cp1252.h"
 #include "filewriter.h"
+#include "zeilen.h"
 
-#include <cstring>
+#include <QIODevice>
 
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -58,67 +57,96 @@ struct DecodeTable
     }
 };
 
+Result feldAbgeben(const Leseergebnis &gelesen, const FeldEmpfaenger &receiver)
+{
+    qsizetype zeile = 0;
+    for (const Datensatz &record : gelesen.records) {
+        for (int position = 1; position <= Datensatz::kFelder && zeile < gelesen.zeilen; ++position) {
+            ++zeile;
+            if (!receiver(position, record.feld(position)))
+                return Result::failure(QStringLiteral("Lesen nach Zeile %1 abgebrochen.").arg(zeile));
+        }
+    }
+    return gelesen.result;
+}
+
 } // namespace
+
+Leseergebnis uebungsdateiLesen(const QByteArray &bytes)
+{
+    static const DecodeTable table;
+    Leseergebnis gelesen;
+    Satzfueller fueller;
+    if (!fueller.vorbereiten(zeilenZahl(bytes))) {
+        gelesen.result = Result::failure(QStringLiteral("Die Datei hat mehr als %1 Datensätze.").arg(kMax16Bit));
+        return gelesen;
+    }
+    bool zuLang = false;
+    // One pass per line: decode straight from the bytes into the field's text.
+    const bool ganz = zeilenTeilen(bytes, [&](const char *line, qsizetype length) {
+        if (length > kMax16Bit) {
+            zuLang = true;
+            return false;
+        }
+        QString text(length, Qt::Uninitialized);
+        char16_t *out = reinterpret_cast<char16_t *>(text.data());
+        for (qsizetype i = 0; i < length; ++i) {
+            const char16_t ch = table.chars[static_cast<unsigned char>(line[i])];
+            if (ch == 0xFFFF)
+                return false;
+            out[i] = ch;
+        }
+        return fueller.anhaengen(std::move(text));
+    });
+    gelesen.zeilen = fueller.zeilen();
+    gelesen.records = fueller.records();
+    if (zuLang) {
+        gelesen.records.clear();
+        gelesen.zeilen = 0;
+        gelesen.result = Result::failure(QStringLiteral("Zeile %1 hat mehr als %2 Zeichen.")
+                                             .arg(fueller.zeilen() + 1).arg(kMax16Bit));
+    } else if (!ganz) {
+        gelesen.result = Result::failure(QStringLiteral("Zeile %1 enthält ein ungültiges Zeichen.")
+                                             .arg(fueller.zeilen() + 1));
+    }
+    return gelesen;
+}
+
+Leseergebnis uebungsdateiLesen(QIODevice &device)
+{
+    QByteArray bytes;
+    if (Result read = bytesLesen(device, bytes); !read) {
+        Leseergebnis gelesen;
+        gelesen.result = std::move(read);
+        return gelesen;
+    }
+    return uebungsdateiLesen(bytes);
+}
+
+Leseergebnis uebungsdateiLesen(const QString &path)
+{
+    QByteArray bytes;
+    if (Result read = bytesLesen(path, bytes); !read) {
+        Leseergebnis gelesen;
+        gelesen.result = std::move(read);
+        return gelesen;
+    }
+    return uebungsdateiLesen(bytes);
+}
 
 Result DateiLesenBytes(const QByteArray &bytes, const FeldEmpfaenger &receiver)
 {
-    static const DecodeTable table;
-    const char *data = bytes.constData();
-    const qsizetype size = bytes.size();
-    qsizetype start = 0;
-    int position = 0;
-    int lineNumber = 0;
-    // One pass per line: find its end, decode straight into the field's text.
-    while (start < size) {
-        const void *cr = std::memchr(data + start, '\r', static_cast<std::size_t>(size - start));
-        const qsizetype end = cr ? static_cast<const char *>(cr) - data : size;
-        ++lineNumber;
-        ++position;
-        QString text(end - start, Qt::Uninitialized);
-        char16_t *out = reinterpret_cast<char16_t *>(text.data());
-        for (qsizetype i = start; i < end; ++i) {
-            const char16_t ch = table.chars[static_cast<unsigned char>(data[i])];
-            if (ch == 0xFFFF)
-                return Result::failure(QStringLiteral("Zeile %1 enthält ein ungültiges Zeichen.").arg(lineNumber));
-            *out++ = ch;
-        }
-        if (!receiver(position, text))
-            return Result::failure(QStringLiteral("Lesen nach Zeile %1 abgebrochen.").arg(lineNumber));
-        if (position == Datensatz::kFelder)
-            position = 0;
-        if (!cr)
-            break;
-        start = end + 1;
-        if (start < size && data[start] == '\n')
-            ++start;
-    }
-    return Result::success();
+    return feldAbgeben(uebungsdateiLesen(bytes), receiver);
 }
 
 Result DateiLesen(QIODevice &device, const FeldEmpfaenger &receiver)
 {
-    if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
-        return Result::failure(device.errorString());
-    const QByteArray bytes = device.readAll();
-    if (const auto *file = qobject_cast<QFileDevice *>(&device); file && file->error() != QFileDevice::NoError)
-        return Result::failure(file->errorString());
-    return DateiLesenBytes(bytes, receiver);
+    return feldAbgeben(uebungsdateiLesen(device), receiver);
 }
 
 Result DateiLesen(const QString &path, const FeldEmpfaenger &receiver)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
-        return Result::failure(QStringLiteral("Die Datei %1 gibt es nicht.").arg(path));
-    if (info.isDir())
-        return Result::failure(QStringLiteral("%1 ist ein Ordner.").arg(path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Result::failure(file.errorString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Result::failure(file.errorString());
-    return DateiLesenBytes(bytes, receiver);
+    return feldAbgeben(uebungsdateiLesen(path), receiver);
 }
 
 std::optional<QByteArray> DateiKodieren(const QVector<Datensatz> &records, QString *error)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datensatz.h"
+#include "lesekette.h"
 #include "result.h"
 
 #include <QByteArray>
@@ -28,12 +29,23 @@ std::optional<QByteArray> ZeileKodieren(const QByteArray &codes);
 // Fails when a byte is smaller than the offset.
 std::optional<QByteArray> ZeileDekodieren(const QByteArray &line);
 
+// The last step of the reading chain: the records of an exercise file's
+// bytes, read as DateiLesen reads them, in one pass. Refused before anything
+// is decoded when the lines are more than kMax16Bit records hold; a field
+// longer than kMax16Bit characters is refused too, and neither leaves a
+// record. A byte below the offset stops the reading and leaves the records
+// begun before it.
+Leseergebnis uebungsdateiLesen(const QByteArray &bytes);
+Leseergebnis uebungsdateiLesen(QIODevice &device);
+Leseergebnis uebungsdateiLesen(const QString &path);
+
 // Receives every decoded field in file order: its position within the record
 // (1 to 6) and its text. Returning false stops the reading, which then fails.
 using FeldEmpfaenger = std::function<bool(int position, const QString &text)>;
 
-// Reads a whole exercise file and hands each field to the receiver. Stops at
-// the first error; the receiver keeps what it was handed before.
+// The records of uebungsdateiLesen handed over field by field, as many as
+// were read: a record the file ends inside of reaches the receiver with its
+// first fields only. The receiver keeps what it was handed before a failure.
 Result DateiLesen(const QString &path, const FeldEmpfaenger &receiver);
 Result DateiLesen(QIODevice &device, const FeldEmpfaenger &receiver);
 Result DateiLesenBytes(const QByteArray &bytes, const FeldEmpfaenger &receiver);

@@ -3,10 +3,10 @@
 #include "cp1252.h"
 #include "csvaustausch.h"
 #include "kvtmlaustausch.h"
+#include "lesekette.h"
 #include "textaustausch.h"
 #include "uebungsdatei.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -37,11 +37,8 @@ bool istImportdatei(const QString &path)
 
 std::optional<Importergebnis> dateiImportieren(const QString &path)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (!bytesLesen(path, bytes))
         return std::nullopt;
     switch (formatFuerPfad(path)) {
     case Austauschformat::Csv:

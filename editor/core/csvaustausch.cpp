@@ -2,6 +2,7 @@
 
 #include "cp1252.h"
 #include "datensatztabelle.h"
+#include "grenzen.h"
 #include "textaustausch.h"
 
 #include <QSet>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kMaxZeichen = 32767;
 const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
 constexpr char kTrenner = ';';
 
@@ -81,7 +81,7 @@ struct Leser
         texts.reserve(n);
         for (const QByteArray &cell : std::as_const(cells)) {
             texts.append(text(cell));
-            if (texts.constLast().size() > kMaxZeichen)
+            if (texts.constLast().size() > kMax16Bit)
                 abgelehnt = true;
         }
         if (std::exchange(ersteZeile, false) && istKopfzeile(texts))
@@ -96,10 +96,10 @@ struct Leser
                 record.feld(position) = texts.at(position - 1);
         } else {
             // A counter, like every other, stops at the 16-bit limit.
-            ergebnis.uebersprungen = std::min(ergebnis.uebersprungen + 1, kMaxZeichen);
+            ergebnis.uebersprungen = std::min(ergebnis.uebersprungen + 1, kMax16Bit);
             return;
         }
-        if (ergebnis.records.size() >= Datensatztabelle::kMaxDatensaetze) {
+        if (ergebnis.records.size() >= kMax16Bit) {
             abgelehnt = true;
             return;
         }

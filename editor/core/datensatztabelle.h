@@ -1,18 +1,17 @@
 #pragma once
 
 #include "datensatz.h"
+#include "grenzen.h"
 
 #include <QString>
 #include <QVector>
 
 // The records being edited, in the order they were appended. Stored as one
 // sequence of records, so the six fields of a record can never drift apart.
+// Record numbers are 16-bit: it holds at most kMax16Bit records.
 class Datensatztabelle
 {
 public:
-    // Record numbers are 16-bit: no more records than this.
-    static constexpr int kMaxDatensaetze = 32767;
-
     void append(const Datensatz &record) { m_records.append(record); }
     void replace(int i, const Datensatz &record) { m_records[i] = record; }
     void remove(int i) { m_records.removeAt(i); }

@@ -6,9 +6,6 @@
 #include "listendruck.h"
 #include "printer.h"
 #include "uebungsdatei.h"
-#include "uebungsdateiladen.h"
-
-#include <QFile>
 
 namespace {
 
@@ -33,18 +30,6 @@ FileDialogOptions dialog(FileDialogOptions::Mode mode, const QString &filter, co
     options.title = title;
     options.confirmOverwrite = mode == FileDialogOptions::Mode::Save;
     return options;
-}
-
-// Reads a whole exercise file into records; nothing when it cannot be read.
-std::optional<QVector<Datensatz>> dateiLaden(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return uebungsdateiLaden(bytes);
 }
 
 } // namespace
@@ -148,10 +133,10 @@ void Editordokument::subOeffnen()
 
 void Editordokument::dateiOeffnen(const FileChoice &choice)
 {
-    std::optional<QVector<Datensatz>> records = dateiLaden(choice.path);
-    if (!records) {
-        qCWarning(lcDatei, "Opening %ls failed: unreadable, not an exercise file, or too many records",
-                  qUtf16Printable(choice.path));
+    Leseergebnis gelesen = uebungsdateiLesen(choice.path);
+    if (!gelesen) {
+        qCWarning(lcDatei, "Opening %ls failed: %ls", qUtf16Printable(choice.path),
+                  qUtf16Printable(gelesen.result.error));
         // Nothing half-read may later be saved over the real file.
         m_tabelle.clear();
         m_strDateiPfad.clear();
@@ -164,7 +149,7 @@ void Editordokument::dateiOeffnen(const FileChoice &choice)
     m_strDateiPfad = choice.path;
     m_strDateiTitel = choice.title;
     setFensterTitel(kTitel + QStringLiteral(" - ") + m_strDateiTitel);
-    m_tabelle.setRecords(std::move(*records));
+    m_tabelle.setRecords(std::move(gelesen.records));
     m_cmdExport = true;
     subListeAufbauen();
 }
@@ -352,7 +337,7 @@ void Editordokument::cmdDatensatzLoeschen_Click()
 
 void Editordokument::datensatzSpeichern(const Datensatz &record)
 {
-    if (m_tabelle.count() >= Datensatztabelle::kMaxDatensaetze)
+    if (m_tabelle.count() >= kMax16Bit)
         return;
     m_tabelle.append(record);
     m_blnGeaendert = true;

@@ -2,6 +2,7 @@
 
 #include "austausch.h"
 #include "datensatztabelle.h"
+#include "grenzen.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kMaxZeichen = 32767;
 
 // Translation id -> text.
 QHash<QString, QString> eintragLesen(QXmlStreamReader &xml)
@@ -102,7 +102,7 @@ std::optional<QVector<Datensatz>> kvtmlImportieren(const QByteArray &bytes)
                     xml.skipCurrentElement();
                     continue;
                 }
-                if (eintraege.size() >= Datensatztabelle::kMaxDatensaetze) {
+                if (eintraege.size() >= kMax16Bit) {
                     zuViele = true;
                     xml.skipCurrentElement();
                     continue;
@@ -126,7 +126,7 @@ std::optional<QVector<Datensatz>> kvtmlImportieren(const QByteArray &bytes)
     for (const QHash<QString, QString> &texte : std::as_const(eintraege)) {
         const QString links = texte.value(begriff);
         const QString rechts = texte.value(uebersetzung);
-        if (links.size() > kMaxZeichen || rechts.size() > kMaxZeichen)
+        if (links.size() > kMax16Bit || rechts.size() > kMax16Bit)
             return std::nullopt;
         const std::array<QString, 3> a = formenTeilen(links);
         const std::array<QString, 3> b = formenTeilen(rechts);

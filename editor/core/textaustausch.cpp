@@ -1,16 +1,10 @@
 #include "textaustausch.h"
 
 #include "cp1252.h"
-#include "datensatztabelle.h"
+#include "lesekette.h"
 #include "zeilen.h"
 
 #include <QStringDecoder>
-
-namespace {
-
-constexpr int kMaxZeichen = 32767;
-
-} // namespace
 
 bool istUtf8(const QByteArray &bytes)
 {
@@ -28,32 +22,17 @@ std::optional<QVector<Datensatz>> textImportieren(const QByteArray &input)
     if (utf8 && bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
 
-    QVector<Datensatz> records;
-    int position = 0;
-    bool refused = false;
-    forEachLine(bytes, [&](const QByteArray &line) {
-        if (position == 0) {
-            if (records.size() >= Datensatztabelle::kMaxDatensaetze) {
-                refused = true;
-                return false;
-            }
-            records.append(Datensatz{});
-        }
-        ++position;
-        const QString text = utf8 ? QString::fromUtf8(line) : cp1252::decode(line);
-        if (text.size() > kMaxZeichen) {
-            refused = true;
-            return false;
-        }
-        records.last().feld(position) = text;
-        if (position == Datensatz::kFelder)
-            position = 0;
-        return true;
+    Satzfueller fueller;
+    if (!fueller.vorbereiten(zeilenZahl(bytes)))
+        return std::nullopt;
+    const bool ganz = zeilenTeilen(bytes, [&](const char *line, qsizetype length) {
+        const QByteArray raw = QByteArray::fromRawData(line, length);
+        return fueller.anhaengen(utf8 ? QString::fromUtf8(raw) : cp1252::decode(raw));
     });
-    if (refused)
+    if (!ganz)
         return std::nullopt;
     // A record the file ends inside of keeps empty fields after its last line.
-    return records;
+    return fueller.records();
 }
 
 std::optional<QByteArray> textExportieren(const QVector<Datensatz> &records)

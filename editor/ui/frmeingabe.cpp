@@ -182,7 +182,7 @@ void frmEingabe::pruefen()
         field->setAccessibleDescription(state.links.text);
     for (QPlainTextEdit *field : {txtSpr2A, txtSpr2B, txtSpr2C})
         field->setAccessibleDescription(state.rechts.text);
-    const bool platz = m_dokument.tabelle().count() < Datensatztabelle::kMaxDatensaetze;
+    const bool platz = m_dokument.tabelle().count() < kMax16Bit;
     cmdSatzSpeichern->setEnabled(state.speichernAktiv && platz);
     cmdSatzAktualisieren->setEnabled(state.aktualisierenAktiv);
 }

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int kTakt = 1000;
-constexpr int kLobDauer = 2000;
-constexpr int kLoesungDauer = 3000;
 constexpr int kFelder = 6;
 
 const QString kTrenner = QStringLiteral(" / ");
@@ -97,13 +94,13 @@ void AbfrageEngine::subAufgabenstellung()
     m_anzeige.lblAntwort = QStringLiteral("_");
     m_anzeige.lblAntwortHoehe = zeilenHoehe(m_anzeige.lblAntwort);
 
-    const int n = m_tabelle.lstVok(0).count();
+    const int n = m_tabelle.pool(0).count();
     const double r = m_services.random->next();
     const int p = std::clamp(int(std::floor(n * r)), 0, std::max(0, n - 1));
 
-    QString frage = m_tabelle.lstVok(0).item(p);
+    QString frage = m_tabelle.pool(0).item(p);
     for (int k = 1; k <= 2; ++k) {
-        const QString &form = m_tabelle.lstVok(k).item(p);
+        const QString &form = m_tabelle.pool(k).item(p);
         if (!form.isEmpty())
             frage += kTrenner + form;
     }
@@ -111,19 +108,19 @@ void AbfrageEngine::subAufgabenstellung()
     m_anzeige.lblFrageHoehe = zeilenHoehe(frage);
 
     for (int k = 0; k < kFelder; ++k)
-        m_tabelle.lstVok(k).setListIndex(p);
+        m_tabelle.pool(k).setListIndex(p);
     for (int i = 0; i < 3; ++i)
-        m_var.strLoesungen[i] = m_tabelle.lstVok(3 + i).item(p);
+        m_var.strLoesungen[i] = m_tabelle.pool(3 + i).item(p);
 
     // The master position is that of the same whole record, so that records
     // sharing a question form are counted each at its own place.
-    const int stammAnzahl = m_tabelle.lstVok(VokabelTabelle::kStamm).count();
+    const int stammAnzahl = m_tabelle.stamm(0).count();
     for (int j = 0; j < stammAnzahl; ++j) {
         int k = 0;
-        while (k < kFelder && m_tabelle.lstVok(VokabelTabelle::kStamm + k).item(j) == m_tabelle.lstVok(k).item(p))
+        while (k < kFelder && m_tabelle.stamm(k).item(j) == m_tabelle.pool(k).item(p))
             ++k;
         if (k == kFelder) {
-            m_tabelle.lstVok(VokabelTabelle::kStamm).setListIndex(j);
+            m_tabelle.stamm(0).setListIndex(j);
             break;
         }
     }
@@ -133,22 +130,22 @@ void AbfrageEngine::subAufgabenstellung()
 
 void AbfrageEngine::ausPoolEntfernen()
 {
-    if (m_tabelle.lstVok(0).listIndex() < 0)
+    if (m_tabelle.pool(0).listIndex() < 0)
         return;
     for (int k = 0; k < kFelder; ++k)
-        m_tabelle.lstVok(k).removeAt(m_tabelle.lstVok(k).listIndex());
+        m_tabelle.pool(k).removeAt(m_tabelle.pool(k).listIndex());
 }
 
 void AbfrageEngine::subLoesungLoeschen()
 {
     ausPoolEntfernen();
 
-    if (m_tabelle.lstVok(0).count() == 0) {
-        if (m_tabelle.lstVok(VokabelTabelle::kWarteschlange).count() > 0) {
+    if (m_tabelle.pool(0).count() == 0) {
+        if (m_tabelle.warteschlange(0).count() > 0) {
             for (int k = 0; k < kFelder; ++k) {
-                VokListe &schlange = m_tabelle.lstVok(VokabelTabelle::kWarteschlange + k);
+                VokListe &schlange = m_tabelle.warteschlange(k);
                 for (const QString &item : schlange.items())
-                    m_tabelle.lstVok(k).append(item);
+                    m_tabelle.pool(k).append(item);
                 schlange.clear();
             }
         } else {
@@ -162,8 +159,8 @@ void AbfrageEngine::subLoesungLoeschen()
                 return;
             }
             for (int k = 0; k < kFelder; ++k) {
-                for (const QString &item : m_tabelle.lstVok(VokabelTabelle::kStamm + k).items())
-                    m_tabelle.lstVok(k).append(item);
+                for (const QString &item : m_tabelle.stamm(k).items())
+                    m_tabelle.pool(k).append(item);
             }
         }
     }
@@ -187,11 +184,12 @@ void AbfrageEngine::cmdTausch_Click()
         m_var.intVersuche = 0;
         m_var.intAufgabenNr = plusEins16(m_var.intAufgabenNr);
     }
-    for (const int basis : {VokabelTabelle::kPool, VokabelTabelle::kStamm, VokabelTabelle::kWarteschlange}) {
-        for (int k = basis; k < basis + 3; ++k)
-            m_tabelle.lstVok(k).tauschen(m_tabelle.lstVok(k + 3));
+    for (int k = 0; k < 3; ++k) {
+        m_tabelle.pool(k).tauschen(m_tabelle.pool(k + 3));
+        m_tabelle.stamm(k).tauschen(m_tabelle.stamm(k + 3));
+        m_tabelle.warteschlange(k).tauschen(m_tabelle.warteschlange(k + 3));
     }
-    m_tabelle.lstVok(VokabelTabelle::kAblage).clear();
+    m_tabelle.ablage().clear();
 
     m_var.intAufgabenNr = minusEins16(m_var.intAufgabenNr);
     m_var.strEingabe.clear();
@@ -259,10 +257,9 @@ QString AbfrageEngine::loesungsText() const
     return text;
 }
 
-void AbfrageEngine::zaehlerErhoehen(int liste)
+void AbfrageEngine::zaehlerErhoehen(VokListe &zaehler)
 {
-    VokListe &zaehler = m_tabelle.lstVok(liste);
-    const int pos = m_tabelle.lstVok(VokabelTabelle::kStamm).listIndex();
+    const int pos = m_tabelle.stamm(0).listIndex();
     if (pos < 0 || pos >= zaehler.count())
         return;
     zaehler.setItem(pos, textAusZahl(plusEins16(zahlAusText(zaehler.item(pos)))));
@@ -294,7 +291,7 @@ void AbfrageEngine::subKontrolle()
             m_anzeige.lblAntwortHoehe = zeilenHoehe(m_anzeige.lblAntwort);
             m_anzeige.lblAntwortFarbe = kRot;
             m_var.strEingabe.chop(1);
-            zaehlerErhoehen(VokabelTabelle::kTippfehler);
+            zaehlerErhoehen(m_tabelle.tippfehlerZaehler());
         }
     }
 
@@ -352,11 +349,11 @@ void AbfrageEngine::tmrNaechsteAufg_Timer()
 void AbfrageEngine::nochmalFragen()
 {
     for (int k = 0; k < kFelder; ++k) {
-        const VokListe &pool = m_tabelle.lstVok(k);
+        const VokListe &pool = m_tabelle.pool(k);
         if (pool.listIndex() >= 0)
-            m_tabelle.lstVok(VokabelTabelle::kWarteschlange + k).append(pool.item(pool.listIndex()));
+            m_tabelle.warteschlange(k).append(pool.item(pool.listIndex()));
     }
-    zaehlerErhoehen(VokabelTabelle::kLoesungen);
+    zaehlerErhoehen(m_tabelle.loesungsZaehler());
 }
 
 void AbfrageEngine::tmrLoesung_Timer()

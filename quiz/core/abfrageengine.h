@@ -13,6 +13,7 @@
 #include <memory>
 
 class VokabelTabelle;
+class VokListe;
 struct mdlVariablen;
 
 // The practice run behind the quiz screen frmAbfrage: poses tasks, checks
@@ -24,6 +25,12 @@ public:
     static constexpr int kTastenAnzahl = 66;
     static constexpr int kLeertaste = 65;
     static constexpr int kTasteRuecktaste = 8;
+
+    // Intervals in milliseconds: the clock's tick, how long the praise and
+    // the solution stay before the next task.
+    static constexpr int kTakt = 1000;
+    static constexpr int kLobDauer = 2000;
+    static constexpr int kLoesungDauer = 3000;
 
     // What the abort button leads to.
     enum class Abbruch { Nichts, ZurAuswahl, Protokoll };
@@ -89,7 +96,7 @@ private:
     void loesungZeigen();
     void fehlerZeigen();
     void kastenGruen();
-    void zaehlerErhoehen(int liste);
+    void zaehlerErhoehen(VokListe &zaehler);
     void uebungBeenden();
     bool fragen(const QString &text, const QString &titel);
     void nochmalFragen();

@@ -11,29 +11,30 @@ namespace {
 
 const QString kZeilenende = QStringLiteral("\r\n");
 
+// The forms of one side of master record i: erste is 0 for the question
+// side, 3 for the answer side.
 void formen(QString &text, const VokabelTabelle &tabelle, int erste, int i)
 {
-    text += tabelle.lstVok(erste).item(i);
+    text += tabelle.stamm(erste).item(i);
     for (int k = erste + 1; k < erste + 3; ++k) {
-        const QString &form = tabelle.lstVok(k).item(i);
+        const QString &form = tabelle.stamm(k).item(i);
         if (!form.isEmpty())
             text += QStringLiteral(" / ") + form;
     }
 }
 
-void datensatzZeilen(QString &text, const VokabelTabelle &tabelle, int zaehlerListe)
+void datensatzZeilen(QString &text, const VokabelTabelle &tabelle, const VokListe &zaehler)
 {
-    const VokListe &zaehler = tabelle.lstVok(zaehlerListe);
-    const int saetze = tabelle.lstVok(VokabelTabelle::kStamm).count();
+    const int saetze = tabelle.stamm(0).count();
     for (int i = 0; i < zaehler.count(); ++i) {
         // Items past the last record stay "0"; the guard keeps a damaged
         // table from reading beyond the master copy.
         if (zahlAusText(zaehler.item(i)) <= 0 || i >= saetze)
             continue;
         text += zaehler.item(i) + QStringLiteral(" x ");
-        formen(text, tabelle, VokabelTabelle::kStamm, i);
+        formen(text, tabelle, 0, i);
         text += QStringLiteral(" - ");
-        formen(text, tabelle, VokabelTabelle::kStamm + 3, i);
+        formen(text, tabelle, 3, i);
         text += kZeilenende;
     }
 }
@@ -46,16 +47,16 @@ QString protokollText(const mdlVariablen &variablen, const VokabelTabelle &tabel
     QString text = variablen.strProtokollKopf;
     text += QStringLiteral("Datum: ") + datum + kZeilenende;
     text += QStringLiteral("Übungszeit: ") + lblZeit + kZeilenende + kZeilenende;
-    text += QStringLiteral("Vokabelanzahl: ") + textAusZahl(tabelle.lstVok(VokabelTabelle::kStamm).count())
+    text += QStringLiteral("Vokabelanzahl: ") + textAusZahl(tabelle.stamm(0).count())
         + kZeilenende;
     text += QStringLiteral("Abfragen: ") + textAusZahl(zahlAusText(lblAufgNr)) + kZeilenende + kZeilenende;
     text += QStringLiteral("Fehler: ") + textAusZahl(zahlAusText(lblFehler));
     text += kZeilenende + kZeilenende;
     text += QStringLiteral("Nicht übersetzte Vokabeln") + kZeilenende;
-    datensatzZeilen(text, tabelle, VokabelTabelle::kLoesungen);
+    datensatzZeilen(text, tabelle, tabelle.loesungsZaehler());
     text += kZeilenende;
     text += QStringLiteral("Vokabeln mit Tippfehlern") + kZeilenende;
-    datensatzZeilen(text, tabelle, VokabelTabelle::kTippfehler);
+    datensatzZeilen(text, tabelle, tabelle.tippfehlerZaehler());
     return text;
 }
 

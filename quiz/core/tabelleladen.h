@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lesekette.h"
 #include "result.h"
 
 #include <QByteArray>
@@ -8,13 +9,14 @@
 class VokabelTabelle;
 struct mdlVariablen;
 
-// The largest number of file lines the 16-bit counters can index.
-inline constexpr int kMaxZeilen = 32767;
-
-// Loads an exercise file into the table: clears all 21 lists, reads the file,
-// fills pool, master copy and counters, and sets intFragenanzahl. On failure
-// intFragenanzahl stays 0; a file of more than kMaxZeilen lines is refused
-// with the table left empty. A last record that the file ends inside of is
+// Loads an exercise file into the table: clears all 21 lists, reads the file
+// through the reading chain, fills pool and master copy from its records and
+// the two counter lists with one "0" per line read, and sets intFragenanzahl.
+// On failure intFragenanzahl stays 0: a file beyond the 16-bit limits (more
+// than kMax16Bit records) leaves the table empty, one that fails to decode
+// keeps the lines read before. A last record that the file ends inside of is
 // completed with empty fields.
 Result tabelleLaden(const QString &path, VokabelTabelle &tabelle, mdlVariablen &variablen);
 Result tabelleLadenBytes(const QByteArray &bytes, VokabelTabelle &tabelle, mdlVariablen &variablen);
+// The last step of both: the table from what the chain read.
+Result tabelleFuellen(Leseergebnis gelesen, VokabelTabelle &tabelle, mdlVariablen &variablen);

@@ -25,6 +25,12 @@ public:
 
     const QStringList &items() const { return m_items; }
     void reserve(int n) { m_items.reserve(n); }
+    // Takes the items as a whole, as if cleared and appended one by one.
+    void setItems(QStringList items)
+    {
+        m_items = std::move(items);
+        m_listIndex = -1;
+    }
 
     // Exchanges the contents of two lists; both lose their current position,
     // as after moving the items through a scratch list.
@@ -50,8 +56,28 @@ public:
     static constexpr int kWarteschlange = 14;
     static constexpr int kAblage = 20;
 
+    // Any of the 21 lists by its number; code that means one role uses the
+    // named accessors below.
     VokListe &lstVok(int i) { return m_listen[std::size_t(i)]; }
     const VokListe &lstVok(int i) const { return m_listen[std::size_t(i)]; }
+
+    // The pool, the master copy and the ask-again queue, list k of each:
+    // 0 to 2 the question side's forms A, B, C, 3 to 5 the answer side's.
+    VokListe &pool(int k) { return lstVok(kPool + k); }
+    const VokListe &pool(int k) const { return lstVok(kPool + k); }
+    VokListe &stamm(int k) { return lstVok(kStamm + k); }
+    const VokListe &stamm(int k) const { return lstVok(kStamm + k); }
+    VokListe &warteschlange(int k) { return lstVok(kWarteschlange + k); }
+    const VokListe &warteschlange(int k) const { return lstVok(kWarteschlange + k); }
+
+    // Counters by master position, one item per file line.
+    VokListe &tippfehlerZaehler() { return lstVok(kTippfehler); }
+    const VokListe &tippfehlerZaehler() const { return lstVok(kTippfehler); }
+    VokListe &loesungsZaehler() { return lstVok(kLoesungen); }
+    const VokListe &loesungsZaehler() const { return lstVok(kLoesungen); }
+
+    VokListe &ablage() { return lstVok(kAblage); }
+    const VokListe &ablage() const { return lstVok(kAblage); }
 
     // Clears lists 0 to 20 in order.
     void clearAll();

@@ -2,9 +2,11 @@
 #include "fakes.h"
 #include "uebungsdatei.h"
 #include "zahltext.h"
+#include "zeilen.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QRandomGenerator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -188,6 +190,35 @@ private slots:
         if (geteuid() != 0)
             QVERIFY(!DateiLesen(locked, count));
         QCOMPARE(calls, 0);
+    }
+
+    // The count that decides whether a file fits is the number of lines the
+    // splitter gives, also for bytes that look like CR in their low bits.
+    void lineCountMatchesSplitter_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("CR alone") << QByteArray("\r");
+        QTest::newRow("CR LF alone") << QByteArray("\r\n");
+        QTest::newRow("no line end") << QByteArray("abc");
+        QTest::newRow("LF alone") << QByteArray("\n");
+        QTest::newRow("LF after last CR LF") << QByteArray("a\r\n\n");
+        QTest::newRow("CR in every place of a word") << QByteArray("\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r");
+        QTest::newRow("0x8D and 0x0C next to CR") << QByteArray("\x8D\x0C\r\x8D\x8D\x0E\r\n\x8D\xFF\x0D\x8D");
+        QRandomGenerator random(11);
+        for (int n : {7, 8, 9, 63, 1000}) {
+            QByteArray bytes(n, Qt::Uninitialized);
+            for (char &b : bytes)
+                b = "\r\n\x8D\x0Dx\xFF\x00"[random.bounded(7)];
+            QTest::newRow(qPrintable(QStringLiteral("random %1 bytes").arg(n))) << bytes;
+        }
+    }
+    void lineCountMatchesSplitter()
+    {
+        QFETCH(QByteArray, bytes);
+        qsizetype lines = 0;
+        QVERIFY(zeilenTeilen(bytes, [&](const char *, qsizetype) { return ++lines > 0; }));
+        QCOMPARE(zeilenZahl(bytes), lines);
     }
 
     void receiverCanStopReading()

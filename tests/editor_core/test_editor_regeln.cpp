@@ -3,7 +3,6 @@
 #include "fragenliste.h"
 #include "textaustausch.h"
 #include "uebungsdatei.h"
-#include "uebungsdateiladen.h"
 
 #include <QTest>
 
@@ -158,7 +157,7 @@ private slots:
         QVERIFY(!textImportieren(QByteArray(32768, 'x')));
     }
 
-    // The editor's one-pass loader reads exactly what the shared reader reads.
+    // The records read are exactly the fields handed over one by one.
     void ladenWieDateiLesen_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -179,8 +178,10 @@ private slots:
             expected.last().feld(position) = text;
             return true;
         }));
-        QCOMPARE(*uebungsdateiLaden(bytes), expected);
-        QVERIFY(!uebungsdateiLaden(bytes + QByteArray("\0", 1)));
+        const Leseergebnis gelesen = uebungsdateiLesen(bytes);
+        QVERIFY(gelesen);
+        QCOMPARE(gelesen.records, expected);
+        QVERIFY(!uebungsdateiLesen(bytes + QByteArray("\0", 1)));
     }
 
     void exportFormat()

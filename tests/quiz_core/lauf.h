@@ -46,21 +46,20 @@ struct Lauf
     bool lobEnde(double r)
     {
         fakes.random.push(r);
-        return fakes.timers.fire(2000);
+        return fakes.timers.fire(AbfrageEngine::kLobDauer);
     }
-    bool lobEndeOhneZiehung() { return fakes.timers.fire(2000); }
+    bool lobEndeOhneZiehung() { return fakes.timers.fire(AbfrageEngine::kLobDauer); }
     bool loesungEnde(double r)
     {
         fakes.random.push(r);
-        return fakes.timers.fire(3000);
+        return fakes.timers.fire(AbfrageEngine::kLoesungDauer);
     }
     void ticks(int n)
     {
         for (int i = 0; i < n; ++i)
-            fakes.timers.fire(1000);
+            fakes.timers.fire(AbfrageEngine::kTakt);
     }
     const AbfrageAnzeige &a() const { return engine->anzeige(); }
-    QString zaehler(int liste, int i) const { return tabelle.lstVok(liste).item(i); }
 };
 
 // A record from the forms of its two sides, missing forms empty.

@@ -20,6 +20,7 @@ private slots:
     void zeilenHoehe();
     void uhr_data();
     void uhr();
+    void verzoegerungen();
     void tauschKehrtRichtungUm();
     void gleicheFrageformZaehltBeimRichtigenSatz();
     void tauschBeiGeschlossenerAufgabeWirdIgnoriert();
@@ -104,9 +105,9 @@ void TestAbfrageEngine::kontrolle()
     QCOMPARE(lauf.var.blnGesperrt, gesperrt);
     const bool geloest = gesperrt && fehler < 4;
     QCOMPARE(lauf.a().imgLobSichtbar, geloest);
-    QCOMPARE(lauf.fakes.timers.active(2000).size(), geloest ? 1 : 0);
+    QCOMPARE(lauf.fakes.timers.active(AbfrageEngine::kLobDauer).size(), geloest ? 1 : 0);
     QCOMPARE(lauf.a().frmLoesungSichtbar, fehler >= 4);
-    QCOMPARE(lauf.zaehler(12, 0), QString::number(std::min(fehler, 3)));
+    QCOMPARE(lauf.tabelle.tippfehlerZaehler().item(0), QString::number(std::min(fehler, 3)));
     if (geloest)
         QVERIFY(lauf.lobEnde(0));
     else if (fehler >= 4)
@@ -119,30 +120,30 @@ void TestAbfrageEngine::vierterFehlerZeigtLoesung()
     lauf.start(0);
     lauf.tippen(QStringLiteral("xyz"));
     QCOMPARE(lauf.a().pctFehler, (std::array<QColor, 3>{kRot, kRot, kRot}));
-    QCOMPARE(lauf.zaehler(12, 0), QStringLiteral("3"));
+    QCOMPARE(lauf.tabelle.tippfehlerZaehler().item(0), QStringLiteral("3"));
 
     lauf.tippen(QStringLiteral("q"));
     QVERIFY(lauf.a().frmLoesungSichtbar);
     QCOMPARE(lauf.a().lblLoesung, QStringLiteral("house / home"));
-    QCOMPARE(lauf.zaehler(12, 0), QStringLiteral("3"));
-    QCOMPARE(lauf.zaehler(13, 0), QStringLiteral("0"));
+    QCOMPARE(lauf.tabelle.tippfehlerZaehler().item(0), QStringLiteral("3"));
+    QCOMPARE(lauf.tabelle.loesungsZaehler().item(0), QStringLiteral("0"));
     // Closed: further keys and the don't-know button do nothing.
     QCOMPARE(lauf.engine->Form_KeyPress(QLatin1Char('h')), -1);
     lauf.engine->cmdWeissNicht_Click();
     QCOMPARE(int(lauf.var.intFehler), 4);
 
     QVERIFY(lauf.loesungEnde(0));
-    QCOMPARE(lauf.zaehler(13, 0), QStringLiteral("1"));
-    QCOMPARE(lauf.tabelle.lstVok(14).items(), QStringList{"Haus"});
-    QCOMPARE(lauf.tabelle.lstVok(17).items(), QStringList{"house"});
-    QCOMPARE(lauf.tabelle.lstVok(19).items(), QStringList{"home"});
+    QCOMPARE(lauf.tabelle.loesungsZaehler().item(0), QStringLiteral("1"));
+    QCOMPARE(lauf.tabelle.warteschlange(0).items(), QStringList{"Haus"});
+    QCOMPARE(lauf.tabelle.warteschlange(3).items(), QStringList{"house"});
+    QCOMPARE(lauf.tabelle.warteschlange(5).items(), QStringList{"home"});
     QVERIFY(!lauf.a().frmLoesungSichtbar);
     QCOMPARE(lauf.a().pctFehler, (std::array<QColor, 3>{kGruen, kGruen, kGruen}));
     QCOMPARE(lauf.a().lblFrage, QStringLiteral("Baum"));
     QCOMPARE(lauf.a().lblAufgNr, QStringLiteral("2. Aufgabe"));
     QCOMPARE(int(lauf.var.intVersuche), 0);
     QVERIFY(lauf.var.strEingabe.isEmpty());
-    QVERIFY(!lauf.fakes.timers.active(3000).size());
+    QVERIFY(!lauf.fakes.timers.active(AbfrageEngine::kLoesungDauer).size());
 }
 
 void TestAbfrageEngine::rueckTaste()
@@ -217,7 +218,7 @@ void TestAbfrageEngine::uhr()
     QFETCH(QString, zeit);
     Lauf lauf({satz({"Haus"}, {"house"}), satz({"Baum"}, {"tree"})});
     lauf.start(0);
-    QCOMPARE(lauf.fakes.timers.active(1000).size(), 1);
+    QCOMPARE(lauf.fakes.timers.active(AbfrageEngine::kTakt).size(), 1);
     lauf.ticks(ticks);
     QCOMPARE(lauf.a().lblZeit, zeit);
     QCOMPARE(lauf.var.intMinuten * 60 + lauf.var.intSekunden, ticks);
@@ -239,16 +240,16 @@ void TestAbfrageEngine::tauschKehrtRichtungUm()
     QCOMPARE(lauf.a().lblAntwortFarbe, kSchwarz);
     QCOMPARE(lauf.a().pctFehler, (std::array<QColor, 3>{kRot, kRot, kRot}));
     QCOMPARE(int(lauf.var.intVersuche), 3);
-    QCOMPARE(lauf.tabelle.lstVok(6).items(), (QStringList{"house", "tree"}));
-    QCOMPARE(lauf.tabelle.lstVok(10).items(), (QStringList{"Heim", ""}));
-    QCOMPARE(lauf.tabelle.lstVok(0).count(), 2);
+    QCOMPARE(lauf.tabelle.stamm(0).items(), (QStringList{"house", "tree"}));
+    QCOMPARE(lauf.tabelle.stamm(4).items(), (QStringList{"Heim", ""}));
+    QCOMPARE(lauf.tabelle.pool(0).count(), 2);
 
     lauf.tippen(QStringLiteral("q"));
     QVERIFY(lauf.a().frmLoesungSichtbar);
     QCOMPARE(lauf.a().lblLoesung, QStringLiteral("Baum"));
     QVERIFY(lauf.loesungEnde(0));
-    QCOMPARE(lauf.tabelle.lstVok(13).items().mid(0, 2), (QStringList{"0", "1"}));
-    QCOMPARE(lauf.tabelle.lstVok(12).items().mid(0, 2), (QStringList{"3", "0"}));
+    QCOMPARE(lauf.tabelle.loesungsZaehler().items().mid(0, 2), (QStringList{"0", "1"}));
+    QCOMPARE(lauf.tabelle.tippfehlerZaehler().items().mid(0, 2), (QStringList{"3", "0"}));
     QCOMPARE(lauf.a().lblAufgNr, QStringLiteral("2. Aufgabe"));
     QCOMPARE(lauf.a().lblFrage, QStringLiteral("house"));
 
@@ -256,8 +257,8 @@ void TestAbfrageEngine::tauschKehrtRichtungUm()
     lauf.fakes.random.push(0);
     lauf.engine->cmdTausch_Click();
     QCOMPARE(lauf.a().lblFrage, QStringLiteral("Haus / Heim"));
-    QCOMPARE(lauf.tabelle.lstVok(14).items(), QStringList{"Baum"});
-    QCOMPARE(lauf.tabelle.lstVok(19).items(), QStringList{"wood"});
+    QCOMPARE(lauf.tabelle.warteschlange(0).items(), QStringList{"Baum"});
+    QCOMPARE(lauf.tabelle.warteschlange(5).items(), QStringList{"wood"});
 }
 
 void TestAbfrageEngine::gleicheFrageformZaehltBeimRichtigenSatz()
@@ -267,8 +268,8 @@ void TestAbfrageEngine::gleicheFrageformZaehltBeimRichtigenSatz()
     lauf.tippen(QStringLiteral("x"));
     lauf.engine->cmdWeissNicht_Click();
     QVERIFY(lauf.loesungEnde(0));
-    QCOMPARE(lauf.tabelle.lstVok(12).items().mid(0, 2), (QStringList{"0", "1"}));
-    QCOMPARE(lauf.tabelle.lstVok(13).items().mid(0, 2), (QStringList{"0", "1"}));
+    QCOMPARE(lauf.tabelle.tippfehlerZaehler().items().mid(0, 2), (QStringList{"0", "1"}));
+    QCOMPARE(lauf.tabelle.loesungsZaehler().items().mid(0, 2), (QStringList{"0", "1"}));
 }
 
 void TestAbfrageEngine::tauschBeiGeschlossenerAufgabeWirdIgnoriert()
@@ -278,9 +279,9 @@ void TestAbfrageEngine::tauschBeiGeschlossenerAufgabeWirdIgnoriert()
     lauf.tippen(QStringLiteral("house"));
     lauf.engine->cmdTausch_Click();
     QCOMPARE(lauf.a().lblFrage, QStringLiteral("Haus"));
-    QCOMPARE(lauf.tabelle.lstVok(0).items(), (QStringList{"Haus", "Baum"}));
+    QCOMPARE(lauf.tabelle.pool(0).items(), (QStringList{"Haus", "Baum"}));
     QVERIFY(lauf.lobEnde(0));
-    QCOMPARE(lauf.tabelle.lstVok(0).items(), QStringList{"Baum"});
+    QCOMPARE(lauf.tabelle.pool(0).items(), QStringList{"Baum"});
     QCOMPARE(lauf.a().lblAufgNr, QStringLiteral("2. Aufgabe"));
 }
 
@@ -296,16 +297,24 @@ void TestAbfrageEngine::tauschNachWeissNichtBeendetDieAufgabe()
     lauf.engine->cmdTausch_Click();
 
     QVERIFY(!lauf.a().frmLoesungSichtbar);
-    QVERIFY(lauf.fakes.timers.active(3000).isEmpty());
+    QVERIFY(lauf.fakes.timers.active(AbfrageEngine::kLoesungDauer).isEmpty());
     QCOMPARE(lauf.a().lblFehler, QStringLiteral("1 Fehler"));
-    QCOMPARE(lauf.zaehler(13, 0), QStringLiteral("1"));
-    QCOMPARE(lauf.tabelle.lstVok(14).items(), QStringList{"house"});
-    QCOMPARE(lauf.tabelle.lstVok(17).items(), QStringList{"Haus"});
-    QCOMPARE(lauf.tabelle.lstVok(0).items(), (QStringList{"tree", "wheel"}));
+    QCOMPARE(lauf.tabelle.loesungsZaehler().item(0), QStringLiteral("1"));
+    QCOMPARE(lauf.tabelle.warteschlange(0).items(), QStringList{"house"});
+    QCOMPARE(lauf.tabelle.warteschlange(3).items(), QStringList{"Haus"});
+    QCOMPARE(lauf.tabelle.pool(0).items(), (QStringList{"tree", "wheel"}));
     QCOMPARE(lauf.a().lblAufgNr, QStringLiteral("2. Aufgabe"));
     QCOMPARE(lauf.a().lblFrage, QStringLiteral("tree"));
     QCOMPARE(lauf.a().pctFehler, (std::array<QColor, 3>{kGruen, kGruen, kGruen}));
     QVERIFY(!lauf.var.blnGesperrt);
+}
+
+// The clock ticks every second, praise stays two seconds, a solution three.
+void TestAbfrageEngine::verzoegerungen()
+{
+    QCOMPARE(AbfrageEngine::kTakt, 1000);
+    QCOMPARE(AbfrageEngine::kLobDauer, 2000);
+    QCOMPARE(AbfrageEngine::kLoesungDauer, 3000);
 }
 
 // Don't-know, then the answer typed in full: whichever delay ends the task
@@ -315,8 +324,8 @@ void TestAbfrageEngine::verzoegerungBeendetDieAndere_data()
     QTest::addColumn<int>("zuerst");
     QTest::addColumn<QString>("loesungen");
     QTest::addColumn<int>("warteschlange");
-    QTest::newRow("Lob zuerst") << 2000 << "0" << 0;
-    QTest::newRow("Lösung zuerst") << 3000 << "1" << 1;
+    QTest::newRow("Lob zuerst") << AbfrageEngine::kLobDauer << "0" << 0;
+    QTest::newRow("Lösung zuerst") << AbfrageEngine::kLoesungDauer << "1" << 1;
 }
 
 void TestAbfrageEngine::verzoegerungBeendetDieAndere()
@@ -329,16 +338,16 @@ void TestAbfrageEngine::verzoegerungBeendetDieAndere()
     lauf.start(0);
     lauf.engine->cmdWeissNicht_Click();
     lauf.tippen(QStringLiteral("house"));
-    QCOMPARE(lauf.fakes.timers.active(2000).size() + lauf.fakes.timers.active(3000).size(), 2);
+    QCOMPARE(lauf.fakes.timers.active(AbfrageEngine::kLobDauer).size() + lauf.fakes.timers.active(AbfrageEngine::kLoesungDauer).size(), 2);
 
     lauf.fakes.random.push(0);
     QVERIFY(lauf.fakes.timers.fire(zuerst));
-    QVERIFY(lauf.fakes.timers.active(2000).isEmpty());
-    QVERIFY(lauf.fakes.timers.active(3000).isEmpty());
+    QVERIFY(lauf.fakes.timers.active(AbfrageEngine::kLobDauer).isEmpty());
+    QVERIFY(lauf.fakes.timers.active(AbfrageEngine::kLoesungDauer).isEmpty());
     QVERIFY(!lauf.a().frmLoesungSichtbar);
     QVERIFY(!lauf.a().imgLobSichtbar);
-    QCOMPARE(lauf.zaehler(13, 0), loesungen);
-    QCOMPARE(lauf.tabelle.lstVok(14).count(), warteschlange);
+    QCOMPARE(lauf.tabelle.loesungsZaehler().item(0), loesungen);
+    QCOMPARE(lauf.tabelle.warteschlange(0).count(), warteschlange);
     QCOMPARE(lauf.a().lblFrage, QStringLiteral("Baum"));
     QVERIFY(!lauf.var.blnGesperrt);
 }
@@ -348,11 +357,11 @@ void TestAbfrageEngine::zaehlerBleibenBei32767()
     Lauf lauf({satz({"Haus"}, {"house"}), satz({"Baum"}, {"tree"})});
     lauf.start(0);
     lauf.var.intFehler = 32766;
-    lauf.tabelle.lstVok(12).setItem(0, QStringLiteral("32767"));
+    lauf.tabelle.tippfehlerZaehler().setItem(0, QStringLiteral("32767"));
     lauf.tippen(QStringLiteral("xy"));
     QCOMPARE(int(lauf.var.intFehler), 32767);
     QCOMPARE(lauf.a().lblFehler, QStringLiteral("32767 Fehler"));
-    QCOMPARE(lauf.zaehler(12, 0), QStringLiteral("32767"));
+    QCOMPARE(lauf.tabelle.tippfehlerZaehler().item(0), QStringLiteral("32767"));
 
     lauf.var.intAufgabenNr = 32767;
     lauf.tippen(QStringLiteral("house"));

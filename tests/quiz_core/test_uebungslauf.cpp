@@ -94,7 +94,7 @@ void TestUebungslauf::nichtGewussterSatzKommtVorDerFrageWieder()
     QCOMPARE(lauf.a().lblFrage, QStringLiteral("Haus"));
     QCOMPARE(lauf.a().lblAufgNr, QStringLiteral("4. Aufgabe"));
     QVERIFY(lauf.fakes.messages.calls.isEmpty());
-    QCOMPARE(lauf.tabelle.lstVok(14).count(), 0);
+    QCOMPARE(lauf.tabelle.warteschlange(0).count(), 0);
     lauf.tippen(QStringLiteral("house"));
 
     lauf.fakes.messages.answer(false);
@@ -115,7 +115,7 @@ void TestUebungslauf::zeitUmBeimNaechstenStellen()
     lauf.tippen(QStringLiteral("cat"));
     QVERIFY(lauf.lobEnde(0));
     QCOMPARE(lauf.a().lblAufgNr, QStringLiteral("3. Aufgabe"));
-    QCOMPARE(lauf.tabelle.lstVok(0).count(), 2);
+    QCOMPARE(lauf.tabelle.pool(0).count(), 2);
 
     lauf.ticks(60);
     QCOMPARE(lauf.a().lblZeit, QStringLiteral("01:00"));
@@ -146,9 +146,9 @@ void TestUebungslauf::weissNichtZweimal()
     QCOMPARE(lauf.a().pctFehler, (std::array<QColor, 3>{kGruen, kGruen, kGruen}));
 
     QVERIFY(lauf.loesungEnde(0));
-    QCOMPARE(lauf.tabelle.lstVok(14).items(), QStringList{"Hund"});
-    QCOMPARE(lauf.zaehler(13, 0), QStringLiteral("1"));
-    QVERIFY(lauf.fakes.timers.active(3000).isEmpty());
+    QCOMPARE(lauf.tabelle.warteschlange(0).items(), QStringList{"Hund"});
+    QCOMPARE(lauf.tabelle.loesungsZaehler().item(0), QStringLiteral("1"));
+    QVERIFY(lauf.fakes.timers.active(AbfrageEngine::kLoesungDauer).isEmpty());
     QVERIFY(lauf.var.strEingabe.isEmpty());
     QCOMPARE(lauf.a().lblFrage, QStringLiteral("Katze"));
 }

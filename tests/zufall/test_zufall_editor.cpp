@@ -97,14 +97,8 @@ struct ZufallsSchreiber : FileWriter
             if (!hatZeilenumbruch(records) && textImportieren(data) != records)
                 fehler = QStringLiteral("export differs from the table");
         } else {
-            QVector<Datensatz> gelesen;
-            DateiLesenBytes(data, [&](int position, const QString &text) {
-                if (position == 1)
-                    gelesen.append(Datensatz{});
-                gelesen.last().feld(position) = text;
-                return true;
-            });
-            if (gelesen != records)
+            const Leseergebnis gelesen = uebungsdateiLesen(data);
+            if (!gelesen || gelesen.records != records)
                 fehler = QStringLiteral("saved file differs from the table");
         }
         if (m_w.chance(25)) {

@@ -60,7 +60,7 @@ QStringList stamm(const VokabelTabelle &t, bool getauscht)
 {
     QStringList s;
     for (int k = 0; k < 6; ++k)
-        s += t.lstVok(6 + (getauscht ? (k + 3) % 6 : k)).items();
+        s += t.stamm(getauscht ? (k + 3) % 6 : k).items();
     return s;
 }
 
@@ -80,24 +80,26 @@ private:
     static QString verletzt(const VokabelTabelle &t, const mdlVariablen &v, const AbfrageEngine &e,
                             const QStringList &stammAnfang, bool getauscht, int zeilen)
     {
-        for (int gruppe : {0, 6, 14}) {
-            for (int k = 1; k < 6; ++k) {
-                if (t.lstVok(gruppe + k).count() != t.lstVok(gruppe).count())
-                    return QStringLiteral("lists %1 and %2 differ in length").arg(gruppe).arg(gruppe + k);
-            }
+        for (int k = 1; k < 6; ++k) {
+            if (t.pool(k).count() != t.pool(0).count())
+                return QStringLiteral("pool lists 0 and %1 differ in length").arg(k);
+            if (t.stamm(k).count() != t.stamm(0).count())
+                return QStringLiteral("master lists 0 and %1 differ in length").arg(k);
+            if (t.warteschlange(k).count() != t.warteschlange(0).count())
+                return QStringLiteral("queue lists 0 and %1 differ in length").arg(k);
         }
         if (stamm(t, getauscht) != stammAnfang)
             return QStringLiteral("master copy changed");
-        for (int liste : {12, 13}) {
-            if (t.lstVok(liste).count() != zeilen)
-                return QStringLiteral("counter list %1 has %2 items").arg(liste).arg(t.lstVok(liste).count());
-            for (const QString &item : t.lstVok(liste).items()) {
+        for (const VokListe *liste : {&t.tippfehlerZaehler(), &t.loesungsZaehler()}) {
+            if (liste->count() != zeilen)
+                return QStringLiteral("a counter list has %1 items").arg(liste->count());
+            for (const QString &item : liste->items()) {
                 if (textAusZahl(zahlAusText(item)) != item || zahlAusText(item) < 0)
                     return QStringLiteral("counter '%1' is not plain decimal").arg(item);
             }
         }
         if (e.laeuft()) {
-            if (t.lstVok(0).count() == 0)
+            if (t.pool(0).count() == 0)
                 return QStringLiteral("empty pool during a run");
             if (e.anzeige().lblAufgNr != QStringLiteral("%1. Aufgabe").arg(v.intAufgabenNr))
                 return QStringLiteral("task label %1 for task %2").arg(e.anzeige().lblAufgNr).arg(v.intAufgabenNr);
@@ -137,7 +139,7 @@ private:
         w.waehrendFrage = [&] {
             const QString anzeige = engine.anzeige().lblZeit + engine.anzeige().lblAufgNr + engine.anzeige().lblAntwort;
             const mdlVariablen davor = var;
-            for (int ms : {1000, 2000, 3000}) {
+            for (int ms : {AbfrageEngine::kTakt, AbfrageEngine::kLobDauer, AbfrageEngine::kLoesungDauer}) {
                 for (FakeTimer *timer : timers.active(ms)) {
                     if (w.chance(60))
                         timer->trigger();
@@ -178,11 +180,11 @@ private:
                 break;
             case 7: case 8:
                 if (engine.tmrNaechsteAufg().isActive())
-                    timers.fire(2000);
+                    timers.fire(AbfrageEngine::kLobDauer);
                 break;
             case 9: case 10:
                 if (engine.tmrLoesung().isActive())
-                    timers.fire(3000);
+                    timers.fire(AbfrageEngine::kLoesungDauer);
                 break;
             case 11:
                 if (w.chance(2)) {
@@ -196,7 +198,7 @@ private:
                         return verletzt(tabelle, var, engine, anfang, getauscht, zeilen);
                 } else {
                     for (int i = w.zahl(40); i >= 0; --i)
-                        timers.fire(1000);
+                        timers.fire(AbfrageEngine::kTakt);
                 }
                 break;
             }

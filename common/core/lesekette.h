@@ -1,0 +1,73 @@
+#pragma once
+
+#include "datensatz.h"
+#include "grenzen.h"
+#include "result.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+class QIODevice;
+
+// The one way every file is read: path -> device -> bytes -> records. The
+// exercise file's last step is uebungsdateiLesen, the text import's
+// textImportieren; both collect their fields with Satzfueller, which keeps
+// the 16-bit limits.
+
+// All bytes of the device, opened for reading unless it is open already.
+Result bytesLesen(QIODevice &device, QByteArray &bytes);
+// All bytes of the file at path; fails with the reason for an empty path, a
+// missing file, a folder, or a file that cannot be read.
+Result bytesLesen(const QString &path, QByteArray &bytes);
+
+// What reading a file of records gave.
+struct Leseergebnis
+{
+    // The records read; one that the file ends inside of is completed with
+    // empty fields. A file beyond the limits leaves none; a line that cannot
+    // be decoded leaves those begun before it.
+    QVector<Datensatz> records;
+    // Lines (fields) read, the completed ones not counted.
+    qsizetype zeilen = 0;
+    Result result = Result::success();
+
+    explicit operator bool() const { return result.ok; }
+};
+
+// Collects fields in file order into records, six fields each, within the
+// 16-bit limits: at most kMax16Bit records, fields of at most kMax16Bit
+// characters.
+class Satzfueller
+{
+public:
+    // Makes room for the records of this many lines; false when they would
+    // be more than kMax16Bit records.
+    bool vorbereiten(qsizetype zeilen);
+    // The next field; false when it is longer than kMax16Bit characters or
+    // beyond the lines prepared for.
+    bool anhaengen(QString &&text)
+    {
+        if (text.size() > kMax16Bit || m_zeilen >= m_platz)
+            return false;
+        m_satz->*kFeld[m_position] = std::move(text);
+        ++m_zeilen;
+        if (++m_position == Datensatz::kFelder) {
+            m_position = 0;
+            ++m_satz;
+        }
+        return true;
+    }
+    qsizetype zeilen() const { return m_zeilen; }
+    // The records begun so far, a last one completed with empty fields.
+    QVector<Datensatz> records();
+
+    static QString Datensatz::*const kFeld[Datensatz::kFelder];
+
+private:
+    QVector<Datensatz> m_records;
+    Datensatz *m_satz = nullptr;
+    int m_position = 0;
+    qsizetype m_zeilen = 0;
+    qsizetype m_platz = 0;
+};
