@@ -51,11 +51,9 @@ std::optional<QVector<Datensatz>> dateiLaden(const QString &path)
 
 const QString Editordokument::kTitel = QStringLiteral("KALDO-Wortello (Eingabemodul)");
 
-Editordokument::Editordokument(const Services &services, QString documentsFolder, FileWriter &writer,
-                               QObject *parent)
+Editordokument::Editordokument(const Services &services, QString documentsFolder, QObject *parent)
     : QObject(parent)
-    , m_services(services)
-    , m_writer(writer)
+    , m_services(services.require(Services::Messages | Services::Files | Services::Writer, "Editordokument"))
     , m_ordner(std::move(documentsFolder))
     , m_dlgPfad(m_ordner)
     , m_lblAnzahl(anzahlText(0))
@@ -171,7 +169,7 @@ void Editordokument::dateiOeffnen(const FileChoice &choice)
 
 bool Editordokument::subDateiSchreiben()
 {
-    const Result written = DateiSchreiben(m_strDateiPfad, m_tabelle.records(), m_writer);
+    const Result written = DateiSchreiben(m_strDateiPfad, m_tabelle.records(), *m_services.writer);
     if (!written) {
         qCWarning(lcDatei, "Saving %ls failed: %ls", qUtf16Printable(m_strDateiPfad), qUtf16Printable(written.error));
         return false;
@@ -307,7 +305,7 @@ void Editordokument::subExport()
     if (!choice)
         return;
     const std::optional<QByteArray> body = exportDaten(choice->path, m_tabelle.records());
-    const Result written = body ? m_writer.writeFile(choice->path, *body)
+    const Result written = body ? m_services.writer->writeFile(choice->path, *body)
                                 : Result::failure(QStringLiteral("a field holds what the format cannot hold"));
     if (!written) {
         qCWarning(lcDatei, "Exporting to %ls failed: %ls", qUtf16Printable(choice->path), qUtf16Printable(written.error));

@@ -48,7 +48,7 @@ frmEingabe::frmEingabe(Editordokument &dokument, int row, const Services &servic
     : QWidget(mainWindow, Qt::Window)
     , m_dokument(dokument)
     , m_row(row)
-    , m_services(services)
+    , m_services(services.require(Services::Help, "frmEingabe"))
     , m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("frmEingabe"));

@@ -120,7 +120,7 @@ void frmAuswertung::cmdSpeichern_Click()
     qsizetype falsch = -1;
     const QString text = protokoll() + kCrLf;
     const std::optional<QByteArray> bytes = cp1252::encode(text, &falsch);
-    const Result written = bytes ? m_app.fileWriter().writeFile(choice->path, *bytes)
+    const Result written = bytes ? m_app.services().writer->writeFile(choice->path, *bytes)
                                  : Result::failure(QStringLiteral("the character U+%1 has no place in Windows-1252")
                                                        .arg(text.at(falsch).unicode(), 4, 16, QLatin1Char('0')));
     if (!written) {

@@ -11,7 +11,6 @@
 
 #include <functional>
 
-class FileWriter;
 class frmAbfrage;
 class frmAuswahl;
 class frmAuswertung;
@@ -33,8 +32,7 @@ public:
     VokabelTabelle &tabelle() { return m_tabelle; }
     mdlVariablen &variablen() { return m_variablen; }
 
-    // Today's date for the protocol; the user's short date format unless set.
-    void setDatumsQuelle(std::function<QString()> quelle) { m_datum = std::move(quelle); }
+    // Today's date for the protocol, in the short format of the clock's locale.
     QString datum() const;
     // The start folder of the open dialog.
     void setVokabelOrdner(const QString &ordner) { m_vokabelOrdner = ordner; }
@@ -43,9 +41,6 @@ public:
     // run; it starts in the documents folder, which tests set to their own.
     FileDialogMemory &dlgAusgabe() { return m_dlgAusgabe; }
     void setDokumentenOrdner(const QString &ordner) { m_dlgAusgabe = FileDialogMemory(ordner); }
-    // Writes the saved protocol; atomic unless set.
-    void setFileWriter(FileWriter *writer) { m_writer = writer; }
-    FileWriter &fileWriter() const;
 
     // Loads the selection screen afresh and shows it.
     frmAuswahl *frmAuswahlZeigen();
@@ -73,10 +68,8 @@ public:
 private:
     Services m_services;
     std::function<void()> m_programmEnde;
-    std::function<QString()> m_datum;
     QString m_vokabelOrdner;
     FileDialogMemory m_dlgAusgabe;
-    FileWriter *m_writer = nullptr;
     bool m_beendet = false;
     VokabelTabelle m_tabelle;
     mdlVariablen m_variablen;

@@ -229,7 +229,7 @@ private slots:
             record.Spr1B = QString(QChar(13 - kKodierVersatz));
             result = DateiSchreiben(path, {record});
         } else if (failure.startsWith(QLatin1String("full"))) {
-            FailingFileWriter writer(failure.mid(4).toLongLong());
+            FakeFileWriter writer(failure.mid(4).toLongLong());
             result = DateiSchreiben(path, {record}, writer);
         } else if (failure == QLatin1String("dir")) {
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ordner")));

@@ -30,7 +30,7 @@ private:
 
     Editordokument &doc()
     {
-        m_doc = std::make_unique<Editordokument>(m_fakes->services(), m_dir->path(), AtomicFileWriter::instance());
+        m_doc = std::make_unique<Editordokument>(m_fakes->services(), m_dir->path());
         return *m_doc;
     }
 

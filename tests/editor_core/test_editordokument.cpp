@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <memory>
+#include <stdexcept>
 
 using Befehl = void (Editordokument::*)();
 Q_DECLARE_METATYPE(Befehl)
@@ -25,7 +26,6 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FakeServices> m_fakes;
-    std::unique_ptr<FailingFileWriter> m_failing;
     std::unique_ptr<Editordokument> m_doc;
 
     QString pfad(const QString &name) const { return m_dir->filePath(name); }
@@ -44,9 +44,9 @@ private:
 
     Editordokument &doc(bool failingWrites = false)
     {
-        m_doc = std::make_unique<Editordokument>(m_fakes->services(), m_dir->path(),
-                                                 failingWrites ? static_cast<FileWriter &>(*m_failing)
-                                                               : AtomicFileWriter::instance());
+        if (failingWrites)
+            m_fakes->writer.failAfter(0);
+        m_doc = std::make_unique<Editordokument>(m_fakes->services(), m_dir->path());
         return *m_doc;
     }
 
@@ -79,12 +79,25 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         m_fakes = std::make_unique<FakeServices>();
-        m_failing = std::make_unique<FailingFileWriter>(0);
     }
     void cleanup()
     {
         m_doc.reset();
         m_fakes.reset(); // fails the test on answers left over
+    }
+
+    // A document without its file writer is a wiring mistake, refused when
+    // it is built, not at the first save.
+    void dienstFehlt()
+    {
+        Services ohneSchreiber = m_fakes->services();
+        ohneSchreiber.writer = nullptr;
+        try {
+            Editordokument d(ohneSchreiber, m_dir->path());
+            QFAIL("built without a writer");
+        } catch (const std::invalid_argument &e) {
+            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Editordokument: service 'writer' missing"));
+        }
     }
 
     void startZustand()

@@ -69,10 +69,9 @@ private slots:
         QVERIFY(schreiben(ziel, kAlt));
 
         FakeServices fakes;
-        FailingFileWriter voll(7);
-        FileWriter &writer = fehler == QLatin1String("Platte voll") ? static_cast<FileWriter &>(voll)
-                                                                    : AtomicFileWriter::instance();
-        Editordokument doc(fakes.services(), dir.path(), writer);
+        if (fehler == QLatin1String("Platte voll"))
+            fakes.writer.failAfter(7);
+        Editordokument doc(fakes.services(), dir.path());
         if (befehl == QLatin1String("Speichern")) {
             // The open file is written again without a dialog.
             fakes.files.choose(ziel);

@@ -29,7 +29,7 @@ private:
 
     frmStart &start()
     {
-        m_start = std::make_unique<frmStart>(m_fakes->services(), m_dir->path(), AtomicFileWriter::instance());
+        m_start = std::make_unique<frmStart>(m_fakes->services(), m_dir->path());
         m_start->show();
         return *m_start;
     }

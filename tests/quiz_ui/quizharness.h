@@ -68,7 +68,6 @@ struct Quiz
         if (fragen)
             services.messages = fragen;
         app = std::make_unique<QuizApp>(services, [this] { ++beendet; });
-        app->setDatumsQuelle([] { return QStringLiteral("13.12.2026"); });
         app->setVokabelOrdner(dir.path());
         app->setDokumentenOrdner(dir.path());
         datei = dir.filePath(QStringLiteral("tiere.wlq"));

@@ -726,8 +726,7 @@ void TestQuizUi::protokollSpeichernScheitert()
     QVERIFY(alt.open(QIODevice::WriteOnly));
     alt.write("alt\r\n");
     alt.close();
-    FailingFileWriter voll(10);
-    q.app->setFileWriter(&voll);
+    q.fakes.writer.failAfter(10);
     q.fakes.files.choose(txt);
     QTest::mouseClick(auswertung->cmdSpeichern, Qt::LeftButton);
     QCOMPARE(lesen(txt), QByteArray("alt\r\n"));
@@ -739,7 +738,7 @@ void TestQuizUi::protokollSpeichernScheitert()
 
     // The box refuses a character Windows-1252 cannot hold, typed or pasted,
     // and stays as it was.
-    q.app->setFileWriter(nullptr);
+    q.fakes.writer.writeNormally();
     const QString stand = auswertung->protokoll();
     auswertung->txtProtokoll->setPlainText(QStringLiteral("Ben \u0107\n"));
     QTest::sendKeyEvent(QTest::Click, auswertung->txtProtokoll, Qt::Key_unknown, QStringLiteral("\u015E"), Qt::NoModifier);

@@ -223,9 +223,11 @@ void FakeTimer::trigger()
     fire();
 }
 
-Result FailingFileWriter::writeBody(QIODevice &device, const QByteArray &data)
+Result FakeFileWriter::writeBody(QIODevice &device, const QByteArray &data)
 {
-    const qint64 part = std::min<qint64>(m_failAfter, data.size());
+    if (!m_failAfter)
+        return AtomicFileWriter::writeBody(device, data);
+    const qint64 part = std::min<qint64>(*m_failAfter, data.size());
     if (part > 0 && device.write(data.constData(), part) != part)
         return Result::failure(device.errorString());
     if (part < data.size())

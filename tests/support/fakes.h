@@ -185,18 +185,39 @@ private:
     bool m_active = false;
 };
 
-// A file writer that goes through the real temporary file but fails after
-// the given number of bytes, as a full disk would.
-class FailingFileWriter : public AtomicFileWriter
+// The real atomic writer, which a test can make fail after so many bytes of
+// each file, as a full disk would; the failing write goes through the real
+// temporary file all the same.
+class FakeFileWriter : public AtomicFileWriter
 {
 public:
-    explicit FailingFileWriter(qint64 failAfterBytes) : m_failAfter(failAfterBytes) {}
+    FakeFileWriter() = default;
+    explicit FakeFileWriter(qint64 failAfterBytes) : m_failAfter(failAfterBytes) {}
+
+    void failAfter(qint64 bytes) { m_failAfter = bytes; }
+    void writeNormally() { m_failAfter.reset(); }
+    bool failing() const { return m_failAfter.has_value(); }
 
 protected:
     Result writeBody(QIODevice &device, const QByteArray &data) override;
 
 private:
-    qint64 m_failAfter;
+    std::optional<qint64> m_failAfter;
+};
+
+// A fixed day in a fixed locale, so that the protocol's date is the same on
+// every machine: 13 December 2026 in German unless set.
+class FakeClockService : public ClockService
+{
+public:
+    QDate today() const override { return m_today; }
+    QLocale locale() const override { return m_locale; }
+    void setToday(const QDate &day) { m_today = day; }
+    void setLocale(const QLocale &locale) { m_locale = locale; }
+
+private:
+    QDate m_today{2026, 12, 13};
+    QLocale m_locale{QLocale::German, QLocale::Germany};
 };
 
 // A write-only device that takes so many bytes and then fails.
@@ -222,5 +243,8 @@ struct FakeServices
     FakeRandomService random;
     FakeHelpService help;
     FakeTimerFactory timers;
-    Services services() { return {&messages, &files, &random, &help, &timers}; }
+    FakeClockService clock;
+    // Writes for real unless told to fail (writer.failAfter).
+    FakeFileWriter writer;
+    Services services() { return {&messages, &files, &random, &help, &timers, &clock, &writer}; }
 };

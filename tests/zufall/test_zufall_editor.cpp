@@ -4,6 +4,7 @@
 // every file on disk holds what was last written there successfully.
 #include "datensatztabelle.h"
 #include "editordokument.h"
+#include "fakes.h"
 #include "filewriter.h"
 #include "printer.h"
 #include "textaustausch.h"
@@ -108,28 +109,21 @@ struct ZufallsSchreiber : FileWriter
                 fehler = QStringLiteral("saved file differs from the table");
         }
         if (m_w.chance(25)) {
-            Voll voll(m_w.zahl(int(data.size()) + 1));
-            const Result r = voll.writeFile(path, data);
+            // Fewer bytes than the data fit, so the write must fail.
+            m_platte.failAfter(m_w.zahl(int(data.size()) + 1) - 1);
+            const Result r = m_platte.writeFile(path, data);
+            m_platte.writeNormally();
             if (r)
                 fehler = QStringLiteral("a full disk did not fail the write");
             return r;
         }
-        const Result r = AtomicFileWriter::instance().writeFile(path, data);
+        const Result r = m_platte.writeFile(path, data);
         if (r)
             platte[path] = data;
         return r;
     }
 
-    struct Voll : AtomicFileWriter
-    {
-        explicit Voll(qint64 n) : m_n(n) {}
-        Result writeBody(QIODevice &device, const QByteArray &data) override
-        {
-            writeAll(device, data.left(m_n));
-            return Result::failure(QStringLiteral("Kein Platz mehr auf dem Gerät."));
-        }
-        qint64 m_n;
-    };
+    FakeFileWriter m_platte;
 
     Wuerfel &m_w;
     const Editordokument *dokument = nullptr;
@@ -200,8 +194,11 @@ private:
         }
         dir.mkdir(QStringLiteral("ordner"));
 
-        const Services services{&w, &dialog, &w, nullptr, nullptr};
-        Editordokument doc(services, dir.path(), schreiber);
+        Services services;
+        services.messages = &w;
+        services.files = &dialog;
+        services.writer = &schreiber;
+        Editordokument doc(services, dir.path());
         schreiber.dokument = &doc;
 
         for (int schritt = 0; schritt < 120; ++schritt) {
