@@ -95,7 +95,10 @@ int main()
     VokabelTabelle tabelle;
     mdlVariablen var;
     const double boden = readFloorMs(gross);
-    report("load 5461 records (32766 lines)", bestMs([&] { tabelleLaden(gross, tabelle, var); }), boden);
+    // Checked once outside the timing; the timed runs repeat the same load.
+    if (!tabelleLaden(gross, tabelle, var))
+        return 1;
+    report("load 5461 records (32766 lines)", bestMs([&] { (void)tabelleLaden(gross, tabelle, var); }), boden);
 
     {
         AbfrageEngine engine(tabelle, var, dienste.services());
@@ -103,12 +106,16 @@ int main()
         report("direction swap on 5461 records", bestMs([&] { engine.cmdTausch_Click(); }), boden);
     }
 
-    report("refuse 32767 records (196602 lines)", bestMs([&] { tabelleLaden(zuGross, tabelle, var); }),
+    if (tabelleLaden(zuGross, tabelle, var))
+        return 1;
+    report("refuse 32767 records (196602 lines)", bestMs([&] { (void)tabelleLaden(zuGross, tabelle, var); }),
            readFloorMs(zuGross));
 
-    tabelleLaden(klein, tabelle, var);
+    if (!tabelleLaden(klein, tabelle, var))
+        return 1;
     const double kleinMs = zeichenPruefen(tabelle, var, dienste);
-    tabelleLaden(gross, tabelle, var);
+    if (!tabelleLaden(gross, tabelle, var))
+        return 1;
     const double grossMs = zeichenPruefen(tabelle, var, dienste);
     report("check 1000 typed characters, 5461 records (floor: same on 2 records)", grossMs, kleinMs);
     return 0;

@@ -35,16 +35,21 @@ FileDialogOptions dialog(FileDialogOptions::Mode mode, const QString &filter, co
     return options;
 }
 
-// Reads a whole exercise file into records; nothing when it cannot be read.
-std::optional<QVector<Datensatz>> dateiLaden(const QString &path)
+// Reads a whole exercise file into records, which stay as they were on failure.
+Result dateiLaden(const QString &path, QVector<Datensatz> &records)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return Result::failure(file.errorString());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return uebungsdateiLaden(bytes);
+        return Result::failure(file.errorString());
+    std::optional<QVector<Datensatz>> gelesen = uebungsdateiLaden(bytes);
+    if (!gelesen)
+        return Result::failure(QStringLiteral("not an exercise file, or more records or longer fields than the "
+                                              "16-bit counters hold"));
+    records = std::move(*gelesen);
+    return Result::success();
 }
 
 } // namespace
@@ -146,10 +151,10 @@ void Editordokument::subOeffnen()
 
 void Editordokument::dateiOeffnen(const FileChoice &choice)
 {
-    std::optional<QVector<Datensatz>> records = dateiLaden(choice.path);
-    if (!records) {
-        qCWarning(lcDatei, "Opening %ls failed: unreadable, not an exercise file, or too many records",
-                  qUtf16Printable(choice.path));
+    QVector<Datensatz> records;
+    const Result gelesen = dateiLaden(choice.path, records);
+    if (!gelesen) {
+        qCWarning(lcDatei, "Opening %ls failed: %ls", qUtf16Printable(choice.path), qUtf16Printable(gelesen.error));
         // Nothing half-read may later be saved over the real file.
         m_tabelle.clear();
         m_strDateiPfad.clear();
@@ -162,7 +167,7 @@ void Editordokument::dateiOeffnen(const FileChoice &choice)
     m_strDateiPfad = choice.path;
     m_strDateiTitel = choice.title;
     setFensterTitel(kTitel + QStringLiteral(" - ") + m_strDateiTitel);
-    m_tabelle.setRecords(std::move(*records));
+    m_tabelle.setRecords(std::move(records));
     m_cmdExport = true;
     subListeAufbauen();
 }
@@ -286,15 +291,15 @@ void Editordokument::subImport()
 // The format is the one the file's extension names.
 void Editordokument::importLesen(const QString &path)
 {
-    std::optional<Importergebnis> result = dateiImportieren(path);
-    if (!result) {
-        qCWarning(lcDatei, "Importing %ls failed: unreadable, refused by its format, or holding what an exercise "
-                           "file cannot hold", qUtf16Printable(path));
+    Importergebnis ergebnis;
+    const Result gelesen = dateiImportieren(path, ergebnis);
+    if (!gelesen) {
+        qCWarning(lcDatei, "Importing %ls failed: %ls", qUtf16Printable(path), qUtf16Printable(gelesen.error));
         m_services.messages->inform(kNichtImportiert, kFehler);
         return;
     }
-    m_tabelle.setRecords(std::move(result->records));
-    m_uebersprungen = result->uebersprungen;
+    m_tabelle.setRecords(std::move(ergebnis.records));
+    m_uebersprungen = ergebnis.uebersprungen;
     m_blnGeaendert = true;
 }
 
@@ -328,8 +333,9 @@ void Editordokument::subDrucken()
         return;
     Drucker drucker(*surface);
     listeDrucken(drucker, m_strDateiTitel, m_lstFragen.zeilen());
-    // A failing printer ends the job without a message.
-    (void)drucker.endDoc();
+    // A failing printer ends the job without a message; the log says so.
+    if (!drucker.endDoc())
+        qCWarning(lcDruck, "Printing the list failed: the printer refused a page");
 }
 
 void Editordokument::cmdDatensatzLoeschen_Click()

@@ -4,6 +4,7 @@
 
 #include "appsetup.h"
 #include "bilder.h"
+#include "dateilog.h"
 #include "frmname.h"
 #include "frmzeit.h"
 #include "hilfe.h"
@@ -115,7 +116,9 @@ void frmAuswahl::dateiOeffnen(const FileChoice &choice)
     lblAnzahl->setText(QStringLiteral("0"));
     lblDatei->setText(choice.title);
     mdlVariablen &var = m_app.variablen();
-    if (!tabelleLaden(choice.path, m_app.tabelle(), var)) {
+    const Result geladen = tabelleLaden(choice.path, m_app.tabelle(), var);
+    if (!geladen) {
+        qCWarning(lcDatei, "Opening %ls failed: %ls", qUtf16Printable(choice.path), qUtf16Printable(geladen.error));
         m_app.services().messages->inform(QStringLiteral("Diese Datei kann leider nicht geöffnet werden."),
                                           QStringLiteral("Fehler"));
         return;

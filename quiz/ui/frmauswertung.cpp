@@ -103,8 +103,8 @@ void frmAuswertung::cmdDrucken_Click()
 {
     // Every failure ends the command without a word, the cancelled dialog too.
     std::unique_ptr<PageSurface> surface = m_app.services().files->choosePrinter();
-    if (surface)
-        protokollDrucken(protokoll(), *surface);
+    if (surface && !protokollDrucken(protokoll(), *surface))
+        qCWarning(lcDruck, "Printing the protocol failed: the printer refused a page");
 }
 
 void frmAuswertung::cmdSpeichern_Click()

@@ -466,6 +466,42 @@ private slots:
         QVERIFY(d.blnGeaendert());
     }
 
+    // The user gets the command's German message; the log gets why.
+    void grundImLog_data()
+    {
+        QTest::addColumn<bool>("import");
+        QTest::addColumn<QByteArray>("inhalt"); // empty: the file is not there
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("open, missing") << false << QByteArray() << "fehlt.wlq" << "Opening .*fehlt.wlq failed: .+";
+        QTest::newRow("open, more records than the counters hold")
+            << false << QByteArray("\r\n").repeated(32768 * 6) << "gross.wlq"
+            << "Opening .*gross.wlq failed: not an exercise file, or more records";
+        QTest::newRow("import, missing") << true << QByteArray() << "fehlt.vok" << "Importing .*fehlt.vok failed: .+";
+        QTest::newRow("import, a character no exercise file holds")
+            << true << QByteArray("\xCE\xB1\r\n\r\n\r\nalpha\r\n\r\n\r\n") << "griechisch.vok"
+            << "Importing .*griechisch.vok failed: a character an exercise file cannot hold";
+    }
+
+    void grundImLog()
+    {
+        QFETCH(bool, import);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, datei);
+        QFETCH(QString, grund);
+        if (!inhalt.isEmpty())
+            schreiben(pfad(datei), inhalt);
+        Editordokument &d = doc();
+        m_fakes->files.choose(pfad(datei));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(grund));
+        if (import)
+            d.cmdImport_Click();
+        else
+            d.cmdOeffnen_Click();
+        QCOMPARE(m_fakes->messages.texts(), QStringList{import ? "Diese Datei kann leider nicht importiert werden."
+                                                               : "Diese Datei kann leider nicht geöffnet werden."});
+    }
+
     void importFragtZuSpeichern()
     {
         Editordokument &d = geaendert(true);

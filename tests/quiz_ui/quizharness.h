@@ -71,8 +71,8 @@ struct Quiz
         app->setVokabelOrdner(dir.path());
         app->setDokumentenOrdner(dir.path());
         datei = dir.filePath(QStringLiteral("tiere.wlq"));
-        DateiSchreiben(datei, {satz(QStringLiteral("der Hund"), QStringLiteral("the dog")),
-                               satz(QStringLiteral("die Katze"), QStringLiteral("the cat"))});
+        QVERIFY(DateiSchreiben(datei, {satz(QStringLiteral("der Hund"), QStringLiteral("the dog")),
+                                       satz(QStringLiteral("die Katze"), QStringLiteral("the cat"))}));
         // The draw always takes the first record of the pool.
         fakes.random.setFallback(0.0);
     }

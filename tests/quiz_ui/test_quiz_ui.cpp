@@ -206,7 +206,7 @@ void TestQuizUi::auswahlPrueftDieDatei()
 
     // One record: "Weiter" is enabled but refuses.
     const QString eine = q.dir.filePath(QStringLiteral("eine.wlq"));
-    DateiSchreiben(eine, {satz(QStringLiteral("ja"), QStringLiteral("yes"))});
+    QVERIFY(DateiSchreiben(eine, {satz(QStringLiteral("ja"), QStringLiteral("yes"))}));
     q.oeffnen(eine);
     QCOMPARE(auswahl->lblAnzahl->text(), QStringLiteral("1 Fragen"));
     QCOMPARE(auswahl->lblSprechen->text(), frmAuswahl::kTextZuWenig);
@@ -426,7 +426,7 @@ void TestQuizUi::langeZeilen()
     QFETCH(QString, text);
     QFETCH(int, hoehe);
     Quiz q;
-    DateiSchreiben(q.datei, {satz(text, text), satz(QStringLiteral("x"), QStringLiteral("y"))});
+    QVERIFY(DateiSchreiben(q.datei, {satz(text, text), satz(QStringLiteral("x"), QStringLiteral("y"))}));
     q.bisZurAbfrage();
     frmAbfrage *abfrage = q.abfrage();
     q.tippen(text);

@@ -99,13 +99,13 @@ struct ZufallsSchreiber : FileWriter
                 fehler = QStringLiteral("export differs from the table");
         } else {
             QVector<Datensatz> gelesen;
-            DateiLesenBytes(data, [&](int position, const QString &text) {
+            const Result lesbar = DateiLesenBytes(data, [&](int position, const QString &text) {
                 if (position == 1)
                     gelesen.append(Datensatz{});
                 gelesen.last().feld(position) = text;
                 return true;
             });
-            if (gelesen != records)
+            if (!lesbar || gelesen != records)
                 fehler = QStringLiteral("saved file differs from the table");
         }
         if (m_w.chance(25)) {
