@@ -1,4 +1,5 @@
 #include "cp1252.h"
+#include "dateien.h"
 #include "fakes.h"
 #include "uebungsdatei.h"
 #include "zahltext.h"
@@ -44,18 +45,6 @@ QByteArray shifted(const QByteArray &plain)
     return out;
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeRaw(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QString allCp1252Characters()
 {
@@ -186,7 +175,7 @@ private slots:
         QVERIFY(!DateiLesen(dir.path(), count));
         QVERIFY(!DateiLesen(QString(), count));
         const QString locked = dir.filePath(QStringLiteral("gesperrt.wlq"));
-        writeRaw(locked, shifted("a\r\n"));
+        QVERIFY(schreiben(locked, shifted("a\r\n")));
         QFile::setPermissions(locked, QFileDevice::Permissions());
         if (geteuid() != 0)
             QVERIFY(!DateiLesen(locked, count));
@@ -238,7 +227,7 @@ private slots:
         QTemporaryDir dir;
         QString path = dir.filePath(QStringLiteral("alt.wlq"));
         const QByteArray old = shifted("alt\r\n\r\n\r\nold\r\n\r\n\r\n");
-        writeRaw(path, old);
+        QVERIFY(schreiben(path, old));
 
         Datensatz record;
         record.Spr1A = QStringLiteral("neu");
@@ -257,7 +246,7 @@ private slots:
             QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!result);
         QVERIFY(!result.error.isEmpty());
-        QCOMPARE(readFile(path), old);
+        QCOMPARE(lesen(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.wlq")});
     }
 

@@ -1,5 +1,6 @@
 #include "csvaustausch.h"
 #include "editordokument.h"
+#include "dateien.h"
 #include "fakes.h"
 #include "kvtmlaustausch.h"
 #include "uebungsdatei.h"
@@ -32,19 +33,6 @@ private:
     {
         m_doc = std::make_unique<Editordokument>(m_fakes->services(), m_dir->path());
         return *m_doc;
-    }
-
-    static QByteArray lesen(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void schreiben(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
     }
 
 private slots:
@@ -101,7 +89,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, messages);
-        schreiben(pfad(name), bytes);
+        QVERIFY(schreiben(pfad(name), bytes));
         Editordokument &d = doc();
         m_fakes->files.choose(pfad(name));
         d.cmdImport_Click();
@@ -132,7 +120,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         if (!name.startsWith(QLatin1String("fehlt")))
-            schreiben(pfad(name), bytes);
+            QVERIFY(schreiben(pfad(name), bytes));
         Editordokument &d = doc();
         d.datensatzSpeichern({"alt", "", "", "old", "", ""});
         m_fakes->messages.answer(false);
@@ -204,7 +192,7 @@ private slots:
     {
         QFETCH(QString, name);
         QVERIFY(DateiSchreiben(pfad("liste.wlq"), {{"a", "", "", "b", "", ""}, {"c", "", "", "d", "", ""}}));
-        schreiben(pfad("liste.csv"), "a;b\r\nc;d\r\n");
+        QVERIFY(schreiben(pfad("liste.csv"), "a;b\r\nc;d\r\n"));
         Editordokument &d = doc();
         d.datensatzSpeichern({"alt", "", "", "old", "", ""});
         m_fakes->messages.answer(false);
@@ -222,7 +210,7 @@ private slots:
 
     void dateiUebernehmenStopptBeiAbbruch()
     {
-        schreiben(pfad("liste.csv"), "a;b\r\n");
+        QVERIFY(schreiben(pfad("liste.csv"), "a;b\r\n"));
         Editordokument &d = doc();
         d.datensatzSpeichern({"alt", "", "", "old", "", ""});
         m_fakes->messages.answer(true);

@@ -1,4 +1,5 @@
 #include "editordokument.h"
+#include "dateien.h"
 #include "fakes.h"
 #include "uebungsdatei.h"
 
@@ -57,19 +58,6 @@ private:
         d.datensatzSpeichern({"Haus", "", "", "house", "", ""});
         d.datensatzSpeichern({"Baum", "", "", "tree", "", ""});
         return d;
-    }
-
-    static QByteArray lesen(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void schreiben(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
     }
 
     QStringList zeilen() const { return m_doc->lstFragen()->zeilen(); }
@@ -257,7 +245,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, ok);
-        schreiben(pfad("datei.wlq"), bytes);
+        QVERIFY(schreiben(pfad("datei.wlq"), bytes));
         Editordokument &d = geaendert();
         m_fakes->messages.answer(false); // unsaved changes are not kept
         m_fakes->files.choose(pfad("datei.wlq"));
@@ -283,7 +271,7 @@ private slots:
         QByteArray bytes;
         for (int i = 0; i < 32768 * 6; ++i)
             bytes += "\r\n";
-        schreiben(pfad("gross.wlq"), bytes);
+        QVERIFY(schreiben(pfad("gross.wlq"), bytes));
         Editordokument &d = doc();
         m_fakes->files.choose(pfad("gross.wlq"));
         d.cmdOeffnen_Click();
@@ -294,7 +282,7 @@ private slots:
 
     void oeffnenFragtUndStopptBeiFehler()
     {
-        schreiben(pfad("datei.wlq"), "b\r\n\r\n\r\nc\r\n\r\n\r\n");
+        QVERIFY(schreiben(pfad("datei.wlq"), "b\r\n\r\n\r\nc\r\n\r\n\r\n"));
         Editordokument &d = geaendert(true);
         m_fakes->messages.answer(true);
         m_fakes->files.choose(pfad("ziel.wlq")); // the save dialog; no open dialog follows
@@ -317,7 +305,7 @@ private slots:
 
     void speichernFehlschlagLaesstAlteDatei()
     {
-        schreiben(pfad("alt.wlq"), "b\r\n\r\n\r\nc\r\n\r\n\r\n");
+        QVERIFY(schreiben(pfad("alt.wlq"), "b\r\n\r\n\r\nc\r\n\r\n\r\n"));
         Editordokument &d = doc(true);
         m_fakes->files.choose(pfad("alt.wlq"));
         d.cmdOeffnen_Click();
@@ -398,7 +386,7 @@ private slots:
 
     void importieren()
     {
-        schreiben(pfad("woerter.vok"), "H\xe4us\r\n\r\n\r\nhouse\r\n\r\n\r\nx\r\n");
+        QVERIFY(schreiben(pfad("woerter.vok"), "H\xe4us\r\n\r\n\r\nhouse\r\n\r\n\r\nx\r\n"));
         Editordokument &d = geaendert();
         m_fakes->messages.answer(false);
         m_fakes->files.choose(pfad("woerter.vok"));
@@ -433,7 +421,7 @@ private slots:
         QCOMPARE(m_fakes->messages.texts(), QStringList{"Diese Datei kann leider nicht importiert werden."});
         QVERIFY(!d.blnGeaendert());
 
-        schreiben(pfad("leer.vok"), QByteArray());
+        QVERIFY(schreiben(pfad("leer.vok"), QByteArray()));
         m_fakes->files.choose(pfad("leer.vok"));
         d.cmdImport_Click();
         QCOMPARE(d.tabelle().count(), 0);
@@ -445,7 +433,7 @@ private slots:
     // to save with the German message, and the reason goes to the log.
     void zeichenDieDieDateiNichtHaelt()
     {
-        schreiben(pfad("griechisch.vok"), "\xCE\xB1\r\n\r\n\r\nalpha\r\n\r\n\r\n");
+        QVERIFY(schreiben(pfad("griechisch.vok"), "\xCE\xB1\r\n\r\n\r\nalpha\r\n\r\n\r\n"));
         Editordokument &d = doc();
         m_fakes->files.choose(pfad("griechisch.vok"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Importing .*griechisch.vok failed")));
@@ -490,7 +478,7 @@ private slots:
         QFETCH(QString, datei);
         QFETCH(QString, grund);
         if (!inhalt.isEmpty())
-            schreiben(pfad(datei), inhalt);
+            QVERIFY(schreiben(pfad(datei), inhalt));
         Editordokument &d = doc();
         m_fakes->files.choose(pfad(datei));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(grund));
@@ -628,7 +616,7 @@ private slots:
         QFETCH(QString, vorschlag);
         QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("klasse")));
         const QString ordner = pfad(QStringLiteral("klasse"));
-        schreiben(ordner + QLatin1Char('/') + datei, QByteArray());
+        QVERIFY(schreiben(ordner + QLatin1Char('/') + datei, QByteArray()));
         Editordokument &d = doc();
         m_fakes->files.choose(ordner + QLatin1Char('/') + datei);
         (d.*zuerst)();

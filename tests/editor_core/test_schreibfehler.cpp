@@ -1,6 +1,7 @@
 // Every write of the editor against every way a write can fail: the user is
 // told, and what was on disk before stays byte for byte as it was.
 #include "editordokument.h"
+#include "dateien.h"
 #include "fakes.h"
 
 #include <QDir>
@@ -14,18 +15,6 @@
 namespace {
 
 const QByteArray kAlt = "Bmu\r\n\r\n\r\npme\r\n\r\n\r\n";
-
-QByteArray lesen(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-bool schreiben(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // What is on disk at a path, for comparing before and after.
 QString zustand(const QString &path)

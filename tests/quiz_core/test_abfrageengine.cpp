@@ -379,29 +379,16 @@ void TestAbfrageEngine::zaehlerBleibenBei32767()
 // praise image hidden, boxes green.
 void TestAbfrageEngine::fortsetzenFrageUeberBeendeterAufgabe()
 {
-    struct Frage : MessageService
-    {
-        std::function<void()> blick;
-        bool ask(const QString &, const QString &) override
-        {
-            blick();
-            return false;
-        }
-        void inform(const QString &, const QString &) override {}
-    } frage;
     Lauf lauf({satz({"Haus"}, {"house"})});
-    Services services = lauf.fakes.services();
-    services.messages = &frage;
-    lauf.engine.reset();
-    lauf.engine = std::make_unique<AbfrageEngine>(lauf.tabelle, lauf.var, services);
     AbfrageAnzeige schirm;
     lauf.engine->setOnChanged([&] { schirm = lauf.engine->anzeige(); });
     bool gefragt = false;
-    frage.blick = [&] {
+    lauf.fakes.messages.answer(false);
+    lauf.fakes.messages.whileOpen([&](const FakeMessageService::Call &) {
         gefragt = true;
         QVERIFY(!schirm.imgLobSichtbar);
         QCOMPARE(schirm.pctFehler, (std::array<QColor, 3>{kGruen, kGruen, kGruen}));
-    };
+    });
 
     lauf.start(0);
     lauf.tippen(QStringLiteral("xhouse"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abfrageengine.h"
+#include "dateien.h"
 #include "fakes.h"
 #include "frmabfrage.h"
 #include "frmauswahl.h"
@@ -29,12 +30,6 @@ inline Datensatz satz(const QString &a, const QString &b)
     d.Spr1A = a;
     d.Spr2A = b;
     return d;
-}
-
-inline QByteArray lesen(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 inline void verarbeiten()

@@ -4,6 +4,7 @@
 // every file on disk holds what was last written there successfully.
 #include "datensatztabelle.h"
 #include "editordokument.h"
+#include "dateien.h"
 #include "fakes.h"
 #include "filewriter.h"
 #include "printer.h"
@@ -39,12 +40,6 @@ Datensatz zufallsSatz(Wuerfel &w)
     for (int p = 1; p <= Datensatz::kFelder; ++p)
         d.feld(p) = (p == 1 || p == 4 || w.chance(30)) ? zufallsText(w) : QString();
     return d;
-}
-
-QByteArray lesen(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool hatZeilenumbruch(const QVector<Datensatz> &records)
