@@ -37,6 +37,8 @@ bool FakeMessageService::ask(const QString &text, const QString &title)
         });
         loop.exec();
     }
+    if (m_answers.isEmpty() && m_answerer)
+        return m_answerer(calls.constLast());
     if (m_answers.isEmpty()) {
         failTest(QStringLiteral("unexpected question: %1 (%2)").arg(text, title));
         return false;

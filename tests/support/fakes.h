@@ -37,6 +37,9 @@ public:
     // box does, and calls the action inside it before the answer is given:
     // there the test fires timers and lets posted events run. Null ends it.
     void whileOpen(std::function<void(const Call &)> action) { m_whileOpen = std::move(action); }
+    // Answers every question nothing is scripted for, as random sessions do
+    // with their own dice. Null makes such a question fail the test again.
+    void answerWith(std::function<bool(const Call &)> answerer) { m_answerer = std::move(answerer); }
     bool ask(const QString &text, const QString &title) override;
     void inform(const QString &text, const QString &title) override;
 
@@ -47,6 +50,7 @@ public:
 private:
     QQueue<bool> m_answers;
     std::function<void(const Call &)> m_whileOpen;
+    std::function<bool(const Call &)> m_answerer;
 };
 
 // Records what was printed, for the fake page surface.

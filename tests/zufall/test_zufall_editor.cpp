@@ -189,8 +189,9 @@ private:
         }
         dir.mkdir(QStringLiteral("ordner"));
 
-        Services services;
-        services.messages = &w;
+        FakeServices fakes;
+        w.wuerfeln(fakes);
+        Services services = fakes.services();
         services.files = &dialog;
         services.writer = &schreiber;
         Editordokument doc(services, dir.path());
