@@ -175,14 +175,16 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("geoeffnet"); // the document now is this exercise file
         const QString frage = QStringLiteral("Sollen die Änderungen gespeichert werden?");
-        QTest::newRow("exercise file") << "liste.wlq" << kTitel + " - liste.wlq" << QStringList{frage} << 2 << true;
+        QTest::newRow("exercise file") << "liste.wlq" << kTitel + " - liste.wlq" << QStringList{frage} << 2 << true << true;
         QTest::newRow("spreadsheet") << "liste.csv" << kTitel + " - Datei wurde noch nicht gespeichert"
-                                     << QStringList{frage} << 2 << true;
+                                     << QStringList{frage} << 2 << true << false;
         QTest::newRow("missing exercise file")
-            << "fehlt.wlq" << kTitel << QStringList{frage, "Diese Datei kann leider nicht geöffnet werden."} << 0 << true;
+            << "fehlt.wlq" << kTitel << QStringList{frage, "Diese Datei kann leider nicht geöffnet werden."} << 0 << true
+            << false;
         QTest::newRow("missing import file") << "fehlt.kvtml" << kTitel + " - Datei wurde noch nicht gespeichert"
-                                             << QStringList{frage, kNichtImportiert} << 0 << true;
+                                             << QStringList{frage, kNichtImportiert} << 0 << true << false;
     }
     void dateiUebernehmen()
     {
@@ -198,7 +200,8 @@ private slots:
         QTEST(d.tabelle().count(), "count");
         QTEST(d.blnGeaendert(), "changed");
         QCOMPARE(m_h->fakes.files.fileRequests.size(), 0);
-        if (name == QLatin1String("liste.wlq")) {
+        QFETCH(bool, geoeffnet);
+        if (geoeffnet) {
             QCOMPARE(d.strDateiPfad(), pfad(name));
             QVERIFY(d.cmdExportAktiv());
         }

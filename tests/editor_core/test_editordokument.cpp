@@ -563,20 +563,17 @@ private slots:
     // dialog stops Open and Import as it stops New and Exit.
     void jaUndAbgebrochenStoppt_data()
     {
-        QTest::addColumn<QString>("befehl");
-        QTest::newRow("Öffnen") << QStringLiteral("oeffnen");
-        QTest::newRow("Import") << QStringLiteral("import");
+        QTest::addColumn<Befehl>("befehl");
+        QTest::newRow("Öffnen") << Befehl(&Editordokument::cmdOeffnen_Click);
+        QTest::newRow("Import") << Befehl(&Editordokument::cmdImport_Click);
     }
     void jaUndAbgebrochenStoppt()
     {
-        QFETCH(QString, befehl);
+        QFETCH(Befehl, befehl);
         Editordokument &d = geaendert();
         m_h->fakes.messages.answer(true);
         m_h->fakes.files.cancel();
-        if (befehl == QLatin1String("oeffnen"))
-            d.cmdOeffnen_Click();
-        else
-            d.cmdImport_Click();
+        (d.*befehl)();
         QCOMPARE(m_h->fakes.files.fileRequests.size(), 1);
         QCOMPARE(d.tabelle().count(), 2);
         QVERIFY(d.blnGeaendert());
