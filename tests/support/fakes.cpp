@@ -165,6 +165,8 @@ double FakeRandomService::next()
     ++draws;
     if (!m_values.isEmpty())
         return m_values.dequeue();
+    if (m_source)
+        return m_source();
     if (m_fallback)
         return *m_fallback;
     failTest(QStringLiteral("unexpected random draw"));

@@ -131,12 +131,16 @@ public:
     void push(double value) { m_values.enqueue(value); }
     // Returns this value whenever nothing is scripted, instead of failing.
     void setFallback(double value) { m_fallback = value; }
+    // Draws from this source whenever nothing is scripted, as random
+    // sessions do from their seeded dice.
+    void setSource(std::function<double()> source) { m_source = std::move(source); }
     double next() override;
     int draws = 0;
 
 private:
     QQueue<double> m_values;
     std::optional<double> m_fallback;
+    std::function<double()> m_source;
 };
 
 class FakeHelpService : public HelpService

@@ -126,9 +126,7 @@ private:
         if (!tabelleLadenBytes(datei, tabelle, var).ok)
             return QStringLiteral("load failed");
         var.intUebungszeit = static_cast<std::int16_t>(w.chance(50) ? 0 : 1 + w.zahl(2));
-        Services services = fakes.services();
-        services.random = &w;
-        AbfrageEngine engine(tabelle, var, services);
+        AbfrageEngine engine(tabelle, var, fakes.services());
         bool beendet = false;
         engine.setOnEnded([&] { beendet = true; });
         const QStringList anfang = stamm(tabelle, false);

@@ -32,20 +32,22 @@ inline QString seedsSpielen(int normal, const std::function<QString(unsigned)> &
     return {};
 }
 
-// The dice of a session: the random service of the program under test, and
-// the choices of the test itself. Questions go to the message fake, which
-// wuerfeln() makes answer Yes by chance.
-struct Wuerfel : RandomService
+// The dice of a session: the choices of the test itself, and through the
+// fakes (wuerfeln) the random draws of the program and the answers to its
+// questions.
+struct Wuerfel
 {
     explicit Wuerfel(unsigned seed) : engine(seed) {}
     int zahl(int below) { return std::uniform_int_distribution<int>(0, below - 1)(engine); }
     bool chance(int percent) { return zahl(100) < percent; }
-    double next() override { return double(engine() >> 11) * 0x1.0p-53; }
+    // Uniform in [0, 1), as the program's random service.
+    double next() { return double(engine() >> 11) * 0x1.0p-53; }
 
     // The fakes of a session on these dice: draws from them, Yes to three
     // questions in five.
     void wuerfeln(FakeServices &fakes)
     {
+        fakes.random.setSource([this] { return next(); });
         fakes.messages.answerWith([this](const FakeMessageService::Call &) { return chance(60); });
     }
 
