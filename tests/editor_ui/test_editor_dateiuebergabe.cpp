@@ -1,5 +1,6 @@
 #include "appsetup.h"
 #include "editordokument.h"
+#include "ablegen.h"
 #include "editorharness.h"
 #include "fakes.h"
 #include "frmstart.h"
@@ -30,22 +31,6 @@ private:
     {
         m_h->bauen().show();
         return *m_h->objekt;
-    }
-
-    // Drags the URLs over the window and drops them; false when the window
-    // refuses them.
-    static bool ablegen(QWidget *window, const QList<QUrl> &urls)
-    {
-        QMimeData data;
-        data.setUrls(urls);
-        const QPoint at = window->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window, &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window, &drop);
-        return drop.isAccepted();
     }
 
     QStringList zeilen() const

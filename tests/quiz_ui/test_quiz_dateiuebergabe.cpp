@@ -1,9 +1,7 @@
+#include "ablegen.h"
 #include "appsetup.h"
-#include "fakes.h"
-#include "frmauswahl.h"
 #include "mdlvariablen.h"
-#include "quizapp.h"
-#include "uebungsdatei.h"
+#include "quizharness.h"
 
 #include <QDropEvent>
 #include <QFile>
@@ -22,17 +20,6 @@ class TestQuizDateiuebergabe : public QObject
 {
     Q_OBJECT
 private:
-    struct Quiz
-    {
-        FakeServices fakes;
-        std::unique_ptr<QuizApp> app;
-        explicit Quiz(const QString &ordner)
-        {
-            app = std::make_unique<QuizApp>(fakes.services(), [] {});
-            app->setVokabelOrdner(ordner);
-        }
-    };
-
     // What the selection screen shows and what the pupil was told.
     struct Anzeige
     {
@@ -47,20 +34,6 @@ private:
         frmAuswahl *a = q.app->auswahl();
         return {a->lblDatei->text(), a->lblAnzahl->text(), a->lblSprechen->text(), a->cmdWeiter->isEnabled(),
                 q.fakes.messages.texts(), q.app->variablen().intFragenanzahl};
-    }
-
-    static bool ablegen(QWidget *window, const QList<QUrl> &urls)
-    {
-        QMimeData data;
-        data.setUrls(urls);
-        const QPoint at = window->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window, &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window, &drop);
-        return drop.isAccepted();
     }
 
     QTemporaryDir m_dir;
@@ -92,13 +65,13 @@ private slots:
         QFETCH(QString, weg);
         const QString path = m_dir.filePath(name);
 
-        Quiz dialog(m_dir.path());
+        Quiz dialog;
         dialog.app->frmAuswahlZeigen();
         dialog.fakes.files.choose(path);
         QTest::mouseClick(dialog.app->auswahl()->cmdDat, Qt::LeftButton);
         const Anzeige erwartet = anzeige(dialog);
 
-        Quiz q(m_dir.path());
+        Quiz q;
         frmAuswahl *auswahl = q.app->frmAuswahlZeigen();
         if (weg == QLatin1String("argument")) {
             auswahl->dateiOeffnen(fileChoiceFor(startDatei({QStringLiteral("wortello"), path})));
@@ -123,7 +96,7 @@ private slots:
 
     void ablegenNurEinerDatei()
     {
-        Quiz q(m_dir.path());
+        Quiz q;
         frmAuswahl *auswahl = q.app->frmAuswahlZeigen();
         QVERIFY(!ablegen(auswahl, {QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("zwei.wlq"))),
                                    QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("eine.wlq")))}));
