@@ -53,16 +53,34 @@ private slots:
     void wieImDialog_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("weg");
-        for (const char *name : {"zwei.wlq", "eine.wlq", "kaputt.wlq", "fehlt.wlq"}) {
-            QTest::addRow("%s, argument", name) << name << "argument";
-            QTest::addRow("%s, drop", name) << name << "drop";
+        QTest::addColumn<bool>("abgelegt"); // dropped, else named on the command line
+        // The dialog path's own outcome, so the comparison compares something;
+        // empty where it is not checked.
+        QTest::addColumn<QString>("anzahlImDialog");
+        QTest::addColumn<QStringList>("meldungenImDialog");
+        const QStringList keine;
+        const QStringList nichtGeoeffnet{QStringLiteral("Diese Datei kann leider nicht geöffnet werden.")};
+        const struct
+        {
+            const char *name;
+            QString anzahl;
+            QStringList meldungen;
+        } dateien[] = {{"zwei.wlq", QStringLiteral("2 Fragen"), keine},
+                       {"eine.wlq", QString(), keine},
+                       {"kaputt.wlq", QString(), keine},
+                       {"fehlt.wlq", QString(), nichtGeoeffnet}};
+        for (const auto &datei : dateien) {
+            for (const bool abgelegt : {false, true})
+                QTest::addRow("%s, %s", datei.name, abgelegt ? "drop" : "argument")
+                    << datei.name << abgelegt << datei.anzahl << datei.meldungen;
         }
     }
     void wieImDialog()
     {
         QFETCH(QString, name);
-        QFETCH(QString, weg);
+        QFETCH(bool, abgelegt);
+        QFETCH(QString, anzahlImDialog);
+        QFETCH(QStringList, meldungenImDialog);
         const QString path = m_dir.filePath(name);
 
         Quiz dialog;
@@ -73,11 +91,11 @@ private slots:
 
         Quiz q;
         frmAuswahl *auswahl = q.app->frmAuswahlZeigen();
-        if (weg == QLatin1String("argument")) {
-            auswahl->dateiOeffnen(fileChoiceFor(startDatei({QStringLiteral("wortello"), path})));
-        } else {
+        if (abgelegt) {
             QVERIFY(ablegen(auswahl, {QUrl::fromLocalFile(path)}));
             QVERIFY(QTest::qWaitFor([&] { return auswahl->lblDatei->text() == name; }));
+        } else {
+            auswahl->dateiOeffnen(fileChoiceFor(startDatei({QStringLiteral("wortello"), path})));
         }
         const Anzeige gezeigt = anzeige(q);
         QCOMPARE(gezeigt.datei, erwartet.datei);
@@ -87,11 +105,10 @@ private slots:
         QCOMPARE(gezeigt.meldungen, erwartet.meldungen);
         QCOMPARE(gezeigt.fragen, erwartet.fragen);
         QCOMPARE(q.fakes.files.fileRequests.size(), 0);
-        // The dialog path's own outcome, so the comparison compares something.
-        if (name == QLatin1String("zwei.wlq"))
-            QCOMPARE(gezeigt.anzahl, QStringLiteral("2 Fragen"));
-        if (name == QLatin1String("fehlt.wlq"))
-            QCOMPARE(gezeigt.meldungen, QStringList{"Diese Datei kann leider nicht geöffnet werden."});
+        if (!anzahlImDialog.isEmpty())
+            QCOMPARE(gezeigt.anzahl, anzahlImDialog);
+        if (!meldungenImDialog.isEmpty())
+            QCOMPARE(gezeigt.meldungen, meldungenImDialog);
     }
 
     void ablegenNurEinerDatei()
