@@ -56,7 +56,9 @@ int main(int argc, char *argv[])
     Services services;
     services.messages = &messages;
     services.files = &files;
-    Editordokument doc(services, dir.path(), AtomicFileWriter::instance());
+    AtomicFileWriter writer;
+    services.writer = &writer;
+    Editordokument doc(services, dir.path());
     // The main window's list, which measures its widest lines on a rebuild.
     Datensatzliste view;
     view.setModel(doc.lstFragen());

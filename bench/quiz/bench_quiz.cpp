@@ -31,13 +31,14 @@ private:
     bool m_active = false;
 };
 
-struct StilleDienste : TimerFactory, RandomService, MessageService
+struct StilleDienste : TimerFactory, RandomService, MessageService, HelpService
 {
+    void showTopic(const QString &) override {}
     std::unique_ptr<Timer> createTimer() override { return std::make_unique<StillerTimer>(); }
     double next() override { return 0.5; }
     bool ask(const QString &, const QString &) override { return true; }
     void inform(const QString &, const QString &) override {}
-    Services services() { return {this, nullptr, this, nullptr, this}; }
+    Services services() { return {this, nullptr, this, this, this}; }
 };
 
 QVector<Datensatz> saetze(int n)

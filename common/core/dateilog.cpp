@@ -1,3 +1,4 @@
 #include "dateilog.h"
 
 Q_LOGGING_CATEGORY(lcDatei, "wortello.file")
+Q_LOGGING_CATEGORY(lcDruck, "wortello.print")

@@ -15,12 +15,6 @@ Result writeAll(QIODevice &device, const QByteArray &data)
     return Result::success();
 }
 
-AtomicFileWriter &AtomicFileWriter::instance()
-{
-    static AtomicFileWriter writer;
-    return writer;
-}
-
 Result AtomicFileWriter::writeBody(QIODevice &device, const QByteArray &data)
 {
     return writeAll(device, data);

@@ -23,9 +23,6 @@ class AtomicFileWriter : public FileWriter
 public:
     Result writeFile(const QString &path, const QByteArray &data) override;
 
-    // The writer every command uses unless it is handed another.
-    static AtomicFileWriter &instance();
-
 protected:
     // Writes the data to the open temporary file; a subclass may fail here.
     virtual Result writeBody(QIODevice &device, const QByteArray &data);

@@ -3,12 +3,17 @@
 #include <QString>
 
 // Outcome of a command that can fail: success, or failure with a reason.
-struct Result
+// There is no default: every result says which it is, and none may be dropped.
+struct [[nodiscard]] Result
 {
-    bool ok = true;
+    static Result success() { return Result(true, QString()); }
+    static Result failure(const QString &reason) { return Result(false, reason); }
+    explicit operator bool() const { return ok; }
+
+    bool ok;
+    // Why it failed, for the log; the user gets the command's German message.
     QString error;
 
-    static Result success() { return {}; }
-    static Result failure(const QString &reason) { return {false, reason}; }
-    explicit operator bool() const { return ok; }
+private:
+    Result(bool succeeded, QString reason) : ok(succeeded), error(std::move(reason)) {}
 };

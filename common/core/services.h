@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QDate>
 #include <QFileInfo>
+#include <QLocale>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
+class FileWriter;
 class PageSurface;
 
 // The platform services the programs use. The forms get the Qt versions;
@@ -108,7 +111,17 @@ public:
     virtual std::unique_ptr<Timer> createTimer() = 0;
 };
 
-// Everything a form or command needs from the platform. Not owned.
+// Today's date and the locale its short format comes from.
+class ClockService
+{
+public:
+    virtual ~ClockService() = default;
+    virtual QDate today() const = 0;
+    virtual QLocale locale() const = 0;
+};
+
+// Everything a form or command needs from the platform. Not owned: the Qt
+// versions belong to QtServices, the fakes to the test.
 struct Services
 {
     MessageService *messages = nullptr;
@@ -116,4 +129,23 @@ struct Services
     RandomService *random = nullptr;
     HelpService *help = nullptr;
     TimerFactory *timers = nullptr;
+    ClockService *clock = nullptr;
+    FileWriter *writer = nullptr;
+
+    // The services a consumer needs, for require().
+    enum Need : unsigned {
+        Messages = 1u << 0,
+        Files = 1u << 1,
+        Random = 1u << 2,
+        Help = 1u << 3,
+        Timers = 1u << 4,
+        Clock = 1u << 5,
+        Writer = 1u << 6,
+    };
+
+    // This bundle when every needed service is there. A missing one is a
+    // wiring mistake that must not wait for the first use to show: it throws
+    // std::invalid_argument naming the consumer and the service, in release
+    // builds too.
+    const Services &require(unsigned needs, const char *consumer) const;
 };

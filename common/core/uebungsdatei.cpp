@@ -207,5 +207,6 @@ Result DateiSchreiben(const QString &path, const QVector<Datensatz> &records, Fi
 
 Result DateiSchreiben(const QString &path, const QVector<Datensatz> &records)
 {
-    return DateiSchreiben(path, records, AtomicFileWriter::instance());
+    AtomicFileWriter writer;
+    return DateiSchreiben(path, records, writer);
 }

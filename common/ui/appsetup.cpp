@@ -1,5 +1,7 @@
 #include "appsetup.h"
 
+#include "installpfade.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
@@ -51,7 +53,8 @@ QString dataFolder(const QString &name, const QString &programPath)
     const QString beside = programFolder.filePath(name);
     if (QFileInfo(beside).isDir())
         return beside;
-    const QString installed = QDir::cleanPath(programFolder.filePath(QStringLiteral("../share/wortello/") + name));
+    const QString installed
+        = QDir::cleanPath(programFolder.filePath(QLatin1String(kDatenordnerInstalliert) + QLatin1Char('/') + name));
     if (QFileInfo(installed).isDir())
         return installed;
     return beside;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "farben.h"
+
 #include <QColor>
 #include <QString>
 
@@ -9,11 +11,6 @@
 class QApplication;
 class QMimeData;
 class QWidget;
-
-// The colours the screens share.
-inline const QColor kButtonFarbe(216, 194, 147);
-inline const QColor kOptionFarbe(251, 233, 159);
-inline const QColor kInfoFarbe(241, 241, 215);
 
 // Style, German translation of Qt's own texts, and font substitutes for the
 // Windows font names the screens use.

@@ -37,12 +37,12 @@ bool QPrinterSurface::ensureStarted()
 // Device pixels per unit across and down.
 double QPrinterSurface::unitsX() const
 {
-    return m_printer->pageRect(QPrinter::DevicePixel).width() / 210.0;
+    return m_printer->pageRect(QPrinter::DevicePixel).width() / Drucker::kSeitenbreite;
 }
 
 double QPrinterSurface::unitsY() const
 {
-    return m_printer->pageRect(QPrinter::DevicePixel).height() / 297.0;
+    return m_printer->pageRect(QPrinter::DevicePixel).height() / Drucker::kSeitenhoehe;
 }
 
 QFont QPrinterSurface::qfont(const Font &font) const

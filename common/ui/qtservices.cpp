@@ -144,6 +144,16 @@ std::unique_ptr<Timer> QtTimerFactory::createTimer()
     return std::make_unique<QtTimer>();
 }
 
+QDate QtClockService::today() const
+{
+    return QDate::currentDate();
+}
+
+QLocale QtClockService::locale() const
+{
+    return QLocale::system();
+}
+
 QtHelpService::QtHelpService(QString helpFolder)
     : m_folder(std::move(helpFolder))
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filewriter.h"
 #include "services.h"
 
 #include <QString>
@@ -42,6 +43,14 @@ public:
     std::unique_ptr<Timer> createTimer() override;
 };
 
+// The system's date and locale.
+class QtClockService : public ClockService
+{
+public:
+    QDate today() const override;
+    QLocale locale() const override;
+};
+
 // The program's own help window over a folder of HTML pages.
 class QtHelpService : public HelpService
 {
@@ -68,5 +77,7 @@ struct QtServices
     QtRandomService random;
     QtHelpService help;
     QtTimerFactory timers;
-    Services services() { return {&messages, &files, &random, &help, &timers}; }
+    QtClockService clock;
+    AtomicFileWriter writer;
+    Services services() { return {&messages, &files, &random, &help, &timers, &clock, &writer}; }
 };

@@ -35,28 +35,39 @@ bool istImportdatei(const QString &path)
         || suffix == QLatin1String("tsv") || suffix == QLatin1String("kvtml");
 }
 
-std::optional<Importergebnis> dateiImportieren(const QString &path)
+Result dateiImportieren(const QString &path, Importergebnis &ergebnis)
 {
     QByteArray bytes;
-    if (!bytesLesen(path, bytes))
-        return std::nullopt;
+    if (const Result gelesen = bytesLesen(path, bytes); !gelesen)
+        return gelesen;
     switch (formatFuerPfad(path)) {
-    case Austauschformat::Csv:
-        return csvImportieren(bytes);
+    case Austauschformat::Csv: {
+        std::optional<Importergebnis> csv = csvImportieren(bytes);
+        if (!csv)
+            return Result::failure(QStringLiteral("malformed CSV, more than 32767 records, or a character an "
+                                                  "exercise file cannot hold"));
+        ergebnis = std::move(*csv);
+        return Result::success();
+    }
     case Austauschformat::Kvtml: {
         std::optional<QVector<Datensatz>> records = kvtmlImportieren(bytes);
         if (!records)
-            return std::nullopt;
-        return Importergebnis{std::move(*records), 0};
+            return Result::failure(QStringLiteral("malformed KVTML, more than 32767 records, or a character an "
+                                                  "exercise file cannot hold"));
+        ergebnis = Importergebnis{std::move(*records), 0};
+        return Result::success();
     }
     case Austauschformat::Text:
         break;
     }
     std::optional<QVector<Datensatz>> records = textImportieren(bytes);
+    if (!records)
+        return Result::failure(QStringLiteral("more records or longer fields than the 16-bit counters hold"));
     // Read as UTF-8, a record may hold what no exercise file can.
-    if (!records || !uebungsdateiTauglich(*records))
-        return std::nullopt;
-    return Importergebnis{std::move(*records), 0};
+    if (!uebungsdateiTauglich(*records))
+        return Result::failure(QStringLiteral("a character an exercise file cannot hold"));
+    ergebnis = Importergebnis{std::move(*records), 0};
+    return Result::success();
 }
 
 std::optional<QByteArray> exportDaten(const QString &path, const QVector<Datensatz> &records)

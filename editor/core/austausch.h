@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datensatz.h"
+#include "result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,9 +31,10 @@ struct Importergebnis
     int uebersprungen = 0;
 };
 
-// Reads and converts the file at path in the format its extension names.
-// Nothing when the file cannot be read or is refused by its format.
-std::optional<Importergebnis> dateiImportieren(const QString &path);
+// Reads and converts the file at path in the format its extension names into
+// ergebnis; a failure, with its reason, when the file cannot be read or is
+// refused by its format (ergebnis is then left as it was).
+Result dateiImportieren(const QString &path, Importergebnis &ergebnis);
 
 // The bytes of an export to path in the format its extension names, or
 // nothing when the format cannot hold the records.

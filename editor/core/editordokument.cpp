@@ -36,11 +36,9 @@ FileDialogOptions dialog(FileDialogOptions::Mode mode, const QString &filter, co
 
 const QString Editordokument::kTitel = QStringLiteral("KALDO-Wortello (Eingabemodul)");
 
-Editordokument::Editordokument(const Services &services, QString documentsFolder, FileWriter &writer,
-                               QObject *parent)
+Editordokument::Editordokument(const Services &services, QString documentsFolder, QObject *parent)
     : QObject(parent)
-    , m_services(services)
-    , m_writer(writer)
+    , m_services(services.require(Services::Messages | Services::Files | Services::Writer, "Editordokument"))
     , m_ordner(std::move(documentsFolder))
     , m_dlgPfad(m_ordner)
     , m_lblAnzahl(anzahlText(0))
@@ -156,7 +154,7 @@ void Editordokument::dateiOeffnen(const FileChoice &choice)
 
 bool Editordokument::subDateiSchreiben()
 {
-    const Result written = DateiSchreiben(m_strDateiPfad, m_tabelle.records(), m_writer);
+    const Result written = DateiSchreiben(m_strDateiPfad, m_tabelle.records(), *m_services.writer);
     if (!written) {
         qCWarning(lcDatei, "Saving %ls failed: %ls", qUtf16Printable(m_strDateiPfad), qUtf16Printable(written.error));
         return false;
@@ -273,15 +271,15 @@ void Editordokument::subImport()
 // The format is the one the file's extension names.
 void Editordokument::importLesen(const QString &path)
 {
-    std::optional<Importergebnis> result = dateiImportieren(path);
-    if (!result) {
-        qCWarning(lcDatei, "Importing %ls failed: unreadable, refused by its format, or holding what an exercise "
-                           "file cannot hold", qUtf16Printable(path));
+    Importergebnis ergebnis;
+    const Result gelesen = dateiImportieren(path, ergebnis);
+    if (!gelesen) {
+        qCWarning(lcDatei, "Importing %ls failed: %ls", qUtf16Printable(path), qUtf16Printable(gelesen.error));
         m_services.messages->inform(kNichtImportiert, kFehler);
         return;
     }
-    m_tabelle.setRecords(std::move(result->records));
-    m_uebersprungen = result->uebersprungen;
+    m_tabelle.setRecords(std::move(ergebnis.records));
+    m_uebersprungen = ergebnis.uebersprungen;
     m_blnGeaendert = true;
 }
 
@@ -292,7 +290,7 @@ void Editordokument::subExport()
     if (!choice)
         return;
     const std::optional<QByteArray> body = exportDaten(choice->path, m_tabelle.records());
-    const Result written = body ? m_writer.writeFile(choice->path, *body)
+    const Result written = body ? m_services.writer->writeFile(choice->path, *body)
                                 : Result::failure(QStringLiteral("a field holds what the format cannot hold"));
     if (!written) {
         qCWarning(lcDatei, "Exporting to %ls failed: %ls", qUtf16Printable(choice->path), qUtf16Printable(written.error));
@@ -315,8 +313,9 @@ void Editordokument::subDrucken()
         return;
     Drucker drucker(*surface);
     listeDrucken(drucker, m_strDateiTitel, m_lstFragen.zeilen());
-    // A failing printer ends the job without a message.
-    (void)drucker.endDoc();
+    // A failing printer ends the job without a message; the log says so.
+    if (!drucker.endDoc())
+        qCWarning(lcDruck, "Printing the list failed: the printer refused a page");
 }
 
 void Editordokument::cmdDatensatzLoeschen_Click()

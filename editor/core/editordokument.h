@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QString>
 
-class FileWriter;
 
 // The document of the editor's main window: the record table, its list, the
 // document state and every command of the window, asking through the services.
@@ -21,8 +20,7 @@ public:
     static const QString kTitel;
 
     // documentsFolder: where the file dialogs start, empty lets the system choose.
-    Editordokument(const Services &services, QString documentsFolder, FileWriter &writer,
-                   QObject *parent = nullptr);
+    Editordokument(const Services &services, QString documentsFolder, QObject *parent = nullptr);
 
     // State the window shows.
     const Datensatztabelle &tabelle() const { return m_tabelle; }
@@ -91,7 +89,6 @@ private:
     void melden();
 
     Services m_services;
-    FileWriter &m_writer;
     QString m_ordner;
     // dlgPfad, the one file dialog of all commands, and what it keeps.
     FileDialogMemory m_dlgPfad;

@@ -2,7 +2,6 @@
 
 #include "appsetup.h"
 #include "editordokument.h"
-#include "filewriter.h"
 #include "frmbegruessung.h"
 
 #include <QApplication>
@@ -16,7 +15,7 @@ EditorStart::EditorStart(QApplication &app)
     // The splash deletes itself when it closes.
     const QString datei = startDatei(QApplication::arguments());
     m_splash = new frmBegruessung(QStringLiteral(":/editor/begruessung.svg"), true, m_services->timers, [this, &app, datei] {
-        m_start = std::make_unique<frmStart>(m_services->services(), fktSpezialordner(), AtomicFileWriter::instance());
+        m_start = std::make_unique<frmStart>(m_services->services(), fktSpezialordner());
         QObject::connect(m_start.get(), &frmStart::programmBeendet, &app, &QApplication::quit, Qt::QueuedConnection);
         m_start->show();
         zentrieren(*m_start);

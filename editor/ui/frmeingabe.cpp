@@ -48,7 +48,7 @@ frmEingabe::frmEingabe(Editordokument &dokument, int row, const Services &servic
     : QWidget(mainWindow, Qt::Window)
     , m_dokument(dokument)
     , m_row(row)
-    , m_services(services)
+    , m_services(services.require(Services::Help, "frmEingabe"))
     , m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("frmEingabe"));
@@ -95,7 +95,7 @@ frmEingabe::frmEingabe(Editordokument &dokument, int row, const Services &servic
     line1->setObjectName(QStringLiteral("Line1"));
     line1->setFrameShape(QFrame::VLine);
     line1->setFrameShadow(QFrame::Plain);
-    line1->setGeometry(5930 / 15, 2040 / 15, 1, (7560 - 2040) / 15);
+    line1->setGeometry(tw(5930), tw(2040), 1, tw(7560 - 2040));
 
     auto knopf = [client](const QString &name, const QString &text, const QRect &where) {
         return UmbruchKnopf::erzeugen(client, name, text, where);

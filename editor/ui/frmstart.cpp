@@ -15,11 +15,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-frmStart::frmStart(const Services &services, const QString &documentsFolder, FileWriter &writer,
-                   QWidget *parent)
+frmStart::frmStart(const Services &services, const QString &documentsFolder, QWidget *parent)
     : QMainWindow(parent)
-    , m_services(services)
-    , m_dokument(new Editordokument(services, documentsFolder, writer, this))
+    , m_services(services.require(Services::Help, "frmStart"))
+    , m_dokument(new Editordokument(services, documentsFolder, this))
 {
     setObjectName(QStringLiteral("frmStart"));
     auto *client = new Hintergrund(this);

@@ -8,7 +8,6 @@
 #include <QPointer>
 
 class Editordokument;
-class FileWriter;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -20,8 +19,7 @@ class frmStart : public QMainWindow
 {
     Q_OBJECT
 public:
-    frmStart(const Services &services, const QString &documentsFolder, FileWriter &writer,
-             QWidget *parent = nullptr);
+    frmStart(const Services &services, const QString &documentsFolder, QWidget *parent = nullptr);
     ~frmStart() override;
 
     Editordokument &dokument() { return *m_dokument; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "twips.h"
+
 #include <QRect>
 #include <QWidget>
 
@@ -23,8 +25,3 @@ private:
     QSvgRenderer *m_bild;
 };
 
-// Positions are given in twips, 15 to the pixel.
-inline QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}

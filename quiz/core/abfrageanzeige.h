@@ -1,16 +1,11 @@
 #pragma once
 
+#include "farben.h"
+
 #include <QColor>
 #include <QString>
 
 #include <array>
-
-// Colours of the quiz screen.
-inline const QColor kSchwarz(0, 0, 0);
-inline const QColor kRot(255, 0, 0);
-inline const QColor kGruen(0, 255, 0);
-inline const QColor kTastenFarbe(216, 194, 147);
-inline const QColor kLobFarbe(251, 233, 159);
 
 // Heights of the question and answer lines, in twips: one line up to 67
 // characters, two lines from 68 on.
@@ -46,6 +41,6 @@ struct AbfrageAnzeige
     QString lblFehler = QStringLiteral("0 Fehler");
 
     // Back colours set when the screen opens: the buttons and keys, imgLob.
-    QColor tastenFarbe = kTastenFarbe;
-    QColor imgLobFarbe = kLobFarbe;
+    QColor tastenFarbe = kButtonFarbe;
+    QColor imgLobFarbe = kOptionFarbe;
 };

@@ -84,8 +84,3 @@ QString kurzesDatum(const QDate &datum, const QLocale &locale)
     }
     return locale.toString(datum, vierstellig);
 }
-
-QString heutigesDatum()
-{
-    return kurzesDatum(QDate::currentDate(), QLocale::system());
-}

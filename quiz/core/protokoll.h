@@ -15,6 +15,3 @@ QString protokollText(const mdlVariablen &variablen, const VokabelTabelle &tabel
 // A date in the short format of the locale, a two-digit year written with
 // four digits; under the C locale, which nobody chose, the German dd.MM.yyyy.
 QString kurzesDatum(const QDate &datum, const QLocale &locale);
-
-// Today in the system's short date format, as kurzesDatum writes it.
-QString heutigesDatum();

@@ -4,6 +4,7 @@
 
 #include "appsetup.h"
 #include "bilder.h"
+#include "dateilog.h"
 #include "frmname.h"
 #include "frmzeit.h"
 #include "hilfe.h"

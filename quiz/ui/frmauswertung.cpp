@@ -93,8 +93,8 @@ void frmAuswertung::cmdDrucken_Click()
 {
     // Every failure ends the command without a word, the cancelled dialog too.
     std::unique_ptr<PageSurface> surface = m_app.services().files->choosePrinter();
-    if (surface)
-        protokollDrucken(protokoll(), *surface);
+    if (surface && !protokollDrucken(protokoll(), *surface))
+        qCWarning(lcDruck, "Printing the protocol failed: the printer refused a page");
 }
 
 void frmAuswertung::cmdSpeichern_Click()
@@ -110,7 +110,7 @@ void frmAuswertung::cmdSpeichern_Click()
     qsizetype falsch = -1;
     const QString text = protokoll() + kCrLf;
     const std::optional<QByteArray> bytes = cp1252::encode(text, &falsch);
-    const Result written = bytes ? m_app.fileWriter().writeFile(choice->path, *bytes)
+    const Result written = bytes ? m_app.services().writer->writeFile(choice->path, *bytes)
                                  : Result::failure(QStringLiteral("the character U+%1 has no place in Windows-1252")
                                                        .arg(text.at(falsch).unicode(), 4, 16, QLatin1Char('0')));
     if (!written) {

@@ -1,7 +1,6 @@
 #include "quizapp.h"
 
 #include "appsetup.h"
-#include "filewriter.h"
 #include "frmabfrage.h"
 #include "frmauswahl.h"
 #include "frmauswertung.h"
@@ -34,7 +33,9 @@ void ueberAuswahlZeigen(QWidget *fenster, frmAuswahl *auswahl)
 } // namespace
 
 QuizApp::QuizApp(const Services &services, std::function<void()> programmEnde)
-    : m_services(services)
+    : m_services(services.require(Services::Messages | Services::Files | Services::Random | Services::Help
+                                      | Services::Timers | Services::Clock | Services::Writer,
+                                  "QuizApp"))
     , m_programmEnde(std::move(programmEnde))
     , m_vokabelOrdner(dataFolder(QStringLiteral("vokabeln")))
     , m_dlgAusgabe(fktSpezialordner())
@@ -71,12 +72,7 @@ frmAuswertung *QuizApp::auswertung() const
 
 QString QuizApp::datum() const
 {
-    return m_datum ? m_datum() : heutigesDatum();
-}
-
-FileWriter &QuizApp::fileWriter() const
-{
-    return m_writer ? *m_writer : AtomicFileWriter::instance();
+    return kurzesDatum(m_services.clock->today(), m_services.clock->locale());
 }
 
 frmAuswahl *QuizApp::frmAuswahlZeigen()

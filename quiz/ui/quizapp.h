@@ -10,7 +10,6 @@
 
 #include <functional>
 
-class FileWriter;
 class frmAbfrage;
 class frmAuswahl;
 class frmAuswertung;
@@ -34,8 +33,7 @@ public:
     VokabelTabelle &tabelle() { return m_sitzung.tabelle(); }
     mdlVariablen &variablen() { return m_sitzung.variablen(); }
 
-    // Today's date for the protocol; the user's short date format unless set.
-    void setDatumsQuelle(std::function<QString()> quelle) { m_datum = std::move(quelle); }
+    // Today's date for the protocol, in the short format of the clock's locale.
     QString datum() const;
     // The start folder of the open dialog.
     void setVokabelOrdner(const QString &ordner) { m_vokabelOrdner = ordner; }
@@ -44,9 +42,6 @@ public:
     // run; it starts in the documents folder, which tests set to their own.
     FileDialogMemory &dlgAusgabe() { return m_dlgAusgabe; }
     void setDokumentenOrdner(const QString &ordner) { m_dlgAusgabe = FileDialogMemory(ordner); }
-    // Writes the saved protocol; atomic unless set.
-    void setFileWriter(FileWriter *writer) { m_writer = writer; }
-    FileWriter &fileWriter() const;
 
     // Loads the selection screen afresh and shows it.
     frmAuswahl *frmAuswahlZeigen();
@@ -87,10 +82,8 @@ private:
 
     Services m_services;
     std::function<void()> m_programmEnde;
-    std::function<QString()> m_datum;
     QString m_vokabelOrdner;
     FileDialogMemory m_dlgAusgabe;
-    FileWriter *m_writer = nullptr;
     bool m_beendet = false;
     QuizSitzung m_sitzung;
     // Every screen hangs off this hidden widget, so they go with the program.

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "twips.h"
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
 
 class QKeyEvent;
 class QuizApp;
-
-// Twips of the screen layouts to pixels: 15 twips make one.
-constexpr int tw(int twips)
-{
-    return twips / 15;
-}
 
 // What every screen of the quiz shares: a fixed size, the background picture,
 // F1 for its help topic, keys seen before the controls, and the end question

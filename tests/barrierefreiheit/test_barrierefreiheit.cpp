@@ -84,7 +84,6 @@ struct Quiz
     {
         fakes.random.setFallback(0.0);
         app = std::make_unique<QuizApp>(fakes.services(), [] {});
-        app->setDatumsQuelle([] { return QStringLiteral("13.12.2026"); });
     }
 
     frmAbfrage *bisZurAbfrage()
@@ -161,7 +160,7 @@ void TestBarrierefreiheit::jedesEditorFenster()
 {
     FakeServices fakes;
     QTemporaryDir dokumente;
-    frmStart start(fakes.services(), dokumente.path(), AtomicFileWriter::instance());
+    frmStart start(fakes.services(), dokumente.path());
     start.show();
     PRUEFEN(&start);
     fakes.files.choose(kDaten + QStringLiteral("/vokabeln/alltag_englisch.wlq"));
@@ -273,7 +272,7 @@ void TestBarrierefreiheit::zaehlerBeschreibtDieTextfelder()
 {
     FakeServices fakes;
     QTemporaryDir dokumente;
-    frmStart start(fakes.services(), dokumente.path(), AtomicFileWriter::instance());
+    frmStart start(fakes.services(), dokumente.path());
     start.cmdDatensatzNeu->click();
     frmEingabe *eingabe = start.eingabe();
     QCOMPARE(text(eingabe->txtSpr1C, QAccessible::Description), QStringLiteral("noch 100 Zeichen"));
@@ -304,7 +303,7 @@ void TestBarrierefreiheit::eingabetasteInAllenFenstern()
 
     FakeServices fakes;
     QTemporaryDir dokumente;
-    frmStart start(fakes.services(), dokumente.path(), AtomicFileWriter::instance());
+    frmStart start(fakes.services(), dokumente.path());
     start.show();
     druecken(start.cmdDatensatzNeu, Qt::Key_Return);
     QVERIFY(start.eingabe() && start.eingabe()->isVisible());

@@ -1,4 +1,5 @@
 #include "cp1252.h"
+#include "dateien.h"
 #include "fakes.h"
 #include "uebungsdatei.h"
 #include "zahltext.h"
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 #include <unistd.h>
 
 namespace {
@@ -22,7 +25,7 @@ struct Field
     friend bool operator==(const Field &a, const Field &b) { return a.position == b.position && a.text == b.text; }
 };
 
-QList<Field> readBytes(const QByteArray &bytes, Result *result = nullptr)
+QList<Field> readBytes(const QByteArray &bytes, std::optional<Result> *result = nullptr)
 {
     QList<Field> fields;
     const Result r = DateiLesenBytes(bytes, [&](int position, const QString &text) {
@@ -44,18 +47,6 @@ QByteArray shifted(const QByteArray &plain)
     return out;
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeRaw(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QString allCp1252Characters()
 {
@@ -170,10 +161,11 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, ok);
         QFETCH(QList<Field>, fields);
-        Result result;
+        std::optional<Result> result;
         QCOMPARE(readBytes(bytes, &result), fields);
-        QCOMPARE(result.ok, ok);
-        QCOMPARE(result.error.isEmpty(), ok);
+        QVERIFY(result);
+        QCOMPARE(result->ok, ok);
+        QCOMPARE(result->error.isEmpty(), ok);
     }
 
     void readFailsOnPathsThatAreNoFile()
@@ -185,7 +177,7 @@ private slots:
         QVERIFY(!DateiLesen(dir.path(), count));
         QVERIFY(!DateiLesen(QString(), count));
         const QString locked = dir.filePath(QStringLiteral("gesperrt.wlq"));
-        writeRaw(locked, shifted("a\r\n"));
+        QVERIFY(schreiben(locked, shifted("a\r\n")));
         QFile::setPermissions(locked, QFileDevice::Permissions());
         if (geteuid() != 0)
             QVERIFY(!DateiLesen(locked, count));
@@ -229,54 +221,63 @@ private slots:
         QCOMPARE(calls, 2);
     }
 
+    // Each row: the second forms of the record, the writer's capacity (-1 for
+    // a healthy disk), the target below the folder ("" for no name at all),
+    // whether the target is a folder, whether the folder is read-only.
     void failedWriteKeepsOldFile_data()
     {
-        QTest::addColumn<QString>("failure");
-        QTest::newRow("character outside Windows-1252") << "char";
-        QTest::newRow("control character that would end a line") << "cr";
-        QTest::newRow("disk full after 0 bytes") << "full0";
-        QTest::newRow("disk full after 7 bytes") << "full7";
-        QTest::newRow("path is a directory") << "dir";
-        QTest::newRow("folder without write permission") << "readonly";
-        QTest::newRow("empty path") << "empty";
+        QTest::addColumn<QString>("spr1B");
+        QTest::addColumn<QString>("spr2B");
+        QTest::addColumn<qint64>("kapazitaet");
+        QTest::addColumn<QString>("ziel");
+        QTest::addColumn<bool>("zielIstOrdner");
+        QTest::addColumn<bool>("schreibgeschuetzt");
+        const QString alt = QStringLiteral("alt.wlq");
+        QTest::newRow("character outside Windows-1252")
+            << QString() << QStringLiteral("\u0141\u00f3d\u017a") << qint64(-1) << alt << false << false;
+        QTest::newRow("control character that would end a line")
+            << QString(QChar(13 - kKodierVersatz)) << QString() << qint64(-1) << alt << false << false;
+        QTest::newRow("disk full after 0 bytes") << QString() << QString() << qint64(0) << alt << false << false;
+        QTest::newRow("disk full after 7 bytes") << QString() << QString() << qint64(7) << alt << false << false;
+        QTest::newRow("path is a directory")
+            << QString() << QString() << qint64(-1) << QStringLiteral("ordner") << true << false;
+        QTest::newRow("folder without write permission") << QString() << QString() << qint64(-1) << alt << false << true;
+        QTest::newRow("empty path") << QString() << QString() << qint64(-1) << QString() << false << false;
     }
 
     void failedWriteKeepsOldFile()
     {
-        QFETCH(QString, failure);
+        QFETCH(QString, spr1B);
+        QFETCH(QString, spr2B);
+        QFETCH(qint64, kapazitaet);
+        QFETCH(QString, ziel);
+        QFETCH(bool, zielIstOrdner);
+        QFETCH(bool, schreibgeschuetzt);
+        if (schreibgeschuetzt && geteuid() == 0)
+            QSKIP("root may write into any folder");
         QTemporaryDir dir;
         QString path = dir.filePath(QStringLiteral("alt.wlq"));
         const QByteArray old = shifted("alt\r\n\r\n\r\nold\r\n\r\n\r\n");
-        writeRaw(path, old);
+        QVERIFY(schreiben(path, old));
 
         Datensatz record;
         record.Spr1A = QStringLiteral("neu");
+        record.Spr1B = spr1B;
         record.Spr2A = QStringLiteral("new");
-        Result result;
-        if (failure == QLatin1String("char")) {
-            record.Spr2B = QStringLiteral("\u0141\u00f3d\u017a");
-            result = DateiSchreiben(path, {record});
-        } else if (failure == QLatin1String("cr")) {
-            record.Spr1B = QString(QChar(13 - kKodierVersatz));
-            result = DateiSchreiben(path, {record});
-        } else if (failure.startsWith(QLatin1String("full"))) {
-            FailingFileWriter writer(failure.mid(4).toLongLong());
-            result = DateiSchreiben(path, {record}, writer);
-        } else if (failure == QLatin1String("dir")) {
-            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ordner")));
-            result = DateiSchreiben(dir.filePath(QStringLiteral("ordner")), {record});
-        } else if (failure == QLatin1String("readonly")) {
-            if (geteuid() == 0)
-                QSKIP("root may write into any folder");
-            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-            result = DateiSchreiben(path, {record});
+        record.Spr2B = spr2B;
+        if (zielIstOrdner)
+            QVERIFY(QDir(dir.path()).mkdir(ziel));
+        FakeFileWriter writer;
+        if (kapazitaet >= 0)
+            writer.failAfter(kapazitaet);
+        if (schreibgeschuetzt)
+            QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const Result result = DateiSchreiben(ziel.isEmpty() ? QString() : dir.filePath(ziel), {record}, writer);
+        if (schreibgeschuetzt)
             QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        } else {
-            result = DateiSchreiben(QString(), {record});
-        }
         QVERIFY(!result);
         QVERIFY(!result.error.isEmpty());
-        QCOMPARE(readFile(path), old);
+        QCOMPARE(lesen(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.wlq")});
     }
 

@@ -29,6 +29,10 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+// Builds the control under test inside the given window.
+using Bauen = QWidget *(*)(QWidget *);
+Q_DECLARE_METATYPE(Bauen)
+
 class TestCommonUi : public QObject
 {
     Q_OBJECT
@@ -302,36 +306,35 @@ private slots:
     // colour itself, not a gradient near it.
     void flatColours_data()
     {
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<Bauen>("bauen");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("command button") << "button" << kButtonFarbe;
-        QTest::newRow("option button in toggle look") << "toggle" << kOptionFarbe;
-        QTest::newRow("information frame") << "groupbox" << kInfoFarbe;
-        QTest::newRow("frame of option buttons") << "frame" << kOptionFarbe;
-        QTest::newRow("option button") << "radio" << kOptionFarbe;
+        QTest::newRow("command button")
+            << Bauen([](QWidget *w) -> QWidget * { return new QPushButton(QStringLiteral("Weiter"), w); })
+            << kButtonFarbe;
+        QTest::newRow("option button in toggle look") << Bauen([](QWidget *w) -> QWidget * {
+            auto *toggle = new QPushButton(QStringLiteral("7"), w);
+            toggle->setCheckable(true);
+            return toggle;
+        }) << kOptionFarbe;
+        QTest::newRow("information frame")
+            << Bauen([](QWidget *w) -> QWidget * { return new QGroupBox(QStringLiteral("Informationen"), w); })
+            << kInfoFarbe;
+        QTest::newRow("frame of option buttons") << Bauen([](QWidget *w) -> QWidget * {
+            auto *frame = new QFrame(w);
+            frame->setFrameShape(QFrame::Box);
+            return frame;
+        }) << kOptionFarbe;
+        QTest::newRow("option button")
+            << Bauen([](QWidget *w) -> QWidget * { return new QRadioButton(QStringLiteral("5 min"), w); })
+            << kOptionFarbe;
     }
 
     void flatColours()
     {
-        QFETCH(QString, kind);
+        QFETCH(Bauen, bauen);
         QFETCH(QColor, colour);
         QWidget window;
-        QWidget *widget = nullptr;
-        if (kind == QLatin1String("button")) {
-            widget = new QPushButton(QStringLiteral("Weiter"), &window);
-        } else if (kind == QLatin1String("toggle")) {
-            auto *toggle = new QPushButton(QStringLiteral("7"), &window);
-            toggle->setCheckable(true);
-            widget = toggle;
-        } else if (kind == QLatin1String("groupbox")) {
-            widget = new QGroupBox(QStringLiteral("Informationen"), &window);
-        } else if (kind == QLatin1String("frame")) {
-            auto *frame = new QFrame(&window);
-            frame->setFrameShape(QFrame::Box);
-            widget = frame;
-        } else {
-            widget = new QRadioButton(QStringLiteral("5 min"), &window);
-        }
+        QWidget *widget = bauen(&window);
         widget->setGeometry(10, 10, 160, 60);
         setBackColour(widget, colour);
         window.resize(200, 100);

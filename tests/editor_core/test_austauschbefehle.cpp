@@ -1,5 +1,7 @@
 #include "csvaustausch.h"
 #include "editordokument.h"
+#include "dateien.h"
+#include "editorharness.h"
 #include "fakes.h"
 #include "kvtmlaustausch.h"
 #include "uebungsdatei.h"
@@ -22,54 +24,36 @@ private:
     const QString kTitel = QStringLiteral("KALDO-Wortello (Eingabemodul)");
     const QString kNichtImportiert = QStringLiteral("Diese Datei kann leider nicht importiert werden.");
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<FakeServices> m_fakes;
-    std::unique_ptr<Editordokument> m_doc;
+    std::unique_ptr<EditorHarness<Editordokument>> m_h;
 
-    QString pfad(const QString &name) const { return m_dir->filePath(name); }
+    QString pfad(const QString &name) const { return m_h->pfad(name); }
 
     Editordokument &doc()
     {
-        m_doc = std::make_unique<Editordokument>(m_fakes->services(), m_dir->path(), AtomicFileWriter::instance());
-        return *m_doc;
-    }
-
-    static QByteArray lesen(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void schreiben(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        return m_h->bauen();
     }
 
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_fakes = std::make_unique<FakeServices>();
+        m_h = std::make_unique<EditorHarness<Editordokument>>();
     }
     void cleanup()
     {
-        m_doc.reset();
-        m_fakes.reset(); // fails the test on answers left over
+        m_h.reset(); // fails the test on answers left over
     }
 
     void dialogeBietenDieFormateAn()
     {
         Editordokument &d = doc();
-        m_fakes->files.cancel();
+        m_h->fakes.files.cancel();
         d.cmdImport_Click();
-        QCOMPARE(m_fakes->files.fileRequests.last().filter,
+        QCOMPARE(m_h->fakes.files.fileRequests.last().filter,
                  QStringLiteral("*.vok|*.vok|*.csv|*.csv|*.tsv|*.tsv|*.kvtml|*.kvtml"));
-        m_fakes->files.cancel();
+        m_h->fakes.files.cancel();
         d.cmdExport_Click();
-        QCOMPARE(m_fakes->files.fileRequests.last().filter, QStringLiteral("*.txt|*.txt|*.csv|*.csv|*.kvtml|*.kvtml"));
-        QCOMPARE(m_fakes->files.fileRequests.last().title, QStringLiteral("txt-Datei exportieren"));
+        QCOMPARE(m_h->fakes.files.fileRequests.last().filter, QStringLiteral("*.txt|*.txt|*.csv|*.csv|*.kvtml|*.kvtml"));
+        QCOMPARE(m_h->fakes.files.fileRequests.last().title, QStringLiteral("txt-Datei exportieren"));
     }
 
     // The extension of the chosen file names the format.
@@ -101,13 +85,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, messages);
-        schreiben(pfad(name), bytes);
+        QVERIFY(schreiben(pfad(name), bytes));
         Editordokument &d = doc();
-        m_fakes->files.choose(pfad(name));
+        m_h->fakes.files.choose(pfad(name));
         d.cmdImport_Click();
         QTEST(d.lstFragen()->zeilen(), "rows");
-        QCOMPARE(m_fakes->messages.texts(), messages);
-        for (const FakeMessageService::Call &call : std::as_const(m_fakes->messages.calls)) {
+        QCOMPARE(m_h->fakes.messages.texts(), messages);
+        for (const FakeMessageService::Call &call : std::as_const(m_h->fakes.messages.calls)) {
             QCOMPARE(call.title, QStringLiteral("Hinweis"));
             QVERIFY(!call.question);
         }
@@ -132,14 +116,14 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         if (!name.startsWith(QLatin1String("fehlt")))
-            schreiben(pfad(name), bytes);
+            QVERIFY(schreiben(pfad(name), bytes));
         Editordokument &d = doc();
         d.datensatzSpeichern({"alt", "", "", "old", "", ""});
-        m_fakes->messages.answer(false);
-        m_fakes->files.choose(pfad(name));
+        m_h->fakes.messages.answer(false);
+        m_h->fakes.files.choose(pfad(name));
         d.cmdImport_Click();
-        QCOMPARE(m_fakes->messages.texts(), (QStringList{"Sollen die Änderungen gespeichert werden?", kNichtImportiert}));
-        QCOMPARE(m_fakes->messages.calls.last().title, QStringLiteral("Fehler"));
+        QCOMPARE(m_h->fakes.messages.texts(), (QStringList{"Sollen die Änderungen gespeichert werden?", kNichtImportiert}));
+        QCOMPARE(m_h->fakes.messages.calls.last().title, QStringLiteral("Fehler"));
         QCOMPARE(d.tabelle().count(), 0);
         QCOMPARE(d.lblAnzahl(), QStringLiteral("0 Datensätze"));
         QCOMPARE(d.fensterTitel(), kTitel + " - Datei wurde noch nicht gespeichert");
@@ -160,7 +144,7 @@ private slots:
         Editordokument &d = doc();
         for (const Datensatz &r : records)
             d.datensatzSpeichern(r);
-        m_fakes->files.choose(pfad(name));
+        m_h->fakes.files.choose(pfad(name));
         d.cmdExport_Click();
         const QByteArray bytes = lesen(pfad(name));
         if (name.endsWith(QLatin1String(".csv")))
@@ -173,11 +157,11 @@ private slots:
         QCOMPARE(d.fensterTitel(), kTitel);
 
         // And back through Import, record for record.
-        m_fakes->messages.answer(false);
+        m_h->fakes.messages.answer(false);
         const QString back = name.endsWith(QLatin1String(".txt")) ? pfad("a.vok") : pfad(name);
         if (back != pfad(name))
             QVERIFY(QFile::rename(pfad(name), back));
-        m_fakes->files.choose(back);
+        m_h->fakes.files.choose(back);
         d.cmdImport_Click();
         QCOMPARE(d.tabelle().records(), records);
     }
@@ -191,30 +175,33 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("geoeffnet"); // the document now is this exercise file
         const QString frage = QStringLiteral("Sollen die Änderungen gespeichert werden?");
-        QTest::newRow("exercise file") << "liste.wlq" << kTitel + " - liste.wlq" << QStringList{frage} << 2 << true;
+        QTest::newRow("exercise file") << "liste.wlq" << kTitel + " - liste.wlq" << QStringList{frage} << 2 << true << true;
         QTest::newRow("spreadsheet") << "liste.csv" << kTitel + " - Datei wurde noch nicht gespeichert"
-                                     << QStringList{frage} << 2 << true;
+                                     << QStringList{frage} << 2 << true << false;
         QTest::newRow("missing exercise file")
-            << "fehlt.wlq" << kTitel << QStringList{frage, "Diese Datei kann leider nicht geöffnet werden."} << 0 << true;
+            << "fehlt.wlq" << kTitel << QStringList{frage, "Diese Datei kann leider nicht geöffnet werden."} << 0 << true
+            << false;
         QTest::newRow("missing import file") << "fehlt.kvtml" << kTitel + " - Datei wurde noch nicht gespeichert"
-                                             << QStringList{frage, kNichtImportiert} << 0 << true;
+                                             << QStringList{frage, kNichtImportiert} << 0 << true << false;
     }
     void dateiUebernehmen()
     {
         QFETCH(QString, name);
         QVERIFY(DateiSchreiben(pfad("liste.wlq"), {{"a", "", "", "b", "", ""}, {"c", "", "", "d", "", ""}}));
-        schreiben(pfad("liste.csv"), "a;b\r\nc;d\r\n");
+        QVERIFY(schreiben(pfad("liste.csv"), "a;b\r\nc;d\r\n"));
         Editordokument &d = doc();
         d.datensatzSpeichern({"alt", "", "", "old", "", ""});
-        m_fakes->messages.answer(false);
+        m_h->fakes.messages.answer(false);
         d.dateiUebernehmen(pfad(name));
-        QTEST(m_fakes->messages.texts(), "messages");
+        QTEST(m_h->fakes.messages.texts(), "messages");
         QTEST(d.fensterTitel(), "title");
         QTEST(d.tabelle().count(), "count");
         QTEST(d.blnGeaendert(), "changed");
-        QCOMPARE(m_fakes->files.fileRequests.size(), 0);
-        if (name == QLatin1String("liste.wlq")) {
+        QCOMPARE(m_h->fakes.files.fileRequests.size(), 0);
+        QFETCH(bool, geoeffnet);
+        if (geoeffnet) {
             QCOMPARE(d.strDateiPfad(), pfad(name));
             QVERIFY(d.cmdExportAktiv());
         }
@@ -222,13 +209,13 @@ private slots:
 
     void dateiUebernehmenStopptBeiAbbruch()
     {
-        schreiben(pfad("liste.csv"), "a;b\r\n");
+        QVERIFY(schreiben(pfad("liste.csv"), "a;b\r\n"));
         Editordokument &d = doc();
         d.datensatzSpeichern({"alt", "", "", "old", "", ""});
-        m_fakes->messages.answer(true);
-        m_fakes->files.choose(m_dir->path()); // the save fails: a folder is no file
+        m_h->fakes.messages.answer(true);
+        m_h->fakes.files.choose(m_h->dir.path()); // the save fails: a folder is no file
         d.dateiUebernehmen(pfad("liste.csv"));
-        QCOMPARE(m_fakes->messages.texts().last(), QStringLiteral("Die Datei kann leider nicht gespeichert werden."));
+        QCOMPARE(m_h->fakes.messages.texts().last(), QStringLiteral("Die Datei kann leider nicht gespeichert werden."));
         QCOMPARE(d.tabelle().records(), (Records{{"alt", "", "", "old", "", ""}}));
     }
 };

@@ -1,4 +1,6 @@
 #include "editordokument.h"
+#include "dateien.h"
+#include "editorharness.h"
 #include "fakes.h"
 #include "uebungsdatei.h"
 
@@ -9,6 +11,7 @@
 #include <QTest>
 
 #include <memory>
+#include <stdexcept>
 
 using Befehl = void (Editordokument::*)();
 Q_DECLARE_METATYPE(Befehl)
@@ -23,31 +26,27 @@ private:
     const QString kFrageBeenden = QStringLiteral("Soll das Programm wirklich beendet werden?");
     const QString kNichtGespeichert = QStringLiteral("Die Datei kann leider nicht gespeichert werden.");
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<FakeServices> m_fakes;
-    std::unique_ptr<FailingFileWriter> m_failing;
-    std::unique_ptr<Editordokument> m_doc;
+    std::unique_ptr<EditorHarness<Editordokument>> m_h;
 
-    QString pfad(const QString &name) const { return m_dir->filePath(name); }
+    QString pfad(const QString &name) const { return m_h->pfad(name); }
 
     // Scripts the answers to the questions and the file dialog: a file name,
     // "cancel", or nothing when no dialog may open.
     void skripten(const QList<bool> &answers, const QString &dialog)
     {
         for (bool answer : answers)
-            m_fakes->messages.answer(answer);
+            m_h->fakes.messages.answer(answer);
         if (dialog == QLatin1String("cancel"))
-            m_fakes->files.cancel();
+            m_h->fakes.files.cancel();
         else if (!dialog.isEmpty())
-            m_fakes->files.choose(pfad(dialog));
+            m_h->fakes.files.choose(pfad(dialog));
     }
 
     Editordokument &doc(bool failingWrites = false)
     {
-        m_doc = std::make_unique<Editordokument>(m_fakes->services(), m_dir->path(),
-                                                 failingWrites ? static_cast<FileWriter &>(*m_failing)
-                                                               : AtomicFileWriter::instance());
-        return *m_doc;
+        if (failingWrites)
+            m_h->fakes.writer.failAfter(0);
+        return m_h->bauen();
     }
 
     // A document holding unsaved records.
@@ -59,32 +58,30 @@ private:
         return d;
     }
 
-    static QByteArray lesen(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void schreiben(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    QStringList zeilen() const { return m_doc->lstFragen()->zeilen(); }
+    QStringList zeilen() const { return m_h->objekt->lstFragen()->zeilen(); }
 
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_fakes = std::make_unique<FakeServices>();
-        m_failing = std::make_unique<FailingFileWriter>(0);
+        m_h = std::make_unique<EditorHarness<Editordokument>>();
     }
     void cleanup()
     {
-        m_doc.reset();
-        m_fakes.reset(); // fails the test on answers left over
+        m_h.reset(); // fails the test on answers left over
+    }
+
+    // A document without its file writer is a wiring mistake, refused when
+    // it is built, not at the first save.
+    void dienstFehlt()
+    {
+        Services ohneSchreiber = m_h->fakes.services();
+        ohneSchreiber.writer = nullptr;
+        try {
+            Editordokument d(ohneSchreiber, m_h->dir.path());
+            QFAIL("built without a writer");
+        } catch (const std::invalid_argument &e) {
+            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Editordokument: service 'writer' missing"));
+        }
     }
 
     void startZustand()
@@ -120,14 +117,14 @@ private slots:
         for (int i = 0; i < 5; ++i)
             d.datensatzSpeichern({QString::number(i), "", "", "x", "", ""});
         d.lstFragen_Click(2);
-        m_fakes->messages.answer(false);
+        m_h->fakes.messages.answer(false);
         d.cmdDatensatzLoeschen_Click();
         QCOMPARE(d.tabelle().count(), 5);
         QCOMPARE(d.auswahl(), 2);
-        m_fakes->messages.answer(true);
+        m_h->fakes.messages.answer(true);
         d.cmdDatensatzLoeschen_Click();
-        QCOMPARE(m_fakes->messages.calls.last().text, QStringLiteral("Soll der markierte Datensatz wirklich gelöscht werden?"));
-        QCOMPARE(m_fakes->messages.calls.last().title, QStringLiteral("Sicherheitsabfrage"));
+        QCOMPARE(m_h->fakes.messages.calls.last().text, QStringLiteral("Soll der markierte Datensatz wirklich gelöscht werden?"));
+        QCOMPARE(m_h->fakes.messages.calls.last().title, QStringLiteral("Sicherheitsabfrage"));
         QCOMPARE(zeilen(), (QStringList{"0 - x", "1 - x", "3 - x", "4 - x"}));
         QCOMPARE(d.tabelle().get(2).Spr1A, QStringLiteral("3"));
         QCOMPARE(d.lblAnzahl(), QStringLiteral("4 Datensätze"));
@@ -135,7 +132,7 @@ private slots:
         QVERIFY(!d.datensatzBefehleAktiv());
         for (int i = 0; i < 4; ++i) {
             d.lstFragen_Click(0);
-            m_fakes->messages.answer(true);
+            m_h->fakes.messages.answer(true);
             d.cmdDatensatzLoeschen_Click();
         }
         QCOMPARE(d.lblAnzahl(), QStringLiteral("0 Datensätze"));
@@ -178,8 +175,8 @@ private slots:
             QVERIFY(!d.datensatzBefehleAktiv());
         } else {
             if (failingWrite) {
-                QCOMPARE(m_fakes->messages.calls.last().text, kNichtGespeichert);
-                QCOMPARE(m_fakes->messages.calls.last().title, QStringLiteral("Fehler"));
+                QCOMPARE(m_h->fakes.messages.calls.last().text, kNichtGespeichert);
+                QCOMPARE(m_h->fakes.messages.calls.last().title, QStringLiteral("Fehler"));
             }
             QCOMPARE(d.fensterTitel(), kTitel);
             QVERIFY(!QFile::exists(pfad(dialog)));
@@ -197,21 +194,21 @@ private slots:
                                          {"Straße", "Öl", "", "street", "", ""}};
         for (const Datensatz &r : records)
             d.datensatzSpeichern(r);
-        m_fakes->files.choose(pfad("liste.wlq"));
+        m_h->fakes.files.choose(pfad("liste.wlq"));
         d.cmdSpeichern_Click();
-        const FileDialogOptions save = m_fakes->files.fileRequests.last();
+        const FileDialogOptions save = m_h->fakes.files.fileRequests.last();
         QCOMPARE(save.title, QStringLiteral("wlq-Datei speichern"));
         QCOMPARE(save.filter, QStringLiteral("*.wlq|*.wlq"));
-        QCOMPARE(save.folder, m_dir->path());
+        QCOMPARE(save.folder, m_h->dir.path());
         QVERIFY(save.confirmOverwrite);
         QCOMPARE(save.mode, FileDialogOptions::Mode::Save);
         QCOMPARE(d.fensterTitel(), kTitel + " - liste.wlq");
         QVERIFY(!d.blnGeaendert());
 
         Editordokument &e = doc();
-        m_fakes->files.choose(pfad("liste.wlq"));
+        m_h->fakes.files.choose(pfad("liste.wlq"));
         e.cmdOeffnen_Click();
-        const FileDialogOptions open = m_fakes->files.fileRequests.last();
+        const FileDialogOptions open = m_h->fakes.files.fileRequests.last();
         QCOMPARE(open.title, QStringLiteral("wlq-Datei öffnen"));
         QCOMPARE(open.mode, FileDialogOptions::Mode::Open);
         QCOMPARE(e.tabelle().records(), records);
@@ -244,20 +241,20 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, ok);
-        schreiben(pfad("datei.wlq"), bytes);
+        QVERIFY(schreiben(pfad("datei.wlq"), bytes));
         Editordokument &d = geaendert();
-        m_fakes->messages.answer(false); // unsaved changes are not kept
-        m_fakes->files.choose(pfad("datei.wlq"));
+        m_h->fakes.messages.answer(false); // unsaved changes are not kept
+        m_h->fakes.files.choose(pfad("datei.wlq"));
         d.cmdOeffnen_Click();
-        QCOMPARE(m_fakes->messages.calls.first().text, kFrageSpeichern);
+        QCOMPARE(m_h->fakes.messages.calls.first().text, kFrageSpeichern);
         QTEST(d.tabelle().records(), "records");
         QVERIFY(d.blnGeaendert()); // Open leaves the flag as it was
         if (ok) {
             QCOMPARE(d.fensterTitel(), kTitel + " - datei.wlq");
             QVERIFY(d.cmdExportAktiv());
         } else {
-            QCOMPARE(m_fakes->messages.calls.last().text, QStringLiteral("Diese Datei kann leider nicht geöffnet werden."));
-            QCOMPARE(m_fakes->messages.calls.last().title, QStringLiteral("Fehler"));
+            QCOMPARE(m_h->fakes.messages.calls.last().text, QStringLiteral("Diese Datei kann leider nicht geöffnet werden."));
+            QCOMPARE(m_h->fakes.messages.calls.last().title, QStringLiteral("Fehler"));
             QCOMPARE(d.fensterTitel(), kTitel);
             QVERIFY(d.strDateiPfad().isEmpty());
             QVERIFY(d.strDateiTitel().isEmpty());
@@ -270,24 +267,24 @@ private slots:
         QByteArray bytes;
         for (int i = 0; i < 32768 * 6; ++i)
             bytes += "\r\n";
-        schreiben(pfad("gross.wlq"), bytes);
+        QVERIFY(schreiben(pfad("gross.wlq"), bytes));
         Editordokument &d = doc();
-        m_fakes->files.choose(pfad("gross.wlq"));
+        m_h->fakes.files.choose(pfad("gross.wlq"));
         d.cmdOeffnen_Click();
-        QCOMPARE(m_fakes->messages.texts(), QStringList{"Diese Datei kann leider nicht geöffnet werden."});
+        QCOMPARE(m_h->fakes.messages.texts(), QStringList{"Diese Datei kann leider nicht geöffnet werden."});
         QCOMPARE(d.tabelle().count(), 0);
         QVERIFY(d.strDateiPfad().isEmpty());
     }
 
     void oeffnenFragtUndStopptBeiFehler()
     {
-        schreiben(pfad("datei.wlq"), "b\r\n\r\n\r\nc\r\n\r\n\r\n");
+        QVERIFY(schreiben(pfad("datei.wlq"), "b\r\n\r\n\r\nc\r\n\r\n\r\n"));
         Editordokument &d = geaendert(true);
-        m_fakes->messages.answer(true);
-        m_fakes->files.choose(pfad("ziel.wlq")); // the save dialog; no open dialog follows
+        m_h->fakes.messages.answer(true);
+        m_h->fakes.files.choose(pfad("ziel.wlq")); // the save dialog; no open dialog follows
         d.cmdOeffnen_Click();
-        QCOMPARE(m_fakes->messages.texts(), (QStringList{kFrageSpeichern, kNichtGespeichert}));
-        QCOMPARE(m_fakes->files.fileRequests.size(), 1);
+        QCOMPARE(m_h->fakes.messages.texts(), (QStringList{kFrageSpeichern, kNichtGespeichert}));
+        QCOMPARE(m_h->fakes.files.fileRequests.size(), 1);
         QCOMPARE(d.tabelle().count(), 2);
         QVERIFY(d.blnGeaendert());
     }
@@ -295,8 +292,8 @@ private slots:
     void oeffnenAbgebrochen()
     {
         Editordokument &d = geaendert();
-        m_fakes->messages.answer(false);
-        m_fakes->files.cancel();
+        m_h->fakes.messages.answer(false);
+        m_h->fakes.files.cancel();
         d.cmdOeffnen_Click();
         QCOMPARE(d.tabelle().count(), 2);
         QCOMPARE(d.fensterTitel(), kTitel);
@@ -304,18 +301,18 @@ private slots:
 
     void speichernFehlschlagLaesstAlteDatei()
     {
-        schreiben(pfad("alt.wlq"), "b\r\n\r\n\r\nc\r\n\r\n\r\n");
+        QVERIFY(schreiben(pfad("alt.wlq"), "b\r\n\r\n\r\nc\r\n\r\n\r\n"));
         Editordokument &d = doc(true);
-        m_fakes->files.choose(pfad("alt.wlq"));
+        m_h->fakes.files.choose(pfad("alt.wlq"));
         d.cmdOeffnen_Click();
         d.datensatzSpeichern({"x", "", "", "y", "", ""});
         d.cmdSpeichern_Click();
-        QCOMPARE(m_fakes->messages.texts(), QStringList{kNichtGespeichert});
+        QCOMPARE(m_h->fakes.messages.texts(), QStringList{kNichtGespeichert});
         QVERIFY(d.blnGeaendert());
         QCOMPARE(lesen(pfad("alt.wlq")), QByteArray("b\r\n\r\n\r\nc\r\n\r\n\r\n"));
 
         // Save As to a place that fails keeps naming the old file.
-        m_fakes->files.choose(pfad("anders.wlq"));
+        m_h->fakes.files.choose(pfad("anders.wlq"));
         d.cmdSpUnter_Click();
         QCOMPARE(d.strDateiPfad(), pfad("alt.wlq"));
         QCOMPARE(d.fensterTitel(), kTitel + " - alt.wlq");
@@ -324,9 +321,9 @@ private slots:
     void speichernUnter()
     {
         Editordokument &d = doc();
-        m_fakes->files.choose(pfad("a.wlq"));
+        m_h->fakes.files.choose(pfad("a.wlq"));
         d.cmdSpUnter_Click();
-        FileDialogOptions options = m_fakes->files.fileRequests.last();
+        FileDialogOptions options = m_h->fakes.files.fileRequests.last();
         QCOMPARE(options.title, QStringLiteral("wbq-Datei speichern"));
         QCOMPARE(options.fileName, QString());
         QVERIFY(options.confirmOverwrite);
@@ -334,20 +331,20 @@ private slots:
         QCOMPARE(lesen(pfad("a.wlq")), QByteArray());
         QCOMPARE(d.fensterTitel(), kTitel + " - a.wlq");
 
-        m_fakes->files.cancel();
+        m_h->fakes.files.cancel();
         d.cmdSpUnter_Click();
-        QCOMPARE(m_fakes->files.fileRequests.last().fileName, pfad("a.wlq"));
+        QCOMPARE(m_h->fakes.files.fileRequests.last().fileName, pfad("a.wlq"));
         QCOMPARE(d.strDateiPfad(), pfad("a.wlq"));
     }
 
     void speichernOhneDateiAbgebrochen()
     {
         Editordokument &d = geaendert();
-        m_fakes->files.cancel();
+        m_h->fakes.files.cancel();
         d.cmdSpeichern_Click();
         QVERIFY(d.strDateiPfad().isEmpty());
         QVERIFY(d.blnGeaendert());
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{});
+        QCOMPARE(QDir(m_h->dir.path()).entryList(QDir::Files), QStringList{});
     }
 
     void beenden_data()
@@ -376,7 +373,7 @@ private slots:
         Editordokument &d = changed ? geaendert(failingWrite) : doc(failingWrite);
         skripten(answers, dialog);
         QTEST(d.cmdBeenden_Click(), "ends");
-        QTEST(m_fakes->messages.texts(), "texts");
+        QTEST(m_h->fakes.messages.texts(), "texts");
         if (!dialog.isEmpty() && dialog != QLatin1String("cancel"))
             QCOMPARE(QFile::exists(pfad(dialog)), !failingWrite);
         if (changed)
@@ -385,12 +382,12 @@ private slots:
 
     void importieren()
     {
-        schreiben(pfad("woerter.vok"), "H\xe4us\r\n\r\n\r\nhouse\r\n\r\n\r\nx\r\n");
+        QVERIFY(schreiben(pfad("woerter.vok"), "H\xe4us\r\n\r\n\r\nhouse\r\n\r\n\r\nx\r\n"));
         Editordokument &d = geaendert();
-        m_fakes->messages.answer(false);
-        m_fakes->files.choose(pfad("woerter.vok"));
+        m_h->fakes.messages.answer(false);
+        m_h->fakes.files.choose(pfad("woerter.vok"));
         d.cmdImport_Click();
-        const FileDialogOptions options = m_fakes->files.fileRequests.last();
+        const FileDialogOptions options = m_h->fakes.files.fileRequests.last();
         QCOMPARE(options.title, QStringLiteral("txt-Datei öffnen"));
         QCOMPARE(options.filter, QStringLiteral("*.vok|*.vok|*.csv|*.csv|*.tsv|*.tsv|*.kvtml|*.kvtml"));
         QCOMPARE(zeilen(), (QStringList{"Häus - house", "x - "}));
@@ -400,28 +397,28 @@ private slots:
         QVERIFY(!d.cmdExportAktiv());
 
         // Save after Import asks for a name.
-        m_fakes->files.choose(pfad("neu.wlq"));
+        m_h->fakes.files.choose(pfad("neu.wlq"));
         d.cmdSpeichern_Click();
-        QCOMPARE(m_fakes->files.fileRequests.last().title, QStringLiteral("wlq-Datei speichern"));
+        QCOMPARE(m_h->fakes.files.fileRequests.last().title, QStringLiteral("wlq-Datei speichern"));
         QVERIFY(!d.blnGeaendert());
     }
 
     void importAbgebrochenOderFehlerhaft()
     {
         Editordokument &d = doc();
-        m_fakes->files.cancel();
+        m_h->fakes.files.cancel();
         d.cmdImport_Click();
         QCOMPARE(d.lblAnzahl(), QStringLiteral("0 Datensätze"));
         QCOMPARE(d.fensterTitel(), kTitel + " - Datei wurde noch nicht gespeichert");
         QVERIFY(!d.blnGeaendert());
 
-        m_fakes->files.choose(pfad("fehlt.vok"));
+        m_h->fakes.files.choose(pfad("fehlt.vok"));
         d.cmdImport_Click();
-        QCOMPARE(m_fakes->messages.texts(), QStringList{"Diese Datei kann leider nicht importiert werden."});
+        QCOMPARE(m_h->fakes.messages.texts(), QStringList{"Diese Datei kann leider nicht importiert werden."});
         QVERIFY(!d.blnGeaendert());
 
-        schreiben(pfad("leer.vok"), QByteArray());
-        m_fakes->files.choose(pfad("leer.vok"));
+        QVERIFY(schreiben(pfad("leer.vok"), QByteArray()));
+        m_h->fakes.files.choose(pfad("leer.vok"));
         d.cmdImport_Click();
         QCOMPARE(d.tabelle().count(), 0);
         QVERIFY(d.blnGeaendert());
@@ -432,34 +429,70 @@ private slots:
     // to save with the German message, and the reason goes to the log.
     void zeichenDieDieDateiNichtHaelt()
     {
-        schreiben(pfad("griechisch.vok"), "\xCE\xB1\r\n\r\n\r\nalpha\r\n\r\n\r\n");
+        QVERIFY(schreiben(pfad("griechisch.vok"), "\xCE\xB1\r\n\r\n\r\nalpha\r\n\r\n\r\n"));
         Editordokument &d = doc();
-        m_fakes->files.choose(pfad("griechisch.vok"));
+        m_h->fakes.files.choose(pfad("griechisch.vok"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Importing .*griechisch.vok failed")));
         d.cmdImport_Click();
-        QCOMPARE(m_fakes->messages.texts(), QStringList{"Diese Datei kann leider nicht importiert werden."});
+        QCOMPARE(m_h->fakes.messages.texts(), QStringList{"Diese Datei kann leider nicht importiert werden."});
         QCOMPARE(d.tabelle().count(), 0);
         QCOMPARE(d.fensterTitel(), kTitel + " - Datei wurde noch nicht gespeichert");
 
         d.datensatzSpeichern({"a", "", "", "b", "", ""});
         d.datensatzSpeichern({"x", "", "", "\u0142\u00F3d\u017A", "", ""});
-        m_fakes->files.choose(pfad("g.wlq"));
+        m_h->fakes.files.choose(pfad("g.wlq"));
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("Saving .*g.wlq failed: Datensatz 2, Feld 4: .*U\\+0142")));
         d.cmdSpeichern_Click();
-        QCOMPARE(m_fakes->messages.texts().constLast(), kNichtGespeichert);
+        QCOMPARE(m_h->fakes.messages.texts().constLast(), kNichtGespeichert);
         QVERIFY(!QFile::exists(pfad("g.wlq")));
         QVERIFY(d.strDateiPfad().isEmpty());
         QVERIFY(d.blnGeaendert());
     }
 
+    // The user gets the command's German message; the log gets why.
+    void grundImLog_data()
+    {
+        QTest::addColumn<bool>("import");
+        QTest::addColumn<QByteArray>("inhalt"); // empty: the file is not there
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("open, missing") << false << QByteArray() << "fehlt.wlq" << "Opening .*fehlt.wlq failed: .+";
+        QTest::newRow("open, more records than the counters hold")
+            << false << QByteArray("\r\n").repeated(32768 * 6) << "gross.wlq"
+            << "Opening .*gross.wlq failed: Die Datei hat mehr als 32767 Datens";
+        QTest::newRow("import, missing") << true << QByteArray() << "fehlt.vok" << "Importing .*fehlt.vok failed: .+";
+        QTest::newRow("import, a character no exercise file holds")
+            << true << QByteArray("\xCE\xB1\r\n\r\n\r\nalpha\r\n\r\n\r\n") << "griechisch.vok"
+            << "Importing .*griechisch.vok failed: a character an exercise file cannot hold";
+    }
+
+    void grundImLog()
+    {
+        QFETCH(bool, import);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, datei);
+        QFETCH(QString, grund);
+        if (!inhalt.isEmpty())
+            QVERIFY(schreiben(pfad(datei), inhalt));
+        Editordokument &d = doc();
+        m_h->fakes.files.choose(pfad(datei));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(grund));
+        if (import)
+            d.cmdImport_Click();
+        else
+            d.cmdOeffnen_Click();
+        QCOMPARE(m_h->fakes.messages.texts(), QStringList{import ? "Diese Datei kann leider nicht importiert werden."
+                                                               : "Diese Datei kann leider nicht geöffnet werden."});
+    }
+
     void importFragtZuSpeichern()
     {
         Editordokument &d = geaendert(true);
-        m_fakes->messages.answer(true);
-        m_fakes->files.choose(pfad("x.wlq"));
+        m_h->fakes.messages.answer(true);
+        m_h->fakes.files.choose(pfad("x.wlq"));
         d.cmdImport_Click();
-        QCOMPARE(m_fakes->files.fileRequests.last().title, QStringLiteral("wlq-Datei speichern"));
+        QCOMPARE(m_h->fakes.files.fileRequests.last().title, QStringLiteral("wlq-Datei speichern"));
         QCOMPARE(d.tabelle().count(), 2); // the failed save stops the import
         QCOMPARE(d.fensterTitel(), kTitel);
     }
@@ -467,9 +500,9 @@ private slots:
     void exportieren()
     {
         Editordokument &d = doc();
-        m_fakes->files.choose(pfad("leer.txt"));
+        m_h->fakes.files.choose(pfad("leer.txt"));
         d.cmdExport_Click();
-        const FileDialogOptions options = m_fakes->files.fileRequests.last();
+        const FileDialogOptions options = m_h->fakes.files.fileRequests.last();
         QCOMPARE(options.title, QStringLiteral("txt-Datei exportieren"));
         QCOMPARE(options.filter, QStringLiteral("*.txt|*.txt|*.csv|*.csv|*.kvtml|*.kvtml"));
         QVERIFY(options.confirmOverwrite);
@@ -477,7 +510,7 @@ private slots:
         QCOMPARE(lesen(pfad("leer.txt")).size(), 0);
 
         d.datensatzSpeichern({" a", "", "", "b ", "", ""});
-        m_fakes->files.choose(pfad("eins.txt"));
+        m_h->fakes.files.choose(pfad("eins.txt"));
         d.cmdExport_Click();
         QCOMPARE(lesen(pfad("eins.txt")), QByteArray(" a\r\n\r\n\r\nb \r\n\r\n\r\n"));
         QVERIFY(d.blnGeaendert());
@@ -485,8 +518,8 @@ private slots:
 
         // Export, then import of the same file.
         QVERIFY(QFile::rename(pfad("eins.txt"), pfad("eins.vok")));
-        m_fakes->messages.answer(false);
-        m_fakes->files.choose(pfad("eins.vok"));
+        m_h->fakes.messages.answer(false);
+        m_h->fakes.files.choose(pfad("eins.vok"));
         d.cmdImport_Click();
         QCOMPARE(d.tabelle().records(), (QVector<Datensatz>{{" a", "", "", "b ", "", ""}}));
     }
@@ -494,13 +527,13 @@ private slots:
     void exportFehlschlag()
     {
         Editordokument &d = geaendert();
-        m_fakes->files.choose(m_dir->path()); // a folder cannot be written as a file
+        m_h->fakes.files.choose(m_h->dir.path()); // a folder cannot be written as a file
         d.cmdExport_Click();
-        QCOMPARE(m_fakes->messages.texts(), QStringList{"Die Datei kann leider nicht exportiert werden."});
+        QCOMPARE(m_h->fakes.messages.texts(), QStringList{"Die Datei kann leider nicht exportiert werden."});
         d.datensatzSpeichern({"α", "", "", "b", "", ""});
-        m_fakes->files.choose(pfad("x.txt"));
+        m_h->fakes.files.choose(pfad("x.txt"));
         d.cmdExport_Click();
-        QCOMPARE(m_fakes->messages.texts().size(), 2);
+        QCOMPARE(m_h->fakes.messages.texts().size(), 2);
         QVERIFY(!QFile::exists(pfad("x.txt")));
         QVERIFY(d.blnGeaendert());
     }
@@ -509,17 +542,17 @@ private slots:
     {
         Editordokument &d = doc();
         d.cmdDrucken_Click(); // empty list: no printer dialog
-        QCOMPARE(m_fakes->files.printerRequests, 0);
+        QCOMPARE(m_h->fakes.files.printerRequests, 0);
 
         d.datensatzSpeichern({"a", "", "", "b", "", ""});
         d.lstFragen_Click(0);
-        m_fakes->files.printTo(nullptr);
+        m_h->fakes.files.printTo(nullptr);
         d.cmdDrucken_Click();
-        QCOMPARE(m_fakes->files.printerRequests, 1);
+        QCOMPARE(m_h->fakes.files.printerRequests, 1);
         QVERIFY(!d.datensatzBefehleAktiv());
 
         PrintLog log;
-        m_fakes->files.printTo(&log);
+        m_h->fakes.files.printTo(&log);
         d.cmdDrucken_Click();
         QVERIFY(log.finished);
         QCOMPARE(log.lines(), QStringList{"a - b"}); // no file: empty head line
@@ -530,21 +563,18 @@ private slots:
     // dialog stops Open and Import as it stops New and Exit.
     void jaUndAbgebrochenStoppt_data()
     {
-        QTest::addColumn<QString>("befehl");
-        QTest::newRow("Öffnen") << QStringLiteral("oeffnen");
-        QTest::newRow("Import") << QStringLiteral("import");
+        QTest::addColumn<Befehl>("befehl");
+        QTest::newRow("Öffnen") << Befehl(&Editordokument::cmdOeffnen_Click);
+        QTest::newRow("Import") << Befehl(&Editordokument::cmdImport_Click);
     }
     void jaUndAbgebrochenStoppt()
     {
-        QFETCH(QString, befehl);
+        QFETCH(Befehl, befehl);
         Editordokument &d = geaendert();
-        m_fakes->messages.answer(true);
-        m_fakes->files.cancel();
-        if (befehl == QLatin1String("oeffnen"))
-            d.cmdOeffnen_Click();
-        else
-            d.cmdImport_Click();
-        QCOMPARE(m_fakes->files.fileRequests.size(), 1);
+        m_h->fakes.messages.answer(true);
+        m_h->fakes.files.cancel();
+        (d.*befehl)();
+        QCOMPARE(m_h->fakes.files.fileRequests.size(), 1);
         QCOMPARE(d.tabelle().count(), 2);
         QVERIFY(d.blnGeaendert());
         QCOMPARE(d.fensterTitel(), kTitel);
@@ -577,19 +607,19 @@ private slots:
         QFETCH(Befehl, zuerst);
         QFETCH(Befehl, dann);
         QFETCH(QString, vorschlag);
-        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("klasse")));
+        QVERIFY(QDir(m_h->dir.path()).mkdir(QStringLiteral("klasse")));
         const QString ordner = pfad(QStringLiteral("klasse"));
-        schreiben(ordner + QLatin1Char('/') + datei, QByteArray());
+        QVERIFY(schreiben(ordner + QLatin1Char('/') + datei, QByteArray()));
         Editordokument &d = doc();
-        m_fakes->files.choose(ordner + QLatin1Char('/') + datei);
+        m_h->fakes.files.choose(ordner + QLatin1Char('/') + datei);
         (d.*zuerst)();
-        QCOMPARE(m_fakes->files.fileRequests.last().folder, m_dir->path());
+        QCOMPARE(m_h->fakes.files.fileRequests.last().folder, m_h->dir.path());
         // After the import the document is unsaved: Open and Import ask first.
         if (d.blnGeaendert() && dann != Befehl(&Editordokument::cmdSpeichern_Click))
-            m_fakes->messages.answer(false);
-        m_fakes->files.cancel();
+            m_h->fakes.messages.answer(false);
+        m_h->fakes.files.cancel();
         (d.*dann)();
-        const FileDialogOptions &options = m_fakes->files.fileRequests.last();
+        const FileDialogOptions &options = m_h->fakes.files.fileRequests.last();
         QTEST(options.title, "titel");
         QCOMPARE(options.folder, ordner);
         QCOMPARE(options.fileName, vorschlag.isEmpty() ? vorschlag : ordner + QLatin1Char('/') + vorschlag);

@@ -1,6 +1,7 @@
 // Every write of the editor against every way a write can fail: the user is
 // told, and what was on disk before stays byte for byte as it was.
 #include "editordokument.h"
+#include "dateien.h"
 #include "fakes.h"
 
 #include <QDir>
@@ -8,24 +9,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
 namespace {
 
 const QByteArray kAlt = "Bmu\r\n\r\n\r\npme\r\n\r\n\r\n";
-
-QByteArray lesen(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-bool schreiben(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // What is on disk at a path, for comparing before and after.
 QString zustand(const QString &path)
@@ -38,7 +28,30 @@ QString zustand(const QString &path)
     return QStringLiteral("missing");
 }
 
+// A write command of the document: whether it writes the open file again
+// without a dialog, what it does, the message its failure gives.
+struct Befehl
+{
+    bool offeneDatei = false;
+    std::function<void(Editordokument &)> ausfuehren;
+    QString meldung;
+};
+
+// A failure of the place written to: the disk's capacity (-1 for room
+// enough), whether root writes past it all the same, and how the place is
+// made to fail; that sets the path whose state must stay, false when the
+// setup itself failed.
+struct Fehler
+{
+    qint64 kapazitaet = -1;
+    bool rootSchreibtTrotzdem = false;
+    std::function<bool(const QString &ordner, const QString &ziel, QString &zeuge)> herrichten;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Befehl)
+Q_DECLARE_METATYPE(Fehler)
 
 class TestSchreibfehler : public QObject
 {
@@ -46,20 +59,39 @@ class TestSchreibfehler : public QObject
 private slots:
     void jedesSchreibenJederFehler_data()
     {
-        QTest::addColumn<QString>("befehl");
-        QTest::addColumn<QString>("fehler");
-        for (const char *befehl : {"Speichern", "Speichern unter", "Export"}) {
-            for (const char *fehler : {"Platte voll", "Ziel ist ein Ordner", "Ordner ist eine Datei",
-                                       "Ordner schreibgeschuetzt"})
-                QTest::addRow("%s, %s", befehl, fehler) << befehl << fehler;
+        QTest::addColumn<Befehl>("befehl");
+        QTest::addColumn<Fehler>("fehler");
+        const QString gespeichert = QStringLiteral("Die Datei kann leider nicht gespeichert werden.");
+        const QString exportiert = QStringLiteral("Die Datei kann leider nicht exportiert werden.");
+        const std::pair<const char *, Befehl> befehle[] = {
+            {"Speichern", {true, [](Editordokument &d) { d.cmdSpeichern_Click(); }, gespeichert}},
+            {"Speichern unter", {false, [](Editordokument &d) { d.cmdSpUnter_Click(); }, gespeichert}},
+            {"Export", {false, [](Editordokument &d) { d.cmdExport_Click(); }, exportiert}},
+        };
+        const std::pair<const char *, Fehler> fehler[] = {
+            {"Platte voll", {7, false, [](const QString &, const QString &, QString &) { return true; }}},
+            {"Ziel ist ein Ordner", {-1, false, [](const QString &, const QString &ziel, QString &) {
+                 return QFile::remove(ziel) && QDir().mkpath(ziel + QStringLiteral("/drin"));
+             }}},
+            {"Ordner ist eine Datei", {-1, false, [](const QString &ordner, const QString &, QString &zeuge) {
+                 zeuge = ordner;
+                 return QDir(ordner).removeRecursively() && schreiben(ordner, kAlt);
+             }}},
+            {"Ordner schreibgeschuetzt", {-1, true, [](const QString &ordner, const QString &, QString &) {
+                 return QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+             }}},
+        };
+        for (const auto &[befehlName, befehl] : befehle) {
+            for (const auto &[fehlerName, f] : fehler)
+                QTest::addRow("%s, %s", befehlName, fehlerName) << befehl << f;
         }
     }
 
     void jedesSchreibenJederFehler()
     {
-        QFETCH(QString, befehl);
-        QFETCH(QString, fehler);
-        if (fehler == QLatin1String("Ordner schreibgeschuetzt") && geteuid() == 0)
+        QFETCH(Befehl, befehl);
+        QFETCH(Fehler, fehler);
+        if (fehler.rootSchreibtTrotzdem && geteuid() == 0)
             QSKIP("root writes into any folder; 'Ordner ist eine Datei' is the refusal the kernel makes for root too");
 
         QTemporaryDir dir;
@@ -69,11 +101,10 @@ private slots:
         QVERIFY(schreiben(ziel, kAlt));
 
         FakeServices fakes;
-        FailingFileWriter voll(7);
-        FileWriter &writer = fehler == QLatin1String("Platte voll") ? static_cast<FileWriter &>(voll)
-                                                                    : AtomicFileWriter::instance();
-        Editordokument doc(fakes.services(), dir.path(), writer);
-        if (befehl == QLatin1String("Speichern")) {
+        if (fehler.kapazitaet >= 0)
+            fakes.writer.failAfter(fehler.kapazitaet);
+        Editordokument doc(fakes.services(), dir.path());
+        if (befehl.offeneDatei) {
             // The open file is written again without a dialog.
             fakes.files.choose(ziel);
             doc.cmdOeffnen_Click();
@@ -84,34 +115,17 @@ private slots:
 
         // Turn the place into the failure; the witness is what must stay.
         QString zeuge = ziel;
-        if (fehler == QLatin1String("Ziel ist ein Ordner")) {
-            QVERIFY(QFile::remove(ziel));
-            QVERIFY(QDir().mkpath(ziel + QStringLiteral("/drin")));
-        } else if (fehler == QLatin1String("Ordner ist eine Datei")) {
-            QVERIFY(QDir(ordner).removeRecursively());
-            QVERIFY(schreiben(ordner, kAlt));
-            zeuge = ordner;
-        } else if (fehler == QLatin1String("Ordner schreibgeschuetzt")) {
-            QVERIFY(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        }
+        QVERIFY(fehler.herrichten(ordner, ziel, zeuge));
         const QString vorher = zustand(zeuge);
         const QStringList nachbarn = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
-        if (befehl == QLatin1String("Speichern")) {
-            doc.cmdSpeichern_Click();
-        } else if (befehl == QLatin1String("Speichern unter")) {
+        if (!befehl.offeneDatei)
             fakes.files.choose(ziel);
-            doc.cmdSpUnter_Click();
-        } else {
-            fakes.files.choose(ziel);
-            doc.cmdExport_Click();
-        }
+        befehl.ausfuehren(doc);
         QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
         QCOMPARE(fakes.messages.calls.size(), 1);
-        QCOMPARE(fakes.messages.calls.last().text, befehl == QLatin1String("Export")
-                     ? QStringLiteral("Die Datei kann leider nicht exportiert werden.")
-                     : QStringLiteral("Die Datei kann leider nicht gespeichert werden."));
+        QCOMPARE(fakes.messages.calls.last().text, befehl.meldung);
         QCOMPARE(fakes.messages.calls.last().title, QStringLiteral("Fehler"));
         QVERIFY(!fakes.messages.calls.last().question);
         QCOMPARE(zustand(zeuge), vorher);

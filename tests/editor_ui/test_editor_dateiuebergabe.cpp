@@ -1,5 +1,7 @@
 #include "appsetup.h"
 #include "editordokument.h"
+#include "ablegen.h"
+#include "editorharness.h"
 #include "fakes.h"
 #include "frmstart.h"
 #include "uebungsdatei.h"
@@ -21,39 +23,20 @@ class TestEditorDateiuebergabe : public QObject
 {
     Q_OBJECT
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<FakeServices> m_fakes;
-    std::unique_ptr<frmStart> m_start;
+    std::unique_ptr<EditorHarness<frmStart>> m_h;
 
-    QString pfad(const QString &name) const { return m_dir->filePath(name); }
+    QString pfad(const QString &name) const { return m_h->pfad(name); }
 
     frmStart &start()
     {
-        m_start = std::make_unique<frmStart>(m_fakes->services(), m_dir->path(), AtomicFileWriter::instance());
-        m_start->show();
-        return *m_start;
-    }
-
-    // Drags the URLs over the window and drops them; false when the window
-    // refuses them.
-    static bool ablegen(QWidget *window, const QList<QUrl> &urls)
-    {
-        QMimeData data;
-        data.setUrls(urls);
-        const QPoint at = window->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window, &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window, &drop);
-        return drop.isAccepted();
+        m_h->bauen().show();
+        return *m_h->objekt;
     }
 
     QStringList zeilen() const
     {
         QStringList rows;
-        const QAbstractItemModel *model = m_start->lstFragen->model();
+        const QAbstractItemModel *model = m_h->objekt->lstFragen->model();
         for (int i = 0; i < model->rowCount(); ++i)
             rows << model->index(i, 0).data().toString();
         return rows;
@@ -62,8 +45,7 @@ private:
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_fakes = std::make_unique<FakeServices>();
+        m_h = std::make_unique<EditorHarness<frmStart>>();
         QVERIFY(DateiSchreiben(pfad("liste.wlq"), {{"Haus", "", "", "house", "", ""}, {"Baum", "", "", "tree", "", ""}}));
         QFile csv(pfad("liste.csv"));
         QVERIFY(csv.open(QIODevice::WriteOnly));
@@ -71,8 +53,7 @@ private slots:
     }
     void cleanup()
     {
-        m_start.reset();
-        m_fakes.reset();
+        m_h.reset(); // fails the test on answers left over
     }
 
     void startDateiAusArgumenten_data()
@@ -115,9 +96,9 @@ private slots:
         w.dokument().dateiUebernehmen(startDatei({QStringLiteral("Wortello-Eingabemodul"), pfad(name)}));
         QTEST(w.windowTitle(), "title");
         QTEST(zeilen(), "rows");
-        QTEST(m_fakes->messages.texts(), "messages");
+        QTEST(m_h->fakes.messages.texts(), "messages");
         QTEST(w.cmdExport->isEnabled(), "export");
-        QCOMPARE(w.lblAnzahl->text(), m_start->dokument().lblAnzahl());
+        QCOMPARE(w.lblAnzahl->text(), m_h->objekt->dokument().lblAnzahl());
     }
 
     void ablegenOeffnetUndImportiert()
@@ -131,14 +112,14 @@ private slots:
         // A record added, then a spreadsheet dropped: the save question
         // comes first, as with Import.
         w.dokument().datensatzSpeichern({"neu", "", "", "new", "", ""});
-        m_fakes->messages.answer(false);
+        m_h->fakes.messages.answer(false);
         QVERIFY(ablegen(&w, {QUrl::fromLocalFile(pfad("liste.csv"))}));
         QVERIFY(QTest::qWaitFor([&] { return w.lblAnzahl->text() == QLatin1String("1 Datensatz"); }));
         QCOMPARE(zeilen(), QStringList{"Hund - dog"});
         QCOMPARE(w.windowTitle(), QStringLiteral("KALDO-Wortello (Eingabemodul) - Datei wurde noch nicht gespeichert"));
-        QCOMPARE(m_fakes->messages.texts(), (QStringList{"Sollen die Änderungen gespeichert werden?",
+        QCOMPARE(m_h->fakes.messages.texts(), (QStringList{"Sollen die Änderungen gespeichert werden?",
                                                          "1 Zeile der Datei wurde übersprungen."}));
-        QCOMPARE(m_fakes->messages.calls.last().title, QStringLiteral("Hinweis"));
+        QCOMPARE(m_h->fakes.messages.calls.last().title, QStringLiteral("Hinweis"));
     }
 
     void ablegenNurEinerDatei()
@@ -149,7 +130,7 @@ private slots:
         QVERIFY(!ablegen(&w, {QUrl(QStringLiteral("https://example.org/liste.wlq"))}));
         QTest::qWait(20);
         QCOMPARE(w.windowTitle(), QStringLiteral("KALDO-Wortello (Eingabemodul)"));
-        QCOMPARE(m_fakes->messages.calls.size(), 0);
+        QCOMPARE(m_h->fakes.messages.calls.size(), 0);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "editordokument.h"
+#include "editorharness.h"
 #include "fakes.h"
 #include "frmeingabe.h"
 #include "frmstart.h"
@@ -24,17 +25,14 @@ class TestEditorFenster : public QObject
 {
     Q_OBJECT
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<FakeServices> m_fakes;
-    std::unique_ptr<frmStart> m_start;
+    std::unique_ptr<EditorHarness<frmStart>> m_h;
 
     frmStart &start()
     {
-        m_start = std::make_unique<frmStart>(m_fakes->services(), m_dir->path(), AtomicFileWriter::instance());
-        m_start->show();
-        m_start->activateWindow();
-        (void)aktiv(m_start.get());
-        return *m_start;
+        m_h->bauen().show();
+        m_h->objekt->activateWindow();
+        (void)aktiv(m_h->objekt.get());
+        return *m_h->objekt;
     }
 
     // The window system activates a window a moment after it is shown.
@@ -52,7 +50,7 @@ private:
 
     void zeileWaehlen(int row)
     {
-        QListView *list = m_start->lstFragen;
+        QListView *list = m_h->objekt->lstFragen;
         const QRect rect = list->visualRect(list->model()->index(row, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
@@ -60,8 +58,8 @@ private:
     // Types a record into a new input form and saves it.
     void neuerDatensatz(const QString &links, const QString &rechts)
     {
-        klicke(m_start->cmdDatensatzNeu);
-        frmEingabe *form = m_start->eingabe();
+        klicke(m_h->objekt->cmdDatensatzNeu);
+        frmEingabe *form = m_h->objekt->eingabe();
         QTest::keyClicks(form->txtSpr1A, links);
         QTest::keyClicks(form->txtSpr2A, rechts);
         klicke(form->cmdSatzSpeichern);
@@ -71,13 +69,11 @@ private slots:
 
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_fakes = std::make_unique<FakeServices>();
+        m_h = std::make_unique<EditorHarness<frmStart>>();
     }
     void cleanup()
     {
-        m_start.reset();
-        m_fakes.reset();
+        m_h.reset(); // fails the test on answers left over
     }
 
     void startZustand()
@@ -128,7 +124,7 @@ private slots:
         QVERIFY(aktiv(w.eingabe()));
         QTest::keyClick(w.eingabe()->txtSpr1A, Qt::Key_F1);
         QCOMPARE(w.eingabe()->txtSpr1A->toPlainText(), QString());
-        QCOMPARE(m_fakes->help.topics, (QStringList{"willkommen.htm", "_Programminformationen\\programmablauf.htm",
+        QCOMPARE(m_h->fakes.help.topics, (QStringList{"willkommen.htm", "_Programminformationen\\programmablauf.htm",
                                                     "_Programminformationen\\programmablauf.htm"}));
     }
 
@@ -271,7 +267,7 @@ private slots:
         QCOMPARE(w.dokument().tabelle().get(0).Spr1A, QStringLiteral("w0"));
 
         zeileWaehlen(0);
-        m_fakes->messages.answer(true);
+        m_h->fakes.messages.answer(true);
         klicke(w.cmdDatensatzLoeschen);
         QCOMPARE(w.lblAnzahl->text(), QStringLiteral("2 Datensätze"));
         QCOMPARE(w.lstFragen->model()->rowCount(), 2);
@@ -334,7 +330,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("lang.wlq"));
         QVERIFY(DateiSchreiben(path, records));
-        m_fakes->files.choose(path);
+        m_h->fakes.files.choose(path);
         klicke(w.cmdOeffnen);
         Datensatzliste *list = w.lstFragen;
         QVERIFY(list->uniformItemSizes());
@@ -402,11 +398,11 @@ private slots:
     {
         frmStart &w = start();
         QSignalSpy ended(&w, &frmStart::programmBeendet);
-        m_fakes->messages.answer(false);
+        m_h->fakes.messages.answer(false);
         w.close();
         QVERIFY(w.isVisible());
         QCOMPARE(ended.count(), 0);
-        m_fakes->messages.answer(true);
+        m_h->fakes.messages.answer(true);
         w.mnuBeenden->trigger();
         QVERIFY(!w.isVisible());
         QCOMPARE(ended.count(), 1);
@@ -417,9 +413,9 @@ private slots:
         frmStart &w = start();
         neuerDatensatz(QStringLiteral("a"), QStringLiteral("b"));
         QVERIFY(!w.cmdExport->isEnabled());
-        m_fakes->files.choose(m_dir->filePath("x.txt"));
+        m_h->fakes.files.choose(m_h->dir.filePath("x.txt"));
         w.mnuExport->trigger();
-        QVERIFY(QFile::exists(m_dir->filePath("x.txt")));
+        QVERIFY(QFile::exists(m_h->dir.filePath("x.txt")));
     }
 
     void druckenAlsPdf()
@@ -427,8 +423,8 @@ private slots:
         frmStart &w = start();
         for (int i = 0; i < 60; ++i)
             w.dokument().datensatzSpeichern({QStringLiteral("Wort %1").arg(i), "", "", "word", "", ""});
-        const QString pdf = m_dir->filePath("liste.pdf");
-        m_fakes->files.printTo(QPrinterSurface::forPdf(pdf));
+        const QString pdf = m_h->dir.filePath("liste.pdf");
+        m_h->fakes.files.printTo(QPrinterSurface::forPdf(pdf));
         klicke(w.cmdDrucken);
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));

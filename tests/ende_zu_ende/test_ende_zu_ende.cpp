@@ -22,16 +22,6 @@
 
 namespace {
 
-// Answers No to every question and counts them: the quiz's only question in
-// this run is whether to go on after every record was asked.
-struct NeinSager : MessageService
-{
-    bool ask(const QString &, const QString &title) override { fragen << title; return false; }
-    void inform(const QString &text, const QString &) override { meldungen << text; }
-    QStringList fragen;
-    QStringList meldungen;
-};
-
 void klicke(QPushButton *button)
 {
     QVERIFY(button->isVisible());
@@ -69,7 +59,7 @@ private slots:
         // The teacher: three records through the input form, saved.
         {
             FakeServices fakes;
-            frmStart start(fakes.services(), dir.path(), AtomicFileWriter::instance());
+            frmStart start(fakes.services(), dir.path());
             start.show();
             const QList<QStringList> saetze{{QStringLiteral("der Hund"), QStringLiteral("the dog"), QStringLiteral("the hound")},
                                             {QStringLiteral("die Katze"), QStringLiteral("the cat"), QString()},
@@ -91,14 +81,13 @@ private slots:
         }
 
         // The pupil: opens the file on the selection screen and practises once.
-        NeinSager fragen;
-        FakeFileDialogService files;
-        FakeRandomService random;
-        FakeHelpService help;
-        FakeTimerFactory timers;
-        random.setFallback(0.0);
-        QuizApp app({&fragen, &files, &random, &help, &timers}, [] {});
-        app.setDatumsQuelle([] { return QStringLiteral("13.12.2026"); });
+        FakeServices fakes;
+        FakeFileDialogService &files = fakes.files;
+        FakeTimerFactory &timers = fakes.timers;
+        fakes.random.setFallback(0.0);
+        // The run's only question: whether to go on after every record was asked.
+        fakes.messages.answer(false);
+        QuizApp app(fakes.services(), [] {});
         app.frmAuswahlZeigen();
         files.choose(datei);
         klicke(app.auswahl()->cmdDat);
@@ -135,8 +124,9 @@ private slots:
             verarbeiten();
         }
         QCOMPARE(gesehen.size(), 4);
-        QCOMPARE(fragen.fragen, QStringList{QStringLiteral("Frage")});
-        QVERIFY(fragen.meldungen.isEmpty());
+        QCOMPARE(fakes.messages.calls.size(), 1);
+        QCOMPARE(fakes.messages.calls.constFirst().title, QStringLiteral("Frage"));
+        QVERIFY(fakes.messages.calls.constFirst().question);
 
         frmAuswertung *auswertung = app.auswertung();
         QVERIFY(auswertung && auswertung->isVisible());

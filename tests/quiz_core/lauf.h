@@ -8,9 +8,11 @@
 #include "vokabeltabelle.h"
 
 #include <QStringList>
+#include <QTest>
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 // A practice run without a window: the table loaded from records, the engine
 // on fake services, draws and answers scripted by the test.
@@ -24,8 +26,14 @@ struct Lauf
 
     explicit Lauf(const QVector<Datensatz> &saetze, int minuten = 0)
     {
-        const Result geladen = tabelleLadenBytes(DateiKodieren(saetze).value(), tabelle, var);
-        Q_ASSERT(geladen.ok);
+        // A fixture that cannot load fails the test, in release builds too;
+        // the run goes on with what was loaded, as the failure is recorded.
+        const std::optional<QByteArray> bytes = DateiKodieren(saetze);
+        if (!bytes) {
+            QTest::qFail("fixture: the records cannot be written as an exercise file", __FILE__, __LINE__);
+        } else if (const Result geladen = tabelleLadenBytes(*bytes, tabelle, var); !geladen) {
+            QTest::qFail(qPrintable(QStringLiteral("fixture: loading failed: ") + geladen.error), __FILE__, __LINE__);
+        }
         var.intUebungszeit = static_cast<std::int16_t>(minuten);
         engine = std::make_unique<AbfrageEngine>(tabelle, var, fakes.services());
         engine->setOnEnded([this] { ++beendet; });

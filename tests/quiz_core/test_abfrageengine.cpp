@@ -4,6 +4,11 @@
 
 #include <QTest>
 
+#include <stdexcept>
+
+using Entfernen = void (*)(Services &);
+Q_DECLARE_METATYPE(Entfernen)
+
 using Seite = QStringList;
 
 class TestAbfrageEngine : public QObject
@@ -11,6 +16,8 @@ class TestAbfrageEngine : public QObject
     Q_OBJECT
 
 private slots:
+    void dienstFehlt_data();
+    void dienstFehlt();
     void tastenTabelle();
     void kontrolle_data();
     void kontrolle();
@@ -374,35 +381,60 @@ void TestAbfrageEngine::zaehlerBleibenBei32767()
 // praise image hidden, boxes green.
 void TestAbfrageEngine::fortsetzenFrageUeberBeendeterAufgabe()
 {
-    struct Frage : MessageService
-    {
-        std::function<void()> blick;
-        bool ask(const QString &, const QString &) override
-        {
-            blick();
-            return false;
-        }
-        void inform(const QString &, const QString &) override {}
-    } frage;
     Lauf lauf({satz({"Haus"}, {"house"})});
-    Services services = lauf.fakes.services();
-    services.messages = &frage;
-    lauf.engine.reset();
-    lauf.engine = std::make_unique<AbfrageEngine>(lauf.tabelle, lauf.var, services);
     AbfrageAnzeige schirm;
     lauf.engine->setOnChanged([&] { schirm = lauf.engine->anzeige(); });
     bool gefragt = false;
-    frage.blick = [&] {
+    lauf.fakes.messages.answer(false);
+    lauf.fakes.messages.whileOpen([&](const FakeMessageService::Call &) {
         gefragt = true;
         QVERIFY(!schirm.imgLobSichtbar);
         QCOMPARE(schirm.pctFehler, (std::array<QColor, 3>{kGruen, kGruen, kGruen}));
-    };
+    });
 
     lauf.start(0);
     lauf.tippen(QStringLiteral("xhouse"));
     QVERIFY(lauf.lobEndeOhneZiehung());
     QVERIFY(gefragt);
     QVERIFY(!lauf.engine->laeuft());
+}
+
+// An engine missing a service it uses is refused when it is built, with the
+// service's name, in release builds too.
+void TestAbfrageEngine::dienstFehlt_data()
+{
+    QTest::addColumn<Entfernen>("entfernen");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("messages") << Entfernen([](Services &s) { s.messages = nullptr; })
+                              << "AbfrageEngine: service 'messages' missing";
+    QTest::newRow("random") << Entfernen([](Services &s) { s.random = nullptr; })
+                            << "AbfrageEngine: service 'random' missing";
+    QTest::newRow("help") << Entfernen([](Services &s) { s.help = nullptr; }) << "AbfrageEngine: service 'help' missing";
+    QTest::newRow("timers") << Entfernen([](Services &s) { s.timers = nullptr; })
+                            << "AbfrageEngine: service 'timers' missing";
+    // What the engine does not use may be missing.
+    QTest::newRow("files, clock, writer") << Entfernen([](Services &s) {
+        s.files = nullptr;
+        s.clock = nullptr;
+        s.writer = nullptr;
+    }) << QString();
+}
+
+void TestAbfrageEngine::dienstFehlt()
+{
+    QFETCH(Entfernen, entfernen);
+    QFETCH(QString, meldung);
+    FakeServices fakes;
+    VokabelTabelle tabelle;
+    mdlVariablen var;
+    Services services = fakes.services();
+    entfernen(services);
+    try {
+        AbfrageEngine engine(tabelle, var, services);
+        QVERIFY2(meldung.isEmpty(), "built without a service it uses");
+    } catch (const std::invalid_argument &e) {
+        QCOMPARE(QString::fromUtf8(e.what()), meldung);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAbfrageEngine)

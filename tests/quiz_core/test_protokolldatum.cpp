@@ -1,4 +1,5 @@
 #include "protokoll.h"
+#include "qtservices.h"
 
 #include <QDate>
 #include <QLocale>
@@ -46,7 +47,9 @@ void TestProtokollDatum::heuteImSystemformat()
 {
     // The test runs under LC_ALL=C.UTF-8, a locale nobody chose.
     QCOMPARE(QLocale::system().language(), QLocale::C);
-    QCOMPARE(heutigesDatum(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    const QtClockService uhr;
+    QCOMPARE(uhr.today(), QDate::currentDate());
+    QCOMPARE(::kurzesDatum(uhr.today(), uhr.locale()), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 QTEST_GUILESS_MAIN(TestProtokollDatum)

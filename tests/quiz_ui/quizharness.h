@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abfrageengine.h"
+#include "dateien.h"
 #include "fakes.h"
 #include "frmabfrage.h"
 #include "frmauswahl.h"
@@ -29,12 +30,6 @@ inline Datensatz satz(const QString &a, const QString &b)
     d.Spr1A = a;
     d.Spr2A = b;
     return d;
-}
-
-inline QByteArray lesen(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Lets the screen changes that wait for the end of an event happen.
@@ -70,12 +65,11 @@ struct Quiz
         if (fragen)
             services.messages = fragen;
         app = std::make_unique<QuizApp>(services, [this] { ++beendet; });
-        app->setDatumsQuelle([] { return QStringLiteral("13.12.2026"); });
         app->setVokabelOrdner(dir.path());
         app->setDokumentenOrdner(dir.path());
         datei = dir.filePath(QStringLiteral("tiere.wlq"));
-        DateiSchreiben(datei, {satz(QStringLiteral("der Hund"), QStringLiteral("the dog")),
-                               satz(QStringLiteral("die Katze"), QStringLiteral("the cat"))});
+        QVERIFY(DateiSchreiben(datei, {satz(QStringLiteral("der Hund"), QStringLiteral("the dog")),
+                                       satz(QStringLiteral("die Katze"), QStringLiteral("the cat"))}));
         // The draw always takes the first record of the pool.
         fakes.random.setFallback(0.0);
     }

@@ -1,9 +1,7 @@
+#include "ablegen.h"
 #include "appsetup.h"
-#include "fakes.h"
-#include "frmauswahl.h"
 #include "mdlvariablen.h"
-#include "quizapp.h"
-#include "uebungsdatei.h"
+#include "quizharness.h"
 
 #include <QDropEvent>
 #include <QFile>
@@ -22,17 +20,6 @@ class TestQuizDateiuebergabe : public QObject
 {
     Q_OBJECT
 private:
-    struct Quiz
-    {
-        FakeServices fakes;
-        std::unique_ptr<QuizApp> app;
-        explicit Quiz(const QString &ordner)
-        {
-            app = std::make_unique<QuizApp>(fakes.services(), [] {});
-            app->setVokabelOrdner(ordner);
-        }
-    };
-
     // What the selection screen shows and what the pupil was told.
     struct Anzeige
     {
@@ -47,20 +34,6 @@ private:
         frmAuswahl *a = q.app->auswahl();
         return {a->lblDatei->text(), a->lblAnzahl->text(), a->lblSprechen->text(), a->cmdWeiter->isEnabled(),
                 q.fakes.messages.texts(), q.app->variablen().intFragenanzahl};
-    }
-
-    static bool ablegen(QWidget *window, const QList<QUrl> &urls)
-    {
-        QMimeData data;
-        data.setUrls(urls);
-        const QPoint at = window->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window, &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window, &drop);
-        return drop.isAccepted();
     }
 
     QTemporaryDir m_dir;
@@ -80,31 +53,49 @@ private slots:
     void wieImDialog_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("weg");
-        for (const char *name : {"zwei.wlq", "eine.wlq", "kaputt.wlq", "fehlt.wlq"}) {
-            QTest::addRow("%s, argument", name) << name << "argument";
-            QTest::addRow("%s, drop", name) << name << "drop";
+        QTest::addColumn<bool>("abgelegt"); // dropped, else named on the command line
+        // The dialog path's own outcome, so the comparison compares something;
+        // empty where it is not checked.
+        QTest::addColumn<QString>("anzahlImDialog");
+        QTest::addColumn<QStringList>("meldungenImDialog");
+        const QStringList keine;
+        const QStringList nichtGeoeffnet{QStringLiteral("Diese Datei kann leider nicht geöffnet werden.")};
+        const struct
+        {
+            const char *name;
+            QString anzahl;
+            QStringList meldungen;
+        } dateien[] = {{"zwei.wlq", QStringLiteral("2 Fragen"), keine},
+                       {"eine.wlq", QString(), keine},
+                       {"kaputt.wlq", QString(), keine},
+                       {"fehlt.wlq", QString(), nichtGeoeffnet}};
+        for (const auto &datei : dateien) {
+            for (const bool abgelegt : {false, true})
+                QTest::addRow("%s, %s", datei.name, abgelegt ? "drop" : "argument")
+                    << datei.name << abgelegt << datei.anzahl << datei.meldungen;
         }
     }
     void wieImDialog()
     {
         QFETCH(QString, name);
-        QFETCH(QString, weg);
+        QFETCH(bool, abgelegt);
+        QFETCH(QString, anzahlImDialog);
+        QFETCH(QStringList, meldungenImDialog);
         const QString path = m_dir.filePath(name);
 
-        Quiz dialog(m_dir.path());
+        Quiz dialog;
         dialog.app->frmAuswahlZeigen();
         dialog.fakes.files.choose(path);
         QTest::mouseClick(dialog.app->auswahl()->cmdDat, Qt::LeftButton);
         const Anzeige erwartet = anzeige(dialog);
 
-        Quiz q(m_dir.path());
+        Quiz q;
         frmAuswahl *auswahl = q.app->frmAuswahlZeigen();
-        if (weg == QLatin1String("argument")) {
-            auswahl->dateiOeffnen(fileChoiceFor(startDatei({QStringLiteral("wortello"), path})));
-        } else {
+        if (abgelegt) {
             QVERIFY(ablegen(auswahl, {QUrl::fromLocalFile(path)}));
             QVERIFY(QTest::qWaitFor([&] { return auswahl->lblDatei->text() == name; }));
+        } else {
+            auswahl->dateiOeffnen(fileChoiceFor(startDatei({QStringLiteral("wortello"), path})));
         }
         const Anzeige gezeigt = anzeige(q);
         QCOMPARE(gezeigt.datei, erwartet.datei);
@@ -114,16 +105,15 @@ private slots:
         QCOMPARE(gezeigt.meldungen, erwartet.meldungen);
         QCOMPARE(gezeigt.fragen, erwartet.fragen);
         QCOMPARE(q.fakes.files.fileRequests.size(), 0);
-        // The dialog path's own outcome, so the comparison compares something.
-        if (name == QLatin1String("zwei.wlq"))
-            QCOMPARE(gezeigt.anzahl, QStringLiteral("2 Fragen"));
-        if (name == QLatin1String("fehlt.wlq"))
-            QCOMPARE(gezeigt.meldungen, QStringList{"Diese Datei kann leider nicht geöffnet werden."});
+        if (!anzahlImDialog.isEmpty())
+            QCOMPARE(gezeigt.anzahl, anzahlImDialog);
+        if (!meldungenImDialog.isEmpty())
+            QCOMPARE(gezeigt.meldungen, meldungenImDialog);
     }
 
     void ablegenNurEinerDatei()
     {
-        Quiz q(m_dir.path());
+        Quiz q;
         frmAuswahl *auswahl = q.app->frmAuswahlZeigen();
         QVERIFY(!ablegen(auswahl, {QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("zwei.wlq"))),
                                    QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("eine.wlq")))}));

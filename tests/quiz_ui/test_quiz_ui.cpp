@@ -206,7 +206,7 @@ void TestQuizUi::auswahlPrueftDieDatei()
 
     // One record: "Weiter" is enabled but refuses.
     const QString eine = q.dir.filePath(QStringLiteral("eine.wlq"));
-    DateiSchreiben(eine, {satz(QStringLiteral("ja"), QStringLiteral("yes"))});
+    QVERIFY(DateiSchreiben(eine, {satz(QStringLiteral("ja"), QStringLiteral("yes"))}));
     q.oeffnen(eine);
     QCOMPARE(auswahl->lblAnzahl->text(), QStringLiteral("1 Fragen"));
     QCOMPARE(auswahl->lblSprechen->text(), frmAuswahl::kTextZuWenig);
@@ -426,7 +426,7 @@ void TestQuizUi::langeZeilen()
     QFETCH(QString, text);
     QFETCH(int, hoehe);
     Quiz q;
-    DateiSchreiben(q.datei, {satz(text, text), satz(QStringLiteral("x"), QStringLiteral("y"))});
+    QVERIFY(DateiSchreiben(q.datei, {satz(text, text), satz(QStringLiteral("x"), QStringLiteral("y"))}));
     q.bisZurAbfrage();
     frmAbfrage *abfrage = q.abfrage();
     q.tippen(text);
@@ -726,8 +726,7 @@ void TestQuizUi::protokollSpeichernScheitert()
     QVERIFY(alt.open(QIODevice::WriteOnly));
     alt.write("alt\r\n");
     alt.close();
-    FailingFileWriter voll(10);
-    q.app->setFileWriter(&voll);
+    q.fakes.writer.failAfter(10);
     q.fakes.files.choose(txt);
     QTest::mouseClick(auswertung->cmdSpeichern, Qt::LeftButton);
     QCOMPARE(lesen(txt), QByteArray("alt\r\n"));
@@ -739,7 +738,7 @@ void TestQuizUi::protokollSpeichernScheitert()
 
     // The box refuses a character Windows-1252 cannot hold, typed or pasted,
     // and stays as it was.
-    q.app->setFileWriter(nullptr);
+    q.fakes.writer.writeNormally();
     const QString stand = auswertung->protokoll();
     auswertung->txtProtokoll->setPlainText(QStringLiteral("Ben \u0107\n"));
     QTest::sendKeyEvent(QTest::Click, auswertung->txtProtokoll, Qt::Key_unknown, QStringLiteral("\u015E"), Qt::NoModifier);
@@ -774,16 +773,20 @@ void TestQuizUi::protokollSpeichernScheitert()
 void TestQuizUi::protokollZielUnbrauchbar_data()
 {
     // A full disk is in protokollSpeichernScheitert; here the place itself fails.
-    QTest::addColumn<QString>("fehler");
-    QTest::newRow("target is a folder") << "ordner";
-    QTest::newRow("parent is a file") << "elterndatei";
-    QTest::newRow("folder without write permission") << "schreibgeschuetzt";
+    // The old protocol is ben.txt in the folder "protokolle"; the target chosen
+    // is below that folder ("" for the folder itself).
+    QTest::addColumn<QString>("zielImOrdner");
+    QTest::addColumn<bool>("schreibgeschuetzt");
+    QTest::newRow("target is a folder") << "" << false;
+    QTest::newRow("parent is a file") << "ben.txt/neu.txt" << false;
+    QTest::newRow("folder without write permission") << "ben.txt" << true;
 }
 
 void TestQuizUi::protokollZielUnbrauchbar()
 {
-    QFETCH(QString, fehler);
-    if (fehler == QLatin1String("schreibgeschuetzt") && geteuid() == 0)
+    QFETCH(QString, zielImOrdner);
+    QFETCH(bool, schreibgeschuetzt);
+    if (schreibgeschuetzt && geteuid() == 0)
         QSKIP("root writes into any folder; 'parent is a file' is the refusal the kernel makes for root too");
     Quiz q;
     q.bisZurAbfrage();
@@ -796,21 +799,12 @@ void TestQuizUi::protokollZielUnbrauchbar()
     QVERIFY(auswertung);
 
     const QString ordner = q.dir.filePath(QStringLiteral("protokolle"));
-    QString ziel = ordner + QStringLiteral("/ben.txt");
-    QString zeuge = ziel;
+    const QString zeuge = ordner + QStringLiteral("/ben.txt");
+    const QString ziel = zielImOrdner.isEmpty() ? ordner : ordner + QLatin1Char('/') + zielImOrdner;
     QVERIFY(QDir().mkpath(ordner));
-    QFile alt(ziel);
-    QVERIFY(alt.open(QIODevice::WriteOnly));
-    alt.write("alt\r\n");
-    alt.close();
-    if (fehler == QLatin1String("ordner")) {
-        ziel = ordner;
-        zeuge = ordner + QStringLiteral("/ben.txt");
-    } else if (fehler == QLatin1String("elterndatei")) {
-        ziel = zeuge + QStringLiteral("/neu.txt");
-    } else {
+    QVERIFY(schreiben(zeuge, "alt\r\n"));
+    if (schreibgeschuetzt)
         QVERIFY(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    }
     const int vorher = int(q.fakes.messages.calls.size());
     q.fakes.files.choose(ziel);
     QTest::mouseClick(auswertung->cmdSpeichern, Qt::LeftButton);

@@ -93,8 +93,8 @@ void quiz(Aufnahme &aufnahme)
     FakeServices fakes;
     fakes.random.setFallback(0.0);
     QuizApp app(fakes.services(), [] {});
-    // The date as a German desktop shows it, on the day the pictures were taken.
-    app.setDatumsQuelle([] { return kurzesDatum(QDate(2026, 12, 13), QLocale(QLocale::German, QLocale::Germany)); });
+    // The fake clock gives the date as a German desktop shows it, on the day
+    // the pictures were taken.
     app.setVokabelOrdner(kDaten + QStringLiteral("/vokabeln"));
 
     {
@@ -172,7 +172,7 @@ void editor(Aufnahme &aufnahme)
         aufnahme.speichern(&splash, QStringLiteral("editor_begruessung"));
     }
 
-    frmStart start(fakes.services(), dokumente.path(), AtomicFileWriter::instance());
+    frmStart start(fakes.services(), dokumente.path());
     start.show();
     fakes.files.choose(kDaten + QStringLiteral("/vokabeln/alltag_englisch.wlq"));
     start.cmdOeffnen->click();

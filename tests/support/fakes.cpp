@@ -37,6 +37,8 @@ bool FakeMessageService::ask(const QString &text, const QString &title)
         });
         loop.exec();
     }
+    if (m_answers.isEmpty() && m_answerer)
+        return m_answerer(calls.constLast());
     if (m_answers.isEmpty()) {
         failTest(QStringLiteral("unexpected question: %1 (%2)").arg(text, title));
         return false;
@@ -163,6 +165,8 @@ double FakeRandomService::next()
     ++draws;
     if (!m_values.isEmpty())
         return m_values.dequeue();
+    if (m_source)
+        return m_source();
     if (m_fallback)
         return *m_fallback;
     failTest(QStringLiteral("unexpected random draw"));
@@ -223,9 +227,11 @@ void FakeTimer::trigger()
     fire();
 }
 
-Result FailingFileWriter::writeBody(QIODevice &device, const QByteArray &data)
+Result FakeFileWriter::writeBody(QIODevice &device, const QByteArray &data)
 {
-    const qint64 part = std::min<qint64>(m_failAfter, data.size());
+    if (!m_failAfter)
+        return AtomicFileWriter::writeBody(device, data);
+    const qint64 part = std::min<qint64>(*m_failAfter, data.size());
     if (part > 0 && device.write(data.constData(), part) != part)
         return Result::failure(device.errorString());
     if (part < data.size())

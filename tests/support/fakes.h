@@ -37,6 +37,9 @@ public:
     // box does, and calls the action inside it before the answer is given:
     // there the test fires timers and lets posted events run. Null ends it.
     void whileOpen(std::function<void(const Call &)> action) { m_whileOpen = std::move(action); }
+    // Answers every question nothing is scripted for, as random sessions do
+    // with their own dice. Null makes such a question fail the test again.
+    void answerWith(std::function<bool(const Call &)> answerer) { m_answerer = std::move(answerer); }
     bool ask(const QString &text, const QString &title) override;
     void inform(const QString &text, const QString &title) override;
 
@@ -47,6 +50,7 @@ public:
 private:
     QQueue<bool> m_answers;
     std::function<void(const Call &)> m_whileOpen;
+    std::function<bool(const Call &)> m_answerer;
 };
 
 // Records what was printed, for the fake page surface.
@@ -127,12 +131,16 @@ public:
     void push(double value) { m_values.enqueue(value); }
     // Returns this value whenever nothing is scripted, instead of failing.
     void setFallback(double value) { m_fallback = value; }
+    // Draws from this source whenever nothing is scripted, as random
+    // sessions do from their seeded dice.
+    void setSource(std::function<double()> source) { m_source = std::move(source); }
     double next() override;
     int draws = 0;
 
 private:
     QQueue<double> m_values;
     std::optional<double> m_fallback;
+    std::function<double()> m_source;
 };
 
 class FakeHelpService : public HelpService
@@ -185,18 +193,39 @@ private:
     bool m_active = false;
 };
 
-// A file writer that goes through the real temporary file but fails after
-// the given number of bytes, as a full disk would.
-class FailingFileWriter : public AtomicFileWriter
+// The real atomic writer, which a test can make fail after so many bytes of
+// each file, as a full disk would; the failing write goes through the real
+// temporary file all the same.
+class FakeFileWriter : public AtomicFileWriter
 {
 public:
-    explicit FailingFileWriter(qint64 failAfterBytes) : m_failAfter(failAfterBytes) {}
+    FakeFileWriter() = default;
+    explicit FakeFileWriter(qint64 failAfterBytes) : m_failAfter(failAfterBytes) {}
+
+    void failAfter(qint64 bytes) { m_failAfter = bytes; }
+    void writeNormally() { m_failAfter.reset(); }
+    bool failing() const { return m_failAfter.has_value(); }
 
 protected:
     Result writeBody(QIODevice &device, const QByteArray &data) override;
 
 private:
-    qint64 m_failAfter;
+    std::optional<qint64> m_failAfter;
+};
+
+// A fixed day in a fixed locale, so that the protocol's date is the same on
+// every machine: 13 December 2026 in German unless set.
+class FakeClockService : public ClockService
+{
+public:
+    QDate today() const override { return m_today; }
+    QLocale locale() const override { return m_locale; }
+    void setToday(const QDate &day) { m_today = day; }
+    void setLocale(const QLocale &locale) { m_locale = locale; }
+
+private:
+    QDate m_today{2026, 12, 13};
+    QLocale m_locale{QLocale::German, QLocale::Germany};
 };
 
 // A write-only device that takes so many bytes and then fails.
@@ -222,5 +251,8 @@ struct FakeServices
     FakeRandomService random;
     FakeHelpService help;
     FakeTimerFactory timers;
-    Services services() { return {&messages, &files, &random, &help, &timers}; }
+    FakeClockService clock;
+    // Writes for real unless told to fail (writer.failAfter).
+    FakeFileWriter writer;
+    Services services() { return {&messages, &files, &random, &help, &timers, &clock, &writer}; }
 };

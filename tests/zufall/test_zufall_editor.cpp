@@ -4,6 +4,8 @@
 // every file on disk holds what was last written there successfully.
 #include "datensatztabelle.h"
 #include "editordokument.h"
+#include "dateien.h"
+#include "fakes.h"
 #include "filewriter.h"
 #include "printer.h"
 #include "textaustausch.h"
@@ -38,12 +40,6 @@ Datensatz zufallsSatz(Wuerfel &w)
     for (int p = 1; p <= Datensatz::kFelder; ++p)
         d.feld(p) = (p == 1 || p == 4 || w.chance(30)) ? zufallsText(w) : QString();
     return d;
-}
-
-QByteArray lesen(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool hatZeilenumbruch(const QVector<Datensatz> &records)
@@ -102,28 +98,21 @@ struct ZufallsSchreiber : FileWriter
                 fehler = QStringLiteral("saved file differs from the table");
         }
         if (m_w.chance(25)) {
-            Voll voll(m_w.zahl(int(data.size()) + 1));
-            const Result r = voll.writeFile(path, data);
+            // Fewer bytes than the data fit, so the write must fail.
+            m_platte.failAfter(m_w.zahl(int(data.size()) + 1) - 1);
+            const Result r = m_platte.writeFile(path, data);
+            m_platte.writeNormally();
             if (r)
                 fehler = QStringLiteral("a full disk did not fail the write");
             return r;
         }
-        const Result r = AtomicFileWriter::instance().writeFile(path, data);
+        const Result r = m_platte.writeFile(path, data);
         if (r)
             platte[path] = data;
         return r;
     }
 
-    struct Voll : AtomicFileWriter
-    {
-        explicit Voll(qint64 n) : m_n(n) {}
-        Result writeBody(QIODevice &device, const QByteArray &data) override
-        {
-            writeAll(device, data.left(m_n));
-            return Result::failure(QStringLiteral("Kein Platz mehr auf dem Gerät."));
-        }
-        qint64 m_n;
-    };
+    FakeFileWriter m_platte;
 
     Wuerfel &m_w;
     const Editordokument *dokument = nullptr;
@@ -194,8 +183,12 @@ private:
         }
         dir.mkdir(QStringLiteral("ordner"));
 
-        const Services services{&w, &dialog, &w, nullptr, nullptr};
-        Editordokument doc(services, dir.path(), schreiber);
+        FakeServices fakes;
+        w.wuerfeln(fakes);
+        Services services = fakes.services();
+        services.files = &dialog;
+        services.writer = &schreiber;
+        Editordokument doc(services, dir.path());
         schreiber.dokument = &doc;
 
         for (int schritt = 0; schritt < 120; ++schritt) {

@@ -119,16 +119,16 @@ private:
     {
         Wuerfel w(seed);
         const QVector<Datensatz> saetze = zufallsSaetze(w);
-        FakeTimerFactory timers;
-        FakeHelpService help;
+        FakeServices fakes;
+        w.wuerfeln(fakes);
+        FakeTimerFactory &timers = fakes.timers;
         VokabelTabelle tabelle;
         mdlVariablen var;
         const QByteArray datei = DateiKodieren(saetze).value();
         if (!tabelleLadenBytes(datei, tabelle, var).ok)
             return QStringLiteral("load failed");
         var.intUebungszeit = static_cast<std::int16_t>(w.chance(50) ? 0 : 1 + w.zahl(2));
-        const Services services{&w, nullptr, &w, &help, &timers};
-        AbfrageEngine engine(tabelle, var, services);
+        AbfrageEngine engine(tabelle, var, fakes.services());
         bool beendet = false;
         engine.setOnEnded([&] { beendet = true; });
         const QStringList anfang = stamm(tabelle, false);
@@ -136,7 +136,7 @@ private:
         bool getauscht = false;
         QString frageFehler;
         // While a question is open, timers fire and must change nothing.
-        w.waehrendFrage = [&] {
+        fakes.messages.whileOpen([&](const FakeMessageService::Call &) {
             const QString anzeige = engine.anzeige().lblZeit + engine.anzeige().lblAufgNr + engine.anzeige().lblAntwort;
             const mdlVariablen davor = var;
             for (int ms : {AbfrageEngine::kTakt, AbfrageEngine::kLobDauer, AbfrageEngine::kLoesungDauer}) {
@@ -149,7 +149,7 @@ private:
                 || davor.intAufgabenNr != var.intAufgabenNr || davor.intSekunden != var.intSekunden
                 || davor.intVersuche != var.intVersuche || beendet)
                 frageFehler = QStringLiteral("a timer acted while a question was open");
-        };
+        });
         engine.Form_Load();
 
         for (int schritt = 0; schritt < 400 && engine.laeuft(); ++schritt) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakes.h"
 #include "services.h"
 
 #include <QByteArray>
@@ -31,24 +32,24 @@ inline QString seedsSpielen(int normal, const std::function<QString(unsigned)> &
     return {};
 }
 
-struct Wuerfel : RandomService, MessageService
+// The dice of a session: the choices of the test itself, and through the
+// fakes (wuerfeln) the random draws of the program and the answers to its
+// questions.
+struct Wuerfel
 {
     explicit Wuerfel(unsigned seed) : engine(seed) {}
     int zahl(int below) { return std::uniform_int_distribution<int>(0, below - 1)(engine); }
     bool chance(int percent) { return zahl(100) < percent; }
-    double next() override { return double(engine() >> 11) * 0x1.0p-53; }
-    bool ask(const QString &, const QString &) override
+    // Uniform in [0, 1), as the program's random service.
+    double next() { return double(engine() >> 11) * 0x1.0p-53; }
+
+    // The fakes of a session on these dice: draws from them, Yes to three
+    // questions in five.
+    void wuerfeln(FakeServices &fakes)
     {
-        ++fragen;
-        // A real message box runs the event loop, and so timers, while it is open.
-        if (waehrendFrage)
-            waehrendFrage();
-        return chance(60);
+        fakes.random.setSource([this] { return next(); });
+        fakes.messages.answerWith([this](const FakeMessageService::Call &) { return chance(60); });
     }
-    void inform(const QString &, const QString &) override { ++meldungen; }
 
     std::mt19937_64 engine;
-    std::function<void()> waehrendFrage;
-    int fragen = 0;
-    int meldungen = 0;
 };

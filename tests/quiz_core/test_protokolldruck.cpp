@@ -51,5 +51,5 @@ void TestProtokolldruck::fehlerBleibtStill()
     QCOMPARE(log.items.size(), 1);
 }
 
-QTEST_MAIN(TestProtokolldruck)
+QTEST_GUILESS_MAIN(TestProtokolldruck)
 #include "test_protokolldruck.moc"
