@@ -142,7 +142,7 @@ void TestBarrierefreiheit::jederQuizSchirm()
     QVERIFY(abfrage->loesung()->isVisible());
     QCOMPARE(text(abfrage->loesung(), QAccessible::Name), QStringLiteral("Lösungsanzeige"));
     // Past the first task, so the abort leads to the protocol.
-    QVERIFY(quiz.fakes.timers.fire(3000));
+    QVERIFY(quiz.fakes.timers.fire(AbfrageEngine::kLoesungDauer));
     quiz.fakes.messages.answer(true);
     abfrage->cmdabbruch->click();
     QCoreApplication::processEvents();
@@ -230,7 +230,7 @@ void TestBarrierefreiheit::fehlerkaestchenUndUhrFolgenDemZustand()
     QCOMPARE(text(abfrage->lblAntwort, QAccessible::Description), QStringLiteral("Deine Antwort"));
 
     for (int i = 0; i < 61; ++i)
-        quiz.fakes.timers.fire(1000);
+        quiz.fakes.timers.fire(AbfrageEngine::kTakt);
     QCOMPARE(abfrage->lblZeit->text(), QStringLiteral("01:01"));
     QCOMPARE(text(abfrage->lblZeit, QAccessible::Description),
              QStringLiteral("Vergangene Übungszeit: 1 Minute und 1 Sekunde"));

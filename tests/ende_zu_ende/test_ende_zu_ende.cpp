@@ -114,13 +114,13 @@ private slots:
             } else if (frage == QLatin1String("die Katze") && erstesMal) {
                 klicke(abfrage->cmdWeissNicht);
                 QVERIFY(abfrage->loesung()->isVisible());
-                QVERIFY(timers.fire(3000));
+                QVERIFY(timers.fire(AbfrageEngine::kLoesungDauer));
                 continue;
             } else {
                 QTest::keyClicks(abfrage, frage == QLatin1String("die Katze") ? QStringLiteral("the cat")
                                                                                : QStringLiteral("the house"));
             }
-            QVERIFY2(timers.fire(2000), qPrintable(frage));
+            QVERIFY2(timers.fire(AbfrageEngine::kLobDauer), qPrintable(frage));
             verarbeiten();
         }
         QCOMPARE(gesehen.size(), 4);

@@ -111,7 +111,7 @@ struct Quiz
         QTest::mouseClick(app->zeit()->cmdweiter, Qt::LeftButton);
         verarbeiten();
         tippen(QStringLiteral("the dog"));
-        if (!fakes.timers.fire(2000))
+        if (!fakes.timers.fire(AbfrageEngine::kLobDauer))
             return false;
         fakes.messages.answer(true);
         QTest::mouseClick(abfrage()->cmdabbruch, Qt::LeftButton);

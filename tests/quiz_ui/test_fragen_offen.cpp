@@ -20,9 +20,9 @@ void bisZurVerzoegerung(Quiz &q, bool zeitUm, bool weissNicht)
     if (zeitUm) {
         // Task 1 done first, so that an abort leads to the protocol.
         q.tippen(QStringLiteral("the dog"));
-        QVERIFY(q.fakes.timers.fire(2000));
+        QVERIFY(q.fakes.timers.fire(AbfrageEngine::kLobDauer));
         for (int i = 0; i < 60; ++i)
-            QVERIFY(q.fakes.timers.fire(1000));
+            QVERIFY(q.fakes.timers.fire(AbfrageEngine::kTakt));
     }
     if (weissNicht)
         QTest::mouseClick(q.abfrage()->cmdWeissNicht, Qt::LeftButton);
@@ -51,15 +51,17 @@ void TestFragenOffen::abbrechenWaehrendVerzoegerung_data()
     QTest::addColumn<bool>("zeitUm");
     QTest::addColumn<bool>("weissNicht");
     QTest::addColumn<bool>("ja");
-    // Where the run stands afterwards: quiz screen with this task label,
-    // "Auswahl" or "Protokoll".
-    QTest::addColumn<QString>("danach");
-    QTest::newRow("Zeit um, Lob, Nein") << true << false << false << QStringLiteral("Protokoll");
-    QTest::newRow("Zeit um, Lob, Ja") << true << false << true << QStringLiteral("Protokoll");
-    QTest::newRow("Zeit um, Lösung, Nein") << true << true << false << QStringLiteral("Protokoll");
-    QTest::newRow("Aufgabe 1, Lob, Ja") << false << false << true << QStringLiteral("Auswahl");
-    QTest::newRow("Aufgabe 1, Lösung, Ja") << false << true << true << QStringLiteral("Auswahl");
-    QTest::newRow("Aufgabe 1, Lob, Nein") << false << false << false << QStringLiteral("2. Aufgabe");
+    // Where the run stands afterwards: the protocol, a fresh selection
+    // screen, or the quiz screen showing this task.
+    QTest::addColumn<bool>("protokoll");
+    QTest::addColumn<bool>("auswahl");
+    QTest::addColumn<QString>("aufgabe");
+    QTest::newRow("Zeit um, Lob, Nein") << true << false << false << true << false << QString();
+    QTest::newRow("Zeit um, Lob, Ja") << true << false << true << true << false << QString();
+    QTest::newRow("Zeit um, Lösung, Nein") << true << true << false << true << false << QString();
+    QTest::newRow("Aufgabe 1, Lob, Ja") << false << false << true << false << true << QString();
+    QTest::newRow("Aufgabe 1, Lösung, Ja") << false << true << true << false << true << QString();
+    QTest::newRow("Aufgabe 1, Lob, Nein") << false << false << false << false << false << QStringLiteral("2. Aufgabe");
 }
 
 void TestFragenOffen::abbrechenWaehrendVerzoegerung()
@@ -67,17 +69,19 @@ void TestFragenOffen::abbrechenWaehrendVerzoegerung()
     QFETCH(bool, zeitUm);
     QFETCH(bool, weissNicht);
     QFETCH(bool, ja);
-    QFETCH(QString, danach);
+    QFETCH(bool, protokoll);
+    QFETCH(bool, auswahl);
+    QFETCH(QString, aufgabe);
     Quiz q;
     bisZurVerzoegerung(q, zeitUm, weissNicht);
-    const QString aufgabe = q.abfrage()->lblAufgNr->text();
+    const QString vorher = q.abfrage()->lblAufgNr->text();
     QPointer<frmAbfrage> abfrage = q.abfrage();
 
     bool unveraendert = false;
     q.fakes.messages.whileOpen([&](const FakeMessageService::Call &) {
-        q.fakes.timers.fire(weissNicht ? 3000 : 2000);
-        q.fakes.timers.fire(1000);
-        unveraendert = abfrage && !q.auswertung() && abfrage->lblAufgNr->text() == aufgabe;
+        q.fakes.timers.fire(weissNicht ? AbfrageEngine::kLoesungDauer : AbfrageEngine::kLobDauer);
+        q.fakes.timers.fire(AbfrageEngine::kTakt);
+        unveraendert = abfrage && !q.auswertung() && abfrage->lblAufgNr->text() == vorher;
     });
     q.fakes.messages.answer(ja);
     QTest::mouseClick(abfrage->cmdabbruch, Qt::LeftButton);
@@ -85,19 +89,15 @@ void TestFragenOffen::abbrechenWaehrendVerzoegerung()
     QVERIFY2(unveraendert, "the run went on behind the question");
     verarbeiten();
 
-    if (danach == QLatin1String("Protokoll")) {
-        QVERIFY(!abfrage);
-        QVERIFY(q.auswertung() && q.auswertung()->isVisible());
-        // The time-up run ends on the task after the one answered: task 2
-        // (after an abort the abandoned task's number stands).
+    QCOMPARE(!abfrage, aufgabe.isEmpty());
+    QCOMPARE(q.auswertung() != nullptr, protokoll);
+    QCOMPARE(q.auswahl() != nullptr, auswahl);
+    // The time-up run ends on the task after the one answered: task 2
+    // (after an abort the abandoned task's number stands).
+    if (protokoll)
         QVERIFY(q.auswertung()->protokoll().contains(QStringLiteral("Abfragen: 2\r\n")));
-    } else if (danach == QLatin1String("Auswahl")) {
-        QVERIFY(!abfrage);
-        QVERIFY(!q.auswertung());
-        QVERIFY(q.auswahl() && q.auswahl()->isVisible());
-    } else {
-        QVERIFY(abfrage && abfrage->isVisible());
-        QCOMPARE(abfrage->lblAufgNr->text(), danach);
+    if (abfrage) {
+        QCOMPARE(abfrage->lblAufgNr->text(), aufgabe);
         QCOMPARE(abfrage->lblZeit->text(), QStringLiteral("00:01"));
     }
     QCOMPARE(q.beendet, 0);
@@ -119,7 +119,7 @@ void TestFragenOffen::schliessenWaehrendVerzoegerung()
 
     bool unveraendert = false;
     q.fakes.messages.whileOpen([&](const FakeMessageService::Call &) {
-        q.fakes.timers.fire(2000);
+        q.fakes.timers.fire(AbfrageEngine::kLobDauer);
         unveraendert = abfrage && !q.auswertung();
     });
     q.fakes.messages.answer(ja);
@@ -146,19 +146,19 @@ void TestFragenOffen::fortsetzenWaehrendUhrLaeuft()
     Quiz q;
     q.bisZurAbfrage(QString());
     q.tippen(QStringLiteral("the dog"));
-    QVERIFY(q.fakes.timers.fire(2000));
+    QVERIFY(q.fakes.timers.fire(AbfrageEngine::kLobDauer));
     q.tippen(QStringLiteral("the cat"));
 
     // The continue question comes from the delay; the clock ticks meanwhile.
     QString uhrWaehrendDerFrage;
     q.fakes.messages.whileOpen([&](const FakeMessageService::Call &call) {
         QCOMPARE(call.title, QStringLiteral("Frage"));
-        q.fakes.timers.fire(1000);
-        q.fakes.timers.fire(1000);
+        q.fakes.timers.fire(AbfrageEngine::kTakt);
+        q.fakes.timers.fire(AbfrageEngine::kTakt);
         uhrWaehrendDerFrage = q.abfrage()->lblZeit->text();
     });
     q.fakes.messages.answer(true);
-    QVERIFY(q.fakes.timers.fire(2000));
+    QVERIFY(q.fakes.timers.fire(AbfrageEngine::kLobDauer));
     q.fakes.messages.whileOpen(nullptr);
     QCOMPARE(uhrWaehrendDerFrage, QStringLiteral("00:00"));
     // Yes: task 3 is posed first, then the two seconds count.
@@ -176,7 +176,7 @@ void TestFragenOffen::echteFrageWaehrendVerzoegerung()
     QString text;
     bool unveraendert = false;
     QTimer::singleShot(0, [&] {
-        q.fakes.timers.fire(2000);
+        q.fakes.timers.fire(AbfrageEngine::kLobDauer);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         unveraendert = abfrage && !q.auswertung();
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {

@@ -125,25 +125,25 @@ void TestQuizUi::einGanzerLauf()
         q.klicken(z);
     QCOMPARE(abfrage->lblAntwort->text(), QStringLiteral("the dog"));
     QVERIFY(abfrage->imgLob->isVisible());
-    q.fakes.timers.fire(1000);
-    q.fakes.timers.fire(1000);
+    q.fakes.timers.fire(AbfrageEngine::kTakt);
+    q.fakes.timers.fire(AbfrageEngine::kTakt);
     QCOMPARE(abfrage->lblZeit->text(), QStringLiteral("00:02"));
 
     // Next task; the pupil does not know it, sees the solution, gets it again.
-    QVERIFY(q.fakes.timers.fire(2000));
+    QVERIFY(q.fakes.timers.fire(AbfrageEngine::kLobDauer));
     QVERIFY(!abfrage->imgLob->isVisible());
     QCOMPARE(abfrage->lblFrage->text(), QStringLiteral("die Katze"));
     QTest::mouseClick(abfrage->cmdWeissNicht, Qt::LeftButton);
     QVERIFY(abfrage->loesung()->isVisible());
     QCOMPARE(abfrage->loesung()->lblLoesung->text(), QStringLiteral("the cat"));
-    QVERIFY(q.fakes.timers.fire(3000));
+    QVERIFY(q.fakes.timers.fire(AbfrageEngine::kLoesungDauer));
     QVERIFY(!abfrage->loesung()->isVisible());
     QCOMPARE(abfrage->lblAufgNr->text(), QStringLiteral("3. Aufgabe"));
     q.tippen(QStringLiteral("the cat"));
 
     // Every record was asked: the continue question, answered No.
     q.fakes.messages.answer(false);
-    QVERIFY(q.fakes.timers.fire(2000));
+    QVERIFY(q.fakes.timers.fire(AbfrageEngine::kLobDauer));
     QCOMPARE(q.fakes.messages.calls.constLast().title, QStringLiteral("Frage"));
     verarbeiten();
     QVERIFY(!q.abfrage());
@@ -458,9 +458,9 @@ void TestQuizUi::hilfeAufJedemSchirm()
     QCOMPARE(q.abfrage()->lblAntwort->text(), QStringLiteral("_"));
     // The time is up at the next task: the protocol opens.
     for (int i = 0; i < 5 * 60; ++i)
-        q.fakes.timers.fire(1000);
+        q.fakes.timers.fire(AbfrageEngine::kTakt);
     q.tippen(QStringLiteral("the dog"));
-    QVERIFY(q.fakes.timers.fire(2000));
+    QVERIFY(q.fakes.timers.fire(AbfrageEngine::kLobDauer));
     verarbeiten();
     QVERIFY(q.auswertung());
     QCOMPARE(f1(q.auswertung()->txtProtokoll), kHilfeProgrammablauf);
@@ -650,7 +650,7 @@ void TestQuizUi::schliessenFragtNachDemEnde()
         if (schirm == QLatin1String("auswertung")) {
             q.fakes.messages.answer(true);
             q.tippen(QStringLiteral("the dog"));
-            QVERIFY(q.fakes.timers.fire(2000));
+            QVERIFY(q.fakes.timers.fire(AbfrageEngine::kLobDauer));
             QTest::mouseClick(q.abfrage()->cmdabbruch, Qt::LeftButton);
             verarbeiten();
             fenster = q.auswertung();
@@ -665,7 +665,7 @@ void TestQuizUi::schliessenFragtNachDemEnde()
     QCOMPARE(q.beendet, 0);
     if (frmAbfrage *abfrage = q.abfrage()) {
         // The clock keeps running.
-        QVERIFY(q.fakes.timers.fire(1000));
+        QVERIFY(q.fakes.timers.fire(AbfrageEngine::kTakt));
         QCOMPARE(abfrage->lblZeit->text(), QStringLiteral("00:01"));
     }
 
@@ -791,7 +791,7 @@ void TestQuizUi::protokollZielUnbrauchbar()
     Quiz q;
     q.bisZurAbfrage();
     q.tippen(QStringLiteral("the dog"));
-    QVERIFY(q.fakes.timers.fire(2000));
+    QVERIFY(q.fakes.timers.fire(AbfrageEngine::kLobDauer));
     q.fakes.messages.answer(true);
     QTest::mouseClick(q.abfrage()->cmdabbruch, Qt::LeftButton);
     verarbeiten();
