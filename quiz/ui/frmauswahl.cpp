@@ -5,8 +5,6 @@
 #include "appsetup.h"
 #include "bilder.h"
 #include "dateilog.h"
-#include "frmname.h"
-#include "frmzeit.h"
 #include "hilfe.h"
 #include "quizapp.h"
 #include "dateilog.h"
