@@ -1,5 +1,6 @@
 #pragma once
 
+#include "austauschformen.h"
 #include "datensatz.h"
 #include "result.h"
 
@@ -7,7 +8,6 @@
 #include <QString>
 #include <QVector>
 
-#include <array>
 #include <optional>
 
 // The exchange files of the editor besides its own exercise file: the plain
@@ -24,12 +24,6 @@ Austauschformat formatFuerPfad(const QString &path);
 // exercise file: vok, txt, csv, tsv, kvtml.
 bool istImportdatei(const QString &path);
 
-struct Importergebnis
-{
-    QVector<Datensatz> records;
-    // Rows of a spreadsheet file that were left out for their column count.
-    int uebersprungen = 0;
-};
 
 // Reads and converts the file at path in the format its extension names into
 // ergebnis; a failure, with its reason, when the file cannot be read or is
@@ -39,15 +33,3 @@ Result dateiImportieren(const QString &path, Importergebnis &ergebnis);
 // The bytes of an export to path in the format its extension names, or
 // nothing when the format cannot hold the records.
 std::optional<QByteArray> exportDaten(const QString &path, const QVector<Datensatz> &records);
-
-// The alternative forms of one side in one text, as spreadsheets and KDE's
-// programs keep them: "a / b / c"; trailing absent forms are left out, so
-// that splitting the text gives the forms back.
-QString formenVerbinden(const QString &a, const QString &b, const QString &c);
-
-// A text split at "/" into at most three forms, each trimmed; a third form
-// keeps any further "/" of the text.
-std::array<QString, 3> formenTeilen(const QString &text);
-
-// False when a record holds a character that an exercise file cannot hold.
-bool uebungsdateiTauglich(const QVector<Datensatz> &records);

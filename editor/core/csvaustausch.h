@@ -1,6 +1,6 @@
 #pragma once
 
-#include "austausch.h"
+#include "austauschformen.h"
 
 #include <QByteArray>
 #include <QVector>

@@ -1,6 +1,6 @@
 #include "kvtmlaustausch.h"
 
-#include "austausch.h"
+#include "austauschformen.h"
 #include "datensatztabelle.h"
 #include "grenzen.h"
 
