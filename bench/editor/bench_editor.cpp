@@ -2,6 +2,7 @@
 #include "datensatzliste.h"
 #include "csvaustausch.h"
 #include "editordokument.h"
+#include "fakes.h"
 #include "filewriter.h"
 #include "printer.h"
 #include "uebungsdatei.h"
@@ -16,24 +17,6 @@
 // file, and one record saved into a full table, each with the visible list
 // rebuilt, against the time to read and decode the exercise file's lines.
 
-namespace {
-
-class StilleMeldungen : public MessageService
-{
-public:
-    bool ask(const QString &, const QString &) override { return false; }
-    void inform(const QString &text, const QString &) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-};
-
-class FesteDatei : public FileDialogService
-{
-public:
-    QString path;
-    std::optional<FileChoice> chooseFile(const FileDialogOptions &) override { return FileChoice{path, QStringLiteral("voll.wlq")}; }
-    std::unique_ptr<PageSurface> choosePrinter() override { return nullptr; }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -50,15 +33,10 @@ int main(int argc, char *argv[])
     if (!DateiSchreiben(path, records))
         return 1;
 
-    StilleMeldungen messages;
-    FesteDatei files;
-    files.path = path;
-    Services services;
-    services.messages = &messages;
-    services.files = &files;
-    AtomicFileWriter writer;
-    services.writer = &writer;
-    Editordokument doc(services, dir.path());
+    // The test fakes: the dialogs answered from here, no question asked.
+    FakeServices fakes;
+    fakes.messages.answerWith([](const FakeMessageService::Call &) { return false; });
+    Editordokument doc(fakes.services(), dir.path());
     // The main window's list, which measures its widest lines on a rebuild.
     Datensatzliste view;
     view.setModel(doc.lstFragen());
@@ -68,6 +46,7 @@ int main(int argc, char *argv[])
     const double floor = decodeFloorMs(path);
     reportFloor("decode_floor_32767", floor);
     const double open = bestMs([&] {
+        fakes.files.choose(path);
         doc.cmdOeffnen_Click();
         QCoreApplication::processEvents();
     });
@@ -82,15 +61,14 @@ int main(int argc, char *argv[])
         if (!file.open(QIODevice::WriteOnly) || file.write(csvExportieren(records)) < 0)
             return 1;
     }
-    files.path = csv;
     const double csvImport = bestMs([&] {
+        fakes.files.choose(csv);
         doc.cmdImport_Click();
         QCoreApplication::processEvents();
     });
     if (doc.tabelle().count() != kMax16Bit)
         return 1;
     report("editor_csv_import_32767", csvImport, floor);
-    files.path = path;
 
     // Parts of the open, for finding where the time goes.
     report("editor_part_read_decode", bestMs([&] { (void)uebungsdateiLesen(path); }), floor);
@@ -101,7 +79,7 @@ int main(int argc, char *argv[])
     const QString kleiner = dir.filePath(QStringLiteral("kleiner.wlq"));
     if (!DateiSchreiben(kleiner, records))
         return 1;
-    files.path = kleiner;
+    fakes.files.choose(kleiner);
     doc.cmdOeffnen_Click();
     const double save = bestMs([&] {
         doc.datensatzSpeichern({QStringLiteral("neu"), {}, {}, QStringLiteral("new"), {}, {}});

@@ -1,6 +1,7 @@
 #include "benchutil.h"
 
 #include "abfrageengine.h"
+#include "fakes.h"
 #include "grenzen.h"
 #include "mdlvariablen.h"
 #include "services.h"
@@ -13,33 +14,6 @@
 #include <cstdio>
 
 namespace {
-
-class StillerTimer : public Timer
-{
-public:
-    void start(int intervalMs, bool) override
-    {
-        m_interval = intervalMs;
-        m_active = true;
-    }
-    void stop() override { m_active = false; }
-    bool isActive() const override { return m_active; }
-    int interval() const override { return m_interval; }
-
-private:
-    int m_interval = 0;
-    bool m_active = false;
-};
-
-struct StilleDienste : TimerFactory, RandomService, MessageService, HelpService
-{
-    void showTopic(const QString &) override {}
-    std::unique_ptr<Timer> createTimer() override { return std::make_unique<StillerTimer>(); }
-    double next() override { return 0.5; }
-    bool ask(const QString &, const QString &) override { return true; }
-    void inform(const QString &, const QString &) override {}
-    Services services() { return {this, nullptr, this, this, this}; }
-};
 
 QVector<Datensatz> saetze(int n)
 {
@@ -65,7 +39,7 @@ QString schreiben(const QTemporaryDir &dir, int n)
 }
 
 // Time for 1000 typed characters, a wrong one and a right one alternately.
-double zeichenPruefen(VokabelTabelle &tabelle, mdlVariablen &var, StilleDienste &dienste)
+double zeichenPruefen(VokabelTabelle &tabelle, mdlVariablen &var, FakeServices &dienste)
 {
     AbfrageEngine engine(tabelle, var, dienste.services());
     engine.Form_Load();
@@ -90,7 +64,9 @@ int main()
     const QString voll = schreiben(dir, kMax16Bit);
     const QString zuGross = schreiben(dir, kMax16Bit + 1);
     const QString klein = schreiben(dir, 2);
-    StilleDienste dienste;
+    // The test fakes: timers that never fire by themselves, a fixed draw.
+    FakeServices dienste;
+    dienste.random.setFallback(0.5);
 
     VokabelTabelle tabelle;
     mdlVariablen var;
