@@ -8,6 +8,7 @@
 #include "frmzeit.h"
 #include "protokoll.h"
 
+#include <QDir>
 #include <QWindow>
 
 namespace {
@@ -38,7 +39,9 @@ QuizApp::QuizApp(const Services &services, std::function<void()> programmEnde)
                                   "QuizApp"))
     , m_programmEnde(std::move(programmEnde))
     , m_vokabelOrdner(dataFolder(QStringLiteral("vokabeln")))
-    , m_dlgAusgabe(fktSpezialordner())
+    // Without a documents folder, the home folder: never the program's own
+    // folder, which an installed program cannot write.
+    , m_dlgAusgabe(fktSpezialordner().isEmpty() ? QDir::homePath() : fktSpezialordner())
     , m_sitzung(services)
 {
 }
