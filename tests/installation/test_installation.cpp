@@ -99,7 +99,11 @@ private slots:
         QTest::qWait(4500);
         for (QProcess *program : programs) {
             QVERIFY2(program->state() == QProcess::Running,
-                     qPrintable(program->program() + QLatin1Char(' ') + program->arguments().join(u' ') + QLatin1Char(' ')
+                     qPrintable(program->program() + QLatin1Char(' ') + program->arguments().join(u' ')
+                                + QStringLiteral(" ended (%1, exit code %2): ")
+                                      .arg(program->exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed")
+                                                                                         : QStringLiteral("normal exit"))
+                                      .arg(program->exitCode())
                                 + QString::fromLocal8Bit(program->readAll())));
             program->terminate();
             if (!program->waitForFinished(5000)) {
