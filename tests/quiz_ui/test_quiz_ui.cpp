@@ -33,6 +33,53 @@
 #include <unistd.h>
 
 
+namespace {
+
+// The way to one screen of the quiz, carried by a table row.
+using Schirm = QWidget *(*)(Quiz &);
+
+QWidget *auswahlSchirm(Quiz &q)
+{
+    return q.app->frmAuswahlZeigen();
+}
+
+QWidget *nameSchirm(Quiz &q)
+{
+    q.app->frmAuswahlZeigen();
+    q.app->frmNameZeigen();
+    return q.app->name();
+}
+
+QWidget *zeitSchirm(Quiz &q)
+{
+    q.app->frmAuswahlZeigen();
+    q.app->frmZeitZeigen();
+    return q.app->zeit();
+}
+
+QWidget *abfrageSchirm(Quiz &q)
+{
+    q.bisZurAbfrage();
+    return q.abfrage();
+}
+
+// Task 1 answered, aborted during task 2.
+QWidget *auswertungSchirm(Quiz &q)
+{
+    q.bisZurAbfrage();
+    q.fakes.messages.answer(true);
+    q.tippen(QStringLiteral("the dog"));
+    if (!q.fakes.timers.fire(AbfrageEngine::kLobDauer))
+        return nullptr;
+    QTest::mouseClick(q.abfrage()->cmdabbruch, Qt::LeftButton);
+    verarbeiten();
+    return q.auswertung();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Schirm)
+
 class TestQuizUi : public QObject
 {
     Q_OBJECT
@@ -510,34 +557,27 @@ void TestQuizUi::hilfeNebenModalemSchirm()
 
 void TestQuizUi::farbenFlach_data()
 {
-    QTest::addColumn<QString>("schirm");
+    QTest::addColumn<Schirm>("schirm");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QColor>("farbe");
     const QColor knopf(216, 194, 147), option(251, 233, 159), info(241, 241, 215);
-    QTest::newRow("selection, open button") << "auswahl" << "cmdDat" << knopf;
-    QTest::newRow("selection, information frame") << "auswahl" << "fraInfos" << info;
-    QTest::newRow("name, disabled Weiter") << "name" << "cmdWeiter" << knopf;
-    QTest::newRow("name, grade 1") << "name" << "klassenstufe_0" << option;
-    QTest::newRow("name, class frame") << "name" << "fraKlasse" << option;
-    QTest::newRow("time, Weiter") << "zeit" << "cmdweiter" << knopf;
-    QTest::newRow("time, no time limit") << "zeit" << "optZeit_9" << option;
+    QTest::newRow("selection, open button") << Schirm(auswahlSchirm) << "cmdDat" << knopf;
+    QTest::newRow("selection, information frame") << Schirm(auswahlSchirm) << "fraInfos" << info;
+    QTest::newRow("name, disabled Weiter") << Schirm(nameSchirm) << "cmdWeiter" << knopf;
+    QTest::newRow("name, grade 1") << Schirm(nameSchirm) << "klassenstufe_0" << option;
+    QTest::newRow("name, class frame") << Schirm(nameSchirm) << "fraKlasse" << option;
+    QTest::newRow("time, Weiter") << Schirm(zeitSchirm) << "cmdweiter" << knopf;
+    QTest::newRow("time, no time limit") << Schirm(zeitSchirm) << "optZeit_9" << option;
 }
 
 // The rendered pixels of the screens' buttons and frames hold the colours.
 void TestQuizUi::farbenFlach()
 {
-    QFETCH(QString, schirm);
+    QFETCH(Schirm, schirm);
     QFETCH(QString, control);
     QFETCH(QColor, farbe);
     Quiz q;
-    QWidget *fenster = q.app->frmAuswahlZeigen();
-    if (schirm == QLatin1String("name")) {
-        q.app->frmNameZeigen();
-        fenster = q.app->name();
-    } else if (schirm == QLatin1String("zeit")) {
-        q.app->frmZeitZeigen();
-        fenster = q.app->zeit();
-    }
+    QWidget *fenster = schirm(q);
     QVERIFY(QTest::qWaitForWindowExposed(fenster));
     auto *widget = fenster->findChild<QWidget *>(control);
     QVERIFY(widget);
@@ -631,31 +671,17 @@ void TestQuizUi::abbruch()
 
 void TestQuizUi::schliessenFragtNachDemEnde_data()
 {
-    QTest::addColumn<QString>("schirm");
-    QTest::newRow("Auswahl") << QStringLiteral("auswahl");
-    QTest::newRow("Abfrage") << QStringLiteral("abfrage");
-    QTest::newRow("Auswertung") << QStringLiteral("auswertung");
+    QTest::addColumn<Schirm>("schirm");
+    QTest::newRow("Auswahl") << Schirm(auswahlSchirm);
+    QTest::newRow("Abfrage") << Schirm(abfrageSchirm);
+    QTest::newRow("Auswertung") << Schirm(auswertungSchirm);
 }
 
 void TestQuizUi::schliessenFragtNachDemEnde()
 {
-    QFETCH(QString, schirm);
+    QFETCH(Schirm, schirm);
     Quiz q;
-    QWidget *fenster = nullptr;
-    if (schirm == QLatin1String("auswahl")) {
-        fenster = q.app->frmAuswahlZeigen();
-    } else {
-        q.bisZurAbfrage();
-        fenster = q.abfrage();
-        if (schirm == QLatin1String("auswertung")) {
-            q.fakes.messages.answer(true);
-            q.tippen(QStringLiteral("the dog"));
-            QVERIFY(q.fakes.timers.fire(AbfrageEngine::kLobDauer));
-            QTest::mouseClick(q.abfrage()->cmdabbruch, Qt::LeftButton);
-            verarbeiten();
-            fenster = q.auswertung();
-        }
-    }
+    QWidget *fenster = schirm(q);
     QVERIFY(fenster && fenster->isVisible());
     const int fragen = int(q.fakes.messages.calls.size());
 
