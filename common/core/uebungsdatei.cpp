@@ -112,10 +112,14 @@ Leseergebnis uebungsdateiLesen(const QByteArray &bytes)
     return gelesen;
 }
 
-Leseergebnis uebungsdateiLesen(QIODevice &device)
+namespace {
+
+// The bytes of a device or a file, read whole, then the records in them.
+template <typename Quelle>
+Leseergebnis lesenUndZerlegen(Quelle &quelle)
 {
     QByteArray bytes;
-    if (Result read = bytesLesen(device, bytes); !read) {
+    if (Result read = bytesLesen(quelle, bytes); !read) {
         Leseergebnis gelesen;
         gelesen.result = std::move(read);
         return gelesen;
@@ -123,15 +127,16 @@ Leseergebnis uebungsdateiLesen(QIODevice &device)
     return uebungsdateiLesen(bytes);
 }
 
+} // namespace
+
+Leseergebnis uebungsdateiLesen(QIODevice &device)
+{
+    return lesenUndZerlegen(device);
+}
+
 Leseergebnis uebungsdateiLesen(const QString &path)
 {
-    QByteArray bytes;
-    if (Result read = bytesLesen(path, bytes); !read) {
-        Leseergebnis gelesen;
-        gelesen.result = std::move(read);
-        return gelesen;
-    }
-    return uebungsdateiLesen(bytes);
+    return lesenUndZerlegen(path);
 }
 
 Result DateiLesenBytes(const QByteArray &bytes, const FeldEmpfaenger &receiver)
