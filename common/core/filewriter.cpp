@@ -28,9 +28,17 @@ Result AtomicFileWriter::writeFile(const QString &path, const QByteArray &data)
         return Result::failure(QStringLiteral("%1 ist ein Ordner.").arg(path));
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // A class folder may be read-only while its files are not: then the file
+    // is written in place, as no temporary file can be made beside it.
+    file.setDirectWriteFallback(true);
+    // Unbuffered, every byte reaches the disk before commit() or fails here:
+    // a buffered tail would be written inside commit(), whose failure to
+    // write it QSaveFile does not report, and the rename would go ahead.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Result::failure(file.errorString());
     Result written = writeBody(file, data);
+    if (written && (!file.flush() || file.error() != QFileDevice::NoError))
+        written = Result::failure(QStringLiteral("Schreibfehler: %1").arg(file.errorString()));
     if (!written) {
         file.cancelWriting();
         return written;

@@ -17,9 +17,30 @@ class QIODevice;
 
 // All bytes of the device, opened for reading unless it is open already.
 Result bytesLesen(QIODevice &device, QByteArray &bytes);
-// All bytes of the file at path; fails with the reason for an empty path, a
-// missing file, a folder, or a file that cannot be read.
-Result bytesLesen(const QString &path, QByteArray &bytes);
+
+// The most a format can hold. Reading stops as soon as a file is sure to pass
+// it, so that a huge or endless file costs neither time nor memory. A line is
+// counted by its CR, or by its LF while no CR was seen; its length is the run
+// of bytes without CR or LF, which no line the format holds exceeds.
+struct Lesegrenze
+{
+    qint64 zeilenLaenge = -1; // bytes of a line; -1 for any
+    qint64 zeilen = -1;       // lines; -1 for any
+    qint64 bytes = -1;        // the whole file; -1 for any
+
+    // Exercise files: one byte per character, six lines per record.
+    static Lesegrenze uebungsdatei();
+    // Text read as UTF-8 or Windows-1252: up to three bytes per character.
+    static Lesegrenze textdatei();
+    // Formats without a line layout (CSV, KVTML): the size alone.
+    static Lesegrenze austausch();
+};
+
+// All bytes of the regular file at path (links followed), within the bound.
+// Fails with the reason for an empty path, a missing file, a folder, anything
+// that is not a regular file (a FIFO, a device, a socket), a file that cannot
+// be read, and a file beyond the bound.
+Result bytesLesen(const QString &path, QByteArray &bytes, const Lesegrenze &grenze);
 
 // What reading a file of records gave.
 struct Leseergebnis

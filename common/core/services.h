@@ -22,7 +22,9 @@ public:
     virtual ~MessageService() = default;
     // True when the user answers Yes.
     virtual bool ask(const QString &text, const QString &title) = 0;
-    virtual void inform(const QString &text, const QString &title) = 0;
+    // details: the reason behind a failure, where it is known, for the box's
+    // "Details" area; the text itself stays the fixed message.
+    virtual void inform(const QString &text, const QString &title, const QString &details = QString()) = 0;
 };
 
 struct FileDialogOptions

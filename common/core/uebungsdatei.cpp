@@ -78,7 +78,7 @@ Leseergebnis uebungsdateiLesen(const QByteArray &bytes)
     Leseergebnis gelesen;
     Satzfueller fueller;
     if (!fueller.vorbereiten(zeilenZahl(bytes))) {
-        gelesen.result = Result::failure(QStringLiteral("Die Datei hat mehr als %1 Datensätze.").arg(kMax16Bit));
+        gelesen.result = Result::failure(QStringLiteral("zu groß für eine Übungsdatei (mehr als %1 Datensätze)").arg(kMax16Bit));
         return gelesen;
     }
     bool zuLang = false;
@@ -114,29 +114,29 @@ Leseergebnis uebungsdateiLesen(const QByteArray &bytes)
 
 namespace {
 
-// The bytes of a device or a file, read whole, then the records in them.
-template <typename Quelle>
-Leseergebnis lesenUndZerlegen(Quelle &quelle)
+Leseergebnis lesefehler(Result result)
 {
-    QByteArray bytes;
-    if (Result read = bytesLesen(quelle, bytes); !read) {
-        Leseergebnis gelesen;
-        gelesen.result = std::move(read);
-        return gelesen;
-    }
-    return uebungsdateiLesen(bytes);
+    Leseergebnis gelesen;
+    gelesen.result = std::move(result);
+    return gelesen;
 }
 
 } // namespace
 
 Leseergebnis uebungsdateiLesen(QIODevice &device)
 {
-    return lesenUndZerlegen(device);
+    QByteArray bytes;
+    if (Result read = bytesLesen(device, bytes); !read)
+        return lesefehler(std::move(read));
+    return uebungsdateiLesen(bytes);
 }
 
 Leseergebnis uebungsdateiLesen(const QString &path)
 {
-    return lesenUndZerlegen(path);
+    QByteArray bytes;
+    if (Result read = bytesLesen(path, bytes, Lesegrenze::uebungsdatei()); !read)
+        return lesefehler(std::move(read));
+    return uebungsdateiLesen(bytes);
 }
 
 Result DateiLesenBytes(const QByteArray &bytes, const FeldEmpfaenger &receiver)

@@ -37,3 +37,9 @@ qsizetype zeilenZahl(const QByteArray &bytes)
         ++rest;
     return crs + (rest < size ? 1 : 0);
 }
+
+qsizetype lfZeilenZahl(const QByteArray &bytes)
+{
+    const qsizetype lfs = bytes.count('\n');
+    return lfs + (!bytes.isEmpty() && !bytes.endsWith('\n') ? 1 : 0);
+}

@@ -33,3 +33,24 @@ bool zeilenTeilen(const QByteArray &bytes, Zeile &&zeile)
 // The number of lines zeilenTeilen gives for the bytes, counted without
 // splitting them, so that a file too long can be refused before it is read.
 qsizetype zeilenZahl(const QByteArray &bytes);
+
+// Splits bytes that hold no CR at all into lines at each LF, the way files
+// from systems that end lines with LF alone are meant; as zeilenTeilen
+// otherwise.
+template <typename Zeile>
+bool lfZeilenTeilen(const QByteArray &bytes, Zeile &&zeile)
+{
+    const char *data = bytes.constData();
+    const qsizetype size = bytes.size();
+    for (qsizetype start = 0; start < size;) {
+        const void *lf = std::memchr(data + start, '\n', static_cast<std::size_t>(size - start));
+        const qsizetype end = lf ? static_cast<const char *>(lf) - data : size;
+        if (!zeile(data + start, end - start))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// The number of lines lfZeilenTeilen gives.
+qsizetype lfZeilenZahl(const QByteArray &bytes);

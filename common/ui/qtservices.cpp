@@ -49,9 +49,10 @@ bool QtMessageService::ask(const QString &text, const QString &title)
     return box.exec() == QMessageBox::Yes;
 }
 
-void QtMessageService::inform(const QString &text, const QString &title)
+void QtMessageService::inform(const QString &text, const QString &title, const QString &details)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setDetailedText(details);
     box.exec();
 }
 

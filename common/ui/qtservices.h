@@ -15,7 +15,7 @@ class QtMessageService : public MessageService
 {
 public:
     bool ask(const QString &text, const QString &title) override;
-    void inform(const QString &text, const QString &title) override;
+    void inform(const QString &text, const QString &title, const QString &details = QString()) override;
 };
 
 // QFileDialog for files, QPrintDialog for the printer.

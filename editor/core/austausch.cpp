@@ -37,23 +37,25 @@ bool istImportdatei(const QString &path)
 
 Result dateiImportieren(const QString &path, Importergebnis &ergebnis)
 {
+    const Austauschformat format = formatFuerPfad(path);
     QByteArray bytes;
-    if (const Result gelesen = bytesLesen(path, bytes); !gelesen)
+    const Lesegrenze grenze = format == Austauschformat::Text ? Lesegrenze::textdatei() : Lesegrenze::austausch();
+    if (const Result gelesen = bytesLesen(path, bytes, grenze); !gelesen)
         return gelesen;
-    switch (formatFuerPfad(path)) {
+    switch (format) {
     case Austauschformat::Csv: {
         std::optional<Importergebnis> csv = csvImportieren(bytes);
         if (!csv)
-            return Result::failure(QStringLiteral("malformed CSV, more than 32767 records, or a character an "
-                                                  "exercise file cannot hold"));
+            return Result::failure(QStringLiteral("kein gültiges CSV, mehr als 32767 Datensätze oder ein Zeichen, "
+                                                  "das eine Übungsdatei nicht speichern kann"));
         ergebnis = std::move(*csv);
         return Result::success();
     }
     case Austauschformat::Kvtml: {
         std::optional<QVector<Datensatz>> records = kvtmlImportieren(bytes);
         if (!records)
-            return Result::failure(QStringLiteral("malformed KVTML, more than 32767 records, or a character an "
-                                                  "exercise file cannot hold"));
+            return Result::failure(QStringLiteral("kein gültiges KVTML, mehr als 32767 Datensätze oder ein Zeichen, "
+                                                  "das eine Übungsdatei nicht speichern kann"));
         ergebnis = Importergebnis{std::move(*records), 0};
         return Result::success();
     }
@@ -62,10 +64,11 @@ Result dateiImportieren(const QString &path, Importergebnis &ergebnis)
     }
     std::optional<QVector<Datensatz>> records = textImportieren(bytes);
     if (!records)
-        return Result::failure(QStringLiteral("more records or longer fields than the 16-bit counters hold"));
+        return Result::failure(QStringLiteral("mehr als %1 Datensätze oder eine Zeile mit mehr als %1 Zeichen")
+                                   .arg(kMax16Bit));
     // Read as UTF-8, a record may hold what no exercise file can.
     if (!uebungsdateiTauglich(*records))
-        return Result::failure(QStringLiteral("a character an exercise file cannot hold"));
+        return Result::failure(QStringLiteral("ein Zeichen, das eine Übungsdatei nicht speichern kann"));
     ergebnis = Importergebnis{std::move(*records), 0};
     return Result::success();
 }

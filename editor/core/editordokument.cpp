@@ -1,11 +1,14 @@
 #include "editordokument.h"
 
 #include "austausch.h"
+#include "beschaeftigt.h"
 #include "dateilog.h"
 #include "filewriter.h"
 #include "listendruck.h"
 #include "printer.h"
 #include "uebungsdatei.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -18,6 +21,8 @@ const QString kNichtGespeichert = QStringLiteral("Die Datei kann leider nicht ge
 const QString kNichtExportiert = QStringLiteral("Die Datei kann leider nicht exportiert werden.");
 const QString kNichtGeoeffnet = QStringLiteral("Diese Datei kann leider nicht geöffnet werden.");
 const QString kNichtImportiert = QStringLiteral("Diese Datei kann leider nicht importiert werden.");
+const QString kFremdGeaendert
+    = QStringLiteral("Die Datei wurde inzwischen von einem anderen Programm geändert. Trotzdem speichern?");
 const QString kFilterWlq = QStringLiteral("*.wlq|*.wlq");
 const QString kFilterImport = QStringLiteral("*.vok|*.vok|*.csv|*.csv|*.tsv|*.tsv|*.kvtml|*.kvtml");
 const QString kFilterExport = QStringLiteral("*.txt|*.txt|*.csv|*.csv|*.kvtml|*.kvtml");
@@ -113,6 +118,7 @@ bool Editordokument::subNeu()
     m_tabelle.clear();
     m_strDateiPfad.clear();
     m_strDateiTitel.clear();
+    dateiStandMerken();
     setFensterTitel(kTitel + QStringLiteral(" - Neue leere Datei - bereit für die Dateneingabe"));
     subListeAufbauen();
     return true;
@@ -131,7 +137,10 @@ void Editordokument::subOeffnen()
 
 void Editordokument::dateiOeffnen(const FileChoice &choice)
 {
-    Leseergebnis gelesen = uebungsdateiLesen(choice.path);
+    Leseergebnis gelesen = [&] {
+        const Beschaeftigt beschaeftigt;
+        return uebungsdateiLesen(choice.path);
+    }();
     if (!gelesen) {
         qCWarning(lcDatei, "Opening %ls failed: %ls", qUtf16Printable(choice.path),
                   qUtf16Printable(gelesen.result.error));
@@ -140,28 +149,56 @@ void Editordokument::dateiOeffnen(const FileChoice &choice)
         m_strDateiPfad.clear();
         m_strDateiTitel.clear();
         setFensterTitel(kTitel);
+        dateiStandMerken();
         subListeAufbauen();
-        m_services.messages->inform(kNichtGeoeffnet, kFehler);
+        m_services.messages->inform(kNichtGeoeffnet, kFehler, gelesen.result.error);
         return;
     }
     m_strDateiPfad = choice.path;
     m_strDateiTitel = choice.title;
     setFensterTitel(kTitel + QStringLiteral(" - ") + m_strDateiTitel);
     m_tabelle.setRecords(std::move(gelesen.records));
+    dateiStandMerken();
     m_cmdExport = true;
     subListeAufbauen();
 }
 
-bool Editordokument::subDateiSchreiben()
+Result Editordokument::subDateiSchreiben()
 {
-    const Result written = DateiSchreiben(m_strDateiPfad, m_tabelle.records(), *m_services.writer);
+    const Result written = [&] {
+        const Beschaeftigt beschaeftigt;
+        return DateiSchreiben(m_strDateiPfad, m_tabelle.records(), *m_services.writer);
+    }();
     if (!written) {
         qCWarning(lcDatei, "Saving %ls failed: %ls", qUtf16Printable(m_strDateiPfad), qUtf16Printable(written.error));
-        return false;
+        return written;
     }
+    dateiStandMerken();
     m_blnGeaendert = false;
     melden();
-    return true;
+    return written;
+}
+
+// What the open file looked like when it was last read or written here.
+void Editordokument::dateiStandMerken()
+{
+    const QFileInfo info(m_strDateiPfad);
+    m_dateiStand = m_strDateiPfad.isEmpty() || !info.isFile()
+        ? DateiStand{}
+        : DateiStand{m_strDateiPfad, info.lastModified(), info.size()};
+}
+
+// True when the open file was changed on disk by someone else since.
+bool Editordokument::fremdGeaendert() const
+{
+    if (m_dateiStand.pfad != m_strDateiPfad || m_strDateiPfad.isEmpty())
+        return false;
+    const QFileInfo info(m_strDateiPfad);
+    // A file that is gone loses nothing when it is written again; what took
+    // its place is no file to be saved over, and the write says so.
+    if (!info.isFile())
+        return false;
+    return info.lastModified() != m_dateiStand.geaendert || info.size() != m_dateiStand.groesse;
 }
 
 Editordokument::Speichern Editordokument::unterNeuemNamenSchreiben(const FileChoice &choice)
@@ -172,7 +209,8 @@ Editordokument::Speichern Editordokument::unterNeuemNamenSchreiben(const FileCho
     m_strDateiPfad = choice.path;
     m_strDateiTitel = choice.title;
     setFensterTitel(kTitel + QStringLiteral(" - ") + m_strDateiTitel);
-    if (subDateiSchreiben()) {
+    const Result written = subDateiSchreiben();
+    if (written) {
         melden();
         return Speichern::Gespeichert;
     }
@@ -180,7 +218,7 @@ Editordokument::Speichern Editordokument::unterNeuemNamenSchreiben(const FileCho
     m_strDateiPfad = oldPath;
     m_strDateiTitel = oldTitle;
     setFensterTitel(oldWindowTitle);
-    m_services.messages->inform(kNichtGespeichert, kFehler);
+    m_services.messages->inform(kNichtGespeichert, kFehler, written.error);
     return Speichern::Fehlgeschlagen;
 }
 
@@ -193,9 +231,14 @@ Editordokument::Speichern Editordokument::subSpeichern()
             return Speichern::Abgebrochen;
         return unterNeuemNamenSchreiben(*choice);
     }
-    if (subDateiSchreiben())
+    // Two editors on one class file, or a colleague's newer copy: never write
+    // the older records over the newer without asking.
+    if (fremdGeaendert() && !m_services.messages->ask(kFremdGeaendert, kSicherheitsabfrage))
+        return Speichern::Abgebrochen;
+    const Result written = subDateiSchreiben();
+    if (written)
         return Speichern::Gespeichert;
-    m_services.messages->inform(kNichtGespeichert, kFehler);
+    m_services.messages->inform(kNichtGespeichert, kFehler, written.error);
     return Speichern::Fehlgeschlagen;
 }
 
@@ -240,6 +283,7 @@ void Editordokument::importBefehl(const QString &path)
         return;
     m_strDateiPfad.clear();
     m_strDateiTitel.clear();
+    dateiStandMerken();
     m_tabelle.clear();
     m_lstFragen.neuAufbauen(m_tabelle.records());
     setFensterTitel(kTitel + QStringLiteral(" - Datei wurde noch nicht gespeichert"));
@@ -272,10 +316,13 @@ void Editordokument::subImport()
 void Editordokument::importLesen(const QString &path)
 {
     Importergebnis ergebnis;
-    const Result gelesen = dateiImportieren(path, ergebnis);
+    const Result gelesen = [&] {
+        const Beschaeftigt beschaeftigt;
+        return dateiImportieren(path, ergebnis);
+    }();
     if (!gelesen) {
         qCWarning(lcDatei, "Importing %ls failed: %ls", qUtf16Printable(path), qUtf16Printable(gelesen.error));
-        m_services.messages->inform(kNichtImportiert, kFehler);
+        m_services.messages->inform(kNichtImportiert, kFehler, gelesen.error);
         return;
     }
     m_tabelle.setRecords(std::move(ergebnis.records));
@@ -289,12 +336,15 @@ void Editordokument::subExport()
         dialog(FileDialogOptions::Mode::Save, kFilterExport, QStringLiteral("txt-Datei exportieren")));
     if (!choice)
         return;
-    const std::optional<QByteArray> body = exportDaten(choice->path, m_tabelle.records());
-    const Result written = body ? m_services.writer->writeFile(choice->path, *body)
-                                : Result::failure(QStringLiteral("a field holds what the format cannot hold"));
+    const Result written = [&] {
+        const Beschaeftigt beschaeftigt;
+        const std::optional<QByteArray> body = exportDaten(choice->path, m_tabelle.records());
+        return body ? m_services.writer->writeFile(choice->path, *body)
+                    : Result::failure(QStringLiteral("ein Feld enthält ein Zeichen, das das Format nicht speichern kann"));
+    }();
     if (!written) {
         qCWarning(lcDatei, "Exporting to %ls failed: %ls", qUtf16Printable(choice->path), qUtf16Printable(written.error));
-        m_services.messages->inform(kNichtExportiert, kFehler);
+        m_services.messages->inform(kNichtExportiert, kFehler, written.error);
     }
 }
 

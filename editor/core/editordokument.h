@@ -3,8 +3,10 @@
 #include "datensatztabelle.h"
 #include "filedialogmemory.h"
 #include "fragenliste.h"
+#include "result.h"
 #include "services.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -64,7 +66,7 @@ public:
     void subOeffnen();
     Speichern subSpeichern();
     Speichern subDateiSpeichernUnter();
-    bool subDateiSchreiben();
+    Result subDateiSchreiben();
     bool subBeenden();
     void subImport();
     void subExport();
@@ -87,6 +89,8 @@ private:
     void auswahlAufheben();
     void setFensterTitel(const QString &title);
     void melden();
+    void dateiStandMerken();
+    bool fremdGeaendert() const;
 
     Services m_services;
     QString m_ordner;
@@ -103,6 +107,14 @@ private:
     bool m_datensatzBefehle = false;
     bool m_cmdExport = false;
     int m_auswahl = -1;
+    // The open file's time and size when it was last read or written here.
+    struct DateiStand
+    {
+        QString pfad;
+        QDateTime geaendert;
+        qint64 groesse = -1;
+    };
+    DateiStand m_dateiStand;
     // Rows the last import left out, told once the list shows the rest.
     int m_uebersprungen = 0;
 };

@@ -5,31 +5,42 @@
 #include "zeilen.h"
 
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 bool istUtf8(const QByteArray &bytes)
 {
+    // Decoded piece by piece into one small buffer: a large file is checked
+    // without a string of its whole text.
+    constexpr qsizetype kStueck = 64 * 1024;
     QStringDecoder decoder(QStringDecoder::Utf8);
-    // The decoding runs only when its result is taken as a string.
-    const QString text = decoder.decode(bytes);
-    Q_UNUSED(text);
+    QVarLengthArray<QChar, 1> puffer(decoder.requiredSpace(kStueck));
+    for (qsizetype start = 0; start < bytes.size() && !decoder.hasError(); start += kStueck)
+        decoder.appendToBuffer(puffer.data(), QByteArrayView(bytes).sliced(start, qMin(kStueck, bytes.size() - start)));
+    if (!decoder.hasError()) {
+        // A sequence cut off at the end shows only when nothing follows.
+        decoder.appendToBuffer(puffer.data(), QByteArrayView("\0", 1));
+    }
     return !decoder.hasError();
 }
 
 std::optional<QVector<Datensatz>> textImportieren(const QByteArray &input)
 {
-    QByteArray bytes = input;
-    const bool utf8 = istUtf8(bytes);
-    if (utf8 && bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
+    const bool utf8 = istUtf8(input);
+    const bool bom = utf8 && input.startsWith("\xEF\xBB\xBF");
+    // The bytes after a byte order mark, without a copy.
+    const QByteArray bytes = bom ? QByteArray::fromRawData(input.constData() + 3, input.size() - 3) : input;
+    auto feld = [utf8](const char *line, qsizetype length) {
+        const QByteArray raw = QByteArray::fromRawData(line, length);
+        return utf8 ? QString::fromUtf8(raw) : cp1252::decode(raw);
+    };
 
     Satzfueller fueller;
-    if (!fueller.vorbereiten(zeilenZahl(bytes)))
+    // A file without any CR comes from a system that ends lines with LF alone.
+    const bool nurLf = !bytes.contains('\r');
+    if (!fueller.vorbereiten(nurLf ? lfZeilenZahl(bytes) : zeilenZahl(bytes)))
         return std::nullopt;
-    const bool ganz = zeilenTeilen(bytes, [&](const char *line, qsizetype length) {
-        const QByteArray raw = QByteArray::fromRawData(line, length);
-        return fueller.anhaengen(utf8 ? QString::fromUtf8(raw) : cp1252::decode(raw));
-    });
-    if (!ganz)
+    const auto anhaengen = [&](const char *line, qsizetype length) { return fueller.anhaengen(feld(line, length)); };
+    if (!(nurLf ? lfZeilenTeilen(bytes, anhaengen) : zeilenTeilen(bytes, anhaengen)))
         return std::nullopt;
     // A record the file ends inside of keeps empty fields after its last line.
     return fueller.records();

@@ -3,6 +3,7 @@
 #include "bausteine.h"
 
 #include "appsetup.h"
+#include "beschaeftigt.h"
 #include "bilder.h"
 #include "dateilog.h"
 #include "hilfe.h"
@@ -113,10 +114,14 @@ void frmAuswahl::dateiOeffnen(const FileChoice &choice)
     lblAnzahl->setText(QStringLiteral("0"));
     lblDatei->setText(choice.title);
     const mdlVariablen &var = m_app.variablen();
-    if (const Result geladen = m_app.sitzung().dateiLaden(choice.path); !geladen) {
+    const Result geladen = [&] {
+        const Beschaeftigt beschaeftigt;
+        return m_app.sitzung().dateiLaden(choice.path);
+    }();
+    if (!geladen) {
         qCWarning(lcDatei, "Opening %ls failed: %ls", qUtf16Printable(choice.path), qUtf16Printable(geladen.error));
         m_app.services().messages->inform(QStringLiteral("Diese Datei kann leider nicht geöffnet werden."),
-                                          QStringLiteral("Fehler"));
+                                          QStringLiteral("Fehler"), geladen.error);
         return;
     }
     lblSprechen->setText(var.intFragenanzahl > 1 ? kTextGut : kTextZuWenig);

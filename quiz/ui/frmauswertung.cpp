@@ -103,21 +103,27 @@ void frmAuswertung::cmdSpeichern_Click()
     options.mode = FileDialogOptions::Mode::Save;
     options.filter = QStringLiteral("*.txt (Text)|*.txt");
     options.title = QStringLiteral("Protokoll speichern");
+    // On a machine pupils share, one Return must never replace another
+    // pupil's protocol: the name is proposed again only on this screen, and
+    // an existing file is replaced only after the dialog's question.
+    options.fileName = m_gespeichertAls.isNull() ? QStringLiteral("") : m_gespeichertAls;
+    options.confirmOverwrite = true;
     const std::optional<FileChoice> choice = m_app.services().files->chooseFile(m_app.dlgAusgabe().prepare(options));
     if (!choice || choice->path.isEmpty())
         return;
     m_app.dlgAusgabe().remember(*choice);
+    m_gespeichertAls = choice->path;
     qsizetype falsch = -1;
     const QString text = protokoll() + kCrLf;
     const std::optional<QByteArray> bytes = cp1252::encode(text, &falsch);
     const Result written = bytes ? m_app.services().writer->writeFile(choice->path, *bytes)
-                                 : Result::failure(QStringLiteral("the character U+%1 has no place in Windows-1252")
+                                 : Result::failure(QStringLiteral("das Zeichen U+%1 kann nicht gespeichert werden")
                                                        .arg(text.at(falsch).unicode(), 4, 16, QLatin1Char('0')));
     if (!written) {
         qCWarning(lcDatei, "Saving the protocol to %ls failed: %ls", qUtf16Printable(choice->path),
                   qUtf16Printable(written.error));
         m_app.services().messages->inform(QStringLiteral("Das Protokoll kann leider nicht gespeichert werden."),
-                                          QStringLiteral("Fehler"));
+                                          QStringLiteral("Fehler"), written.error);
     }
 }
 

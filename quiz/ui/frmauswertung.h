@@ -33,4 +33,7 @@ public:
 
 private:
     void Form_Load();
+
+    // Where this screen saved the protocol last; null before the first save.
+    QString m_gespeichertAls;
 };

@@ -38,8 +38,9 @@ public:
     // The start folder of the open dialog.
     void setVokabelOrdner(const QString &ordner) { m_vokabelOrdner = ordner; }
     QString vokabelOrdner() const { return m_vokabelOrdner; }
-    // dlgAusgabe of the protocol screen keeps its folder and name from run to
-    // run; it starts in the documents folder, which tests set to their own.
+    // dlgAusgabe of the protocol screen keeps its folder from run to run (the
+    // name only for one protocol screen); it starts in the documents folder,
+    // which tests set to their own.
     FileDialogMemory &dlgAusgabe() { return m_dlgAusgabe; }
     void setDokumentenOrdner(const QString &ordner) { m_dlgAusgabe = FileDialogMemory(ordner); }
 

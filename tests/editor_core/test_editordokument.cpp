@@ -460,11 +460,11 @@ private slots:
         QTest::newRow("open, missing") << false << QByteArray() << "fehlt.wlq" << "Opening .*fehlt.wlq failed: .+";
         QTest::newRow("open, more records than the counters hold")
             << false << QByteArray("\r\n").repeated(32768 * 6) << "gross.wlq"
-            << "Opening .*gross.wlq failed: Die Datei hat mehr als 32767 Datens";
+            << "Opening .*gross.wlq failed: zu gro. f.r eine .bungsdatei \\(mehr als 32767 Datens";
         QTest::newRow("import, missing") << true << QByteArray() << "fehlt.vok" << "Importing .*fehlt.vok failed: .+";
         QTest::newRow("import, a character no exercise file holds")
             << true << QByteArray("\xCE\xB1\r\n\r\n\r\nalpha\r\n\r\n\r\n") << "griechisch.vok"
-            << "Importing .*griechisch.vok failed: a character an exercise file cannot hold";
+            << "Importing .*griechisch.vok failed: ein Zeichen, das eine .bungsdatei nicht speichern kann";
     }
 
     void grundImLog()
@@ -484,6 +484,10 @@ private slots:
             d.cmdOeffnen_Click();
         QCOMPARE(m_h->fakes.messages.texts(), QStringList{import ? "Diese Datei kann leider nicht importiert werden."
                                                                : "Diese Datei kann leider nicht geöffnet werden."});
+        // The box offers the same reason as its details.
+        const QString details = m_h->fakes.messages.calls.constLast().details;
+        const QString geloggt = QStringLiteral("%1 %2 failed: %3").arg(import ? "Importing" : "Opening", pfad(datei), details);
+        QVERIFY2(QRegularExpression(grund).match(geloggt).hasMatch(), qPrintable(details));
     }
 
     void importFragtZuSpeichern()

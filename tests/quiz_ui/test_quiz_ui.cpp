@@ -723,16 +723,24 @@ void TestQuizUi::protokollDialogBeginntInDokumenten()
     QTest::mouseClick(q.auswertung()->cmdSpeichern, Qt::LeftButton);
     QCOMPARE(q.fakes.files.fileRequests.constLast().folder, q.dir.filePath(QStringLiteral("Dokumente")));
     QCOMPARE(q.fakes.files.fileRequests.constLast().fileName, QString());
+    QVERIFY(q.fakes.files.fileRequests.constLast().confirmOverwrite);
     QVERIFY(QFile::exists(ziel));
 
-    // The next run's protocol proposes that folder and name again.
+    // Saved again from the same screen, the name is proposed again.
+    q.fakes.files.cancel();
+    QTest::mouseClick(q.auswertung()->cmdSpeichern, Qt::LeftButton);
+    QCOMPARE(q.fakes.files.fileRequests.constLast().fileName, ziel);
+
+    // The next pupil's protocol proposes the folder but no name, so that one
+    // Return cannot replace the last pupil's protocol.
     QTest::mouseClick(q.auswertung()->cmdAuswahl, Qt::LeftButton);
     verarbeiten();
     QVERIFY(q.nochmalBisZumProtokoll());
     q.fakes.files.cancel();
     QTest::mouseClick(q.auswertung()->cmdSpeichern, Qt::LeftButton);
     QCOMPARE(q.fakes.files.fileRequests.constLast().folder, q.dir.filePath(QStringLiteral("klasse")));
-    QCOMPARE(q.fakes.files.fileRequests.constLast().fileName, ziel);
+    QCOMPARE(q.fakes.files.fileRequests.constLast().fileName, QString());
+    QVERIFY(q.fakes.files.fileRequests.constLast().confirmOverwrite);
 }
 
 void TestQuizUi::protokollSpeichernScheitert()

@@ -46,9 +46,9 @@ bool FakeMessageService::ask(const QString &text, const QString &title)
     return m_answers.dequeue();
 }
 
-void FakeMessageService::inform(const QString &text, const QString &title)
+void FakeMessageService::inform(const QString &text, const QString &title, const QString &details)
 {
-    calls.append({text, title, false});
+    calls.append({text, title, false, details});
 }
 
 QStringList FakeMessageService::texts() const

@@ -27,6 +27,7 @@ public:
         QString text;
         QString title;
         bool question;
+        QString details = QString();
     };
 
     ~FakeMessageService() override;
@@ -41,7 +42,7 @@ public:
     // with their own dice. Null makes such a question fail the test again.
     void answerWith(std::function<bool(const Call &)> answerer) { m_answerer = std::move(answerer); }
     bool ask(const QString &text, const QString &title) override;
-    void inform(const QString &text, const QString &title) override;
+    void inform(const QString &text, const QString &title, const QString &details = QString()) override;
 
     QList<Call> calls;
     QStringList texts() const;
