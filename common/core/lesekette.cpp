@@ -7,10 +7,6 @@
 
 namespace {
 
-// Files up to this size are read in one go, as nearly every file is; larger
-// ones piece by piece, each piece checked against the bound.
-constexpr qint64 kGanzLesen = 16 * 1024 * 1024;
-constexpr qint64 kStueck = 4 * 1024 * 1024;
 constexpr qint64 kMaxZeilen = qint64(kMax16Bit) * Datensatz::kFelder;
 
 QString zuGross()
@@ -97,7 +93,7 @@ Result bytesLesen(QIODevice &device, QByteArray &bytes)
     return Result::success();
 }
 
-Result bytesLesen(const QString &path, QByteArray &bytes, const Lesegrenze &grenze)
+Result bytesLesen(const QString &path, QByteArray &bytes, const Lesegrenze &grenze, const Lesestuecke &stuecke)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
@@ -113,12 +109,12 @@ Result bytesLesen(const QString &path, QByteArray &bytes, const Lesegrenze &gren
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Result::failure(file.errorString());
-    if (info.size() <= kGanzLesen) {
+    if (info.size() <= stuecke.ganzBis) {
         bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
             return Result::failure(file.errorString());
         // A file that grew since it was looked at is checked as a large one.
-        if (bytes.size() <= kGanzLesen)
+        if (bytes.size() <= stuecke.ganzBis)
             return Result::success();
         if (const QString grund = Grenzwaechter(grenze).pruefen(bytes.constData(), bytes.size()); !grund.isEmpty()) {
             bytes.clear();
@@ -131,8 +127,8 @@ Result bytesLesen(const QString &path, QByteArray &bytes, const Lesegrenze &gren
     QByteArray gelesen;
     for (;;) {
         const qsizetype alt = gelesen.size();
-        gelesen.resize(alt + kStueck);
-        const qint64 n = file.read(gelesen.data() + alt, kStueck);
+        gelesen.resize(alt + stuecke.stueck);
+        const qint64 n = file.read(gelesen.data() + alt, stuecke.stueck);
         if (n < 0) {
             bytes.clear();
             return Result::failure(file.errorString());

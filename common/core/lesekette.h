@@ -36,11 +36,20 @@ struct Lesegrenze
     static Lesegrenze austausch();
 };
 
+// How a file is read: up to ganzBis bytes in one go, as nearly every file
+// is, larger ones in pieces of stueck bytes, each checked against the bound.
+struct Lesestuecke
+{
+    qint64 ganzBis = 16 * 1024 * 1024;
+    qint64 stueck = 4 * 1024 * 1024;
+};
+
 // All bytes of the regular file at path (links followed), within the bound.
 // Fails with the reason for an empty path, a missing file, a folder, anything
 // that is not a regular file (a FIFO, a device, a socket), a file that cannot
 // be read, and a file beyond the bound.
-Result bytesLesen(const QString &path, QByteArray &bytes, const Lesegrenze &grenze);
+Result bytesLesen(const QString &path, QByteArray &bytes, const Lesegrenze &grenze,
+                  const Lesestuecke &stuecke = Lesestuecke());
 
 // What reading a file of records gave.
 struct Leseergebnis

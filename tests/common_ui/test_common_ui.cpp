@@ -447,6 +447,32 @@ private slots:
         QVERIFY(bytes.startsWith("%PDF"));
         QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 2);
     }
+
+    // A failure keeps its fixed text and offers the reason behind it in the
+    // box's details, while the program's timers go on.
+    void fehlerBietetDenGrund()
+    {
+        int ticks = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+        tick.start(5);
+        QString details;
+        QString text;
+        QTimer::singleShot(50, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            text = box->text();
+            details = box->detailedText();
+            QCOMPARE(box->buttons().size(), 2); // OK and the details button
+            box->button(QMessageBox::Ok)->click();
+        });
+        QtMessageService messages;
+        messages.inform(QStringLiteral("Diese Datei kann leider nicht geöffnet werden."), QStringLiteral("Fehler"),
+                        QStringLiteral("/tmp/x.wlq: keine gewöhnliche Datei"));
+        QCOMPARE(text, QStringLiteral("Diese Datei kann leider nicht geöffnet werden."));
+        QCOMPARE(details, QStringLiteral("/tmp/x.wlq: keine gewöhnliche Datei"));
+        QVERIFY(ticks > 0);
+    }
 };
 
 QTEST_MAIN(TestCommonUi)

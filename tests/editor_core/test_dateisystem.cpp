@@ -8,6 +8,8 @@
 #include "fakes.h"
 #include "filewriter.h"
 #include "kindprozess.h"
+#include "lesekette.h"
+#include "textaustausch.h"
 #include "uebungsdatei.h"
 
 #include <QDir>
@@ -261,6 +263,46 @@ private slots:
         QCOMPARE(ende.code, 1);
         // Far less than the file: what a few pieces of it take at most.
         QCOMPARE_LT(ende.spitzeKiB, eigeneSpitzeKiB() + 64 * 1024);
+    }
+
+    // Reading piece by piece stops at the bound exactly: it never refuses
+    // what the format holds, whatever the size of the pieces, and what it
+    // refuses the format refuses too.
+    void lesegrenzeGenau_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("text"); // a text import, else an exercise file
+        QTest::addColumn<bool>("passt");
+        const QByteArray euro = "\xE2\x82\xAC";
+        const QByteArray bom = "\xEF\xBB\xBF";
+        QTest::newRow("exercise file, line of 32767 characters") << QByteArray(32767, 'b') + "\r\n" << false << true;
+        QTest::newRow("exercise file, line of 32768 characters") << QByteArray(32768, 'b') + "\r\n" << false << false;
+        QTest::newRow("exercise file, 196602 lines") << QByteArray("\r\n").repeated(196602) << false << true;
+        QTest::newRow("exercise file, 196603 lines") << QByteArray("\r\n").repeated(196603) << false << false;
+        QTest::newRow("text, LF alone, 196602 lines") << QByteArray("a\n").repeated(196602) << true << true;
+        QTest::newRow("text, LF alone, 196603 lines") << QByteArray("a\n").repeated(196603) << true << false;
+        QTest::newRow("text, more LFs inside fields than lines")
+            << (QByteArray("x\n").repeated(10000) + "\r\n").repeated(20) << true << true;
+        QTest::newRow("text, BOM and 32767 three-byte characters") << bom + euro.repeated(32767) + "\r\n" << true << true;
+        QTest::newRow("text, BOM and 32768 three-byte characters") << bom + euro.repeated(32768) + "\r\n" << true << false;
+    }
+    void lesegrenzeGenau()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, text);
+        QFETCH(bool, passt);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("liste"));
+        QVERIFY(schreiben(pfad, bytes));
+        const Lesegrenze grenze = text ? Lesegrenze::textdatei() : Lesegrenze::uebungsdatei();
+        for (const qint64 stueck : {7LL, 4096LL, 1LL << 22}) {
+            QByteArray gelesen;
+            const Result r = bytesLesen(pfad, gelesen, grenze, {0, stueck});
+            QCOMPARE(bool(r), passt);
+            if (passt)
+                QVERIFY(gelesen == bytes);
+        }
+        QCOMPARE(text ? textImportieren(bytes).has_value() : bool(uebungsdateiLesen(bytes)), passt);
     }
 
     // A class folder that pupils may not write into, with files they may:

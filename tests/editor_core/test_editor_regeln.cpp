@@ -136,6 +136,18 @@ private slots:
                                                     << QVector<Datensatz>{{"α", "", "", "alpha", "", ""}};
         QTest::newRow("lone LF is part of a line") << QByteArray("a\nb\r\n\r\n\r\nc\r\n\r\n\r\n")
                                                    << QVector<Datensatz>{{"a\nb", "", "", "c", "", ""}};
+        // Files saved on Linux or macOS: without any CR, LF ends a line.
+        QTest::newRow("LF alone, no CR anywhere") << QByteArray("a\nb\nc\nd\ne\nf\ng\n")
+                                                  << QVector<Datensatz>{{"a", "b", "c", "d", "e", "f"}, {"g", "", "", "", "", ""}};
+        QTest::newRow("LF alone, empty lines and no last line end")
+            << QByteArray("Haus\n\n\nhouse\n\n\nBaum\n\n\ntree")
+            << QVector<Datensatz>{{"Haus", "", "", "house", "", ""}, {"Baum", "", "", "tree", "", ""}};
+        QTest::newRow("LF alone, UTF-8 with BOM") << QByteArray("\xEF\xBB\xBFH\xC3\xA4us\n\n\nhouse\n\n\n")
+                                                  << QVector<Datensatz>{{"Häus", "", "", "house", "", ""}};
+        QTest::newRow("one CR keeps every LF in its line") << QByteArray("a\nb\nc\r\n")
+                                                           << QVector<Datensatz>{{"a\nb\nc", "", "", "", "", ""}};
+        QTest::newRow("UTF-8 cut off at the end is Windows-1252") << QByteArray("a\r\n\xC3")
+                                                                  << QVector<Datensatz>{{"a", "\u00C3", "", "", "", ""}};
         QTest::newRow("long lines kept") << (QByteArray(300, 'x') + "\r\n")
                                          << QVector<Datensatz>{{QString(300, 'x'), "", "", "", "", ""}};
     }
@@ -155,6 +167,9 @@ private slots:
         QCOMPARE(textImportieren(lines)->size(), 32767);
         QVERIFY(!textImportieren(lines + "y\r\n"));
         QVERIFY(!textImportieren(QByteArray(32768, 'x')));
+        QByteArray lfZeilen = QByteArray("x\n").repeated(32767 * 6);
+        QCOMPARE(textImportieren(lfZeilen)->size(), 32767);
+        QVERIFY(!textImportieren(lfZeilen + "y"));
     }
 
     // The records read are exactly the fields handed over one by one.

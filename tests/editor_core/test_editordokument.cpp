@@ -451,6 +451,88 @@ private slots:
     }
 
     // The user gets the command's German message; the log gets why.
+    // Two editors on one class file, or a colleague's newer copy: a save
+    // over a file changed on disk since it was read asks first, and "Nein"
+    // leaves the file and the document as they are.
+    void fremdGeaendert_data()
+    {
+        QTest::addColumn<QString>("aenderung");
+        QTest::addColumn<bool>("frage");
+        QTest::addColumn<bool>("ja");
+        QTest::newRow("unchanged") << "keine" << false << false;
+        QTest::newRow("deleted") << "geloescht" << false << false;
+        for (const bool ja : {true, false}) {
+            const char *antwort = ja ? "Ja" : "Nein";
+            QTest::addRow("newer records, %s", antwort) << "inhalt" << true << ja;
+            QTest::addRow("same size, newer time, %s", antwort) << "zeit" << true << ja;
+        }
+    }
+    void fremdGeaendert()
+    {
+        QFETCH(QString, aenderung);
+        QFETCH(bool, frage);
+        QFETCH(bool, ja);
+        const QString datei = pfad("tiere.wlq");
+        QVERIFY(DateiSchreiben(datei, {{"Alt", "", "", "old", "", ""}}));
+        Editordokument &d = doc();
+        skripten({}, "tiere.wlq");
+        d.cmdOeffnen_Click();
+        d.datensatzSpeichern({"Neu", "", "", "new", "", ""});
+
+        if (aenderung == "inhalt") {
+            QVERIFY(DateiSchreiben(datei, {{"Kollegin", "", "", "colleague", "", ""}, {"Hund", "", "", "dog", "", ""}}));
+        } else if (aenderung == "zeit") {
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(f.fileTime(QFileDevice::FileModificationTime).addSecs(60), QFileDevice::FileModificationTime));
+        } else if (aenderung == "geloescht") {
+            QVERIFY(QFile::remove(datei));
+        }
+        const QByteArray vorher = lesen(datei);
+        if (frage)
+            m_h->fakes.messages.answer(ja);
+        d.cmdSpeichern_Click();
+
+        if (frage) {
+            QCOMPARE(m_h->fakes.messages.calls.size(), 1);
+            QCOMPARE(m_h->fakes.messages.calls.constLast().text,
+                     QStringLiteral("Die Datei wurde inzwischen von einem anderen Programm geändert. Trotzdem speichern?"));
+            QCOMPARE(m_h->fakes.messages.calls.constLast().title, QStringLiteral("Sicherheitsabfrage"));
+            QVERIFY(m_h->fakes.messages.calls.constLast().question);
+        } else {
+            QVERIFY(m_h->fakes.messages.calls.isEmpty());
+        }
+        if (frage && !ja) {
+            QCOMPARE(lesen(datei), vorher);
+            QVERIFY(d.blnGeaendert());
+            QCOMPARE(d.tabelle().count(), 2);
+            return;
+        }
+        QCOMPARE(uebungsdateiLesen(datei).records.size(), 2);
+        QVERIFY(!d.blnGeaendert());
+        // The program's own save is no change by someone else.
+        d.datensatzSpeichern({"Katze", "", "", "cat", "", ""});
+        d.cmdSpeichern_Click();
+        QCOMPARE(uebungsdateiLesen(datei).records.size(), 3);
+    }
+
+    // "Nein" to that question stops the end of the program as a failed save does.
+    void beendenNachFremderAenderung()
+    {
+        const QString datei = pfad("tiere.wlq");
+        QVERIFY(DateiSchreiben(datei, {{"Alt", "", "", "old", "", ""}}));
+        Editordokument &d = doc();
+        skripten({}, "tiere.wlq");
+        d.cmdOeffnen_Click();
+        d.datensatzSpeichern({"Neu", "", "", "new", "", ""});
+        QVERIFY(DateiSchreiben(datei, {{"Kollegin", "", "", "colleague", "", ""}, {"Hund", "", "", "dog", "", ""}}));
+        const QByteArray vorher = lesen(datei);
+        skripten({true, true, false}, QString());
+        QVERIFY(!d.cmdBeenden_Click());
+        QCOMPARE(lesen(datei), vorher);
+        QVERIFY(d.blnGeaendert());
+    }
+
     void grundImLog_data()
     {
         QTest::addColumn<bool>("import");

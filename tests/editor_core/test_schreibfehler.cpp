@@ -128,6 +128,8 @@ private slots:
         QCOMPARE(fakes.messages.calls.last().text, befehl.meldung);
         QCOMPARE(fakes.messages.calls.last().title, QStringLiteral("Fehler"));
         QVERIFY(!fakes.messages.calls.last().question);
+        // The reason is offered beside the fixed text.
+        QVERIFY(!fakes.messages.calls.last().details.isEmpty());
         QCOMPARE(zustand(zeuge), vorher);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), nachbarn);
         if (QFileInfo(ordner).isDir())
