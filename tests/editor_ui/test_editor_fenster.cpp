@@ -4,9 +4,16 @@
 #include "frmeingabe.h"
 #include "frmstart.h"
 #include "qprintersurface.h"
+#include "qtservices.h"
 #include "uebungsdatei.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
 #include <QFile>
 #include <QLabel>
 #include <QListView>
@@ -405,6 +412,52 @@ private slots:
         m_h->fakes.messages.answer(true);
         w.mnuBeenden->trigger();
         QVERIFY(!w.isVisible());
+        QCOMPARE(ended.count(), 1);
+    }
+
+    // The twin with the real message box: Escape and the question's close
+    // box leave it open, and the teacher's unsaved list stays.
+    void frageBleibtBisZurAntwort()
+    {
+        QtMessageService echt;
+        Services services = m_h->fakes.services();
+        services.messages = &echt;
+        frmStart w(services, m_h->dir.path());
+        w.show();
+        QVERIFY(aktiv(&w));
+        QSignalSpy ended(&w, &frmStart::programmBeendet);
+        w.dokument().datensatzSpeichern({"Haus", "", "", "house", "", ""});
+        QStringList fragen;
+        // Escape and a close from the window system, then the given answer.
+        auto antworten = [&](QMessageBox::StandardButton antwort) {
+            QTimer::singleShot(0, [&fragen, antwort] {
+                QPointer<QMessageBox> box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                QTest::keyClick(box, Qt::Key_Escape);
+                QCloseEvent close;
+                QCoreApplication::sendEvent(box->windowHandle(), &close);
+                QCoreApplication::processEvents();
+                if (!box || !box->isVisible())
+                    return;
+                fragen << box->text();
+                box->button(antwort)->click();
+            });
+        };
+        antworten(QMessageBox::No);
+        QVERIFY(!w.close());
+        QCOMPARE(fragen, QStringList{"Soll das Programm wirklich beendet werden?"});
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.dokument().tabelle().count(), 1);
+        QVERIFY(w.dokument().blnGeaendert());
+
+        // Yes to the exit question; the save question stays open the same way.
+        antworten(QMessageBox::Yes);
+        QTimer::singleShot(0, [&] { antworten(QMessageBox::No); });
+        w.mnuBeenden->trigger();
+        QCOMPARE(fragen, (QStringList{"Soll das Programm wirklich beendet werden?",
+                                      "Soll das Programm wirklich beendet werden?",
+                                      "Sollen die Änderungen gespeichert werden?"}));
         QCOMPARE(ended.count(), 1);
     }
 
