@@ -82,6 +82,10 @@ void Editordokument::subListeAufbauen()
 
 std::optional<FileChoice> Editordokument::dateiWaehlen(FileDialogOptions options)
 {
+    // A document without a file has no name of its own; the last file's name
+    // would let one Return write this table over that file.
+    if (options.mode == FileDialogOptions::Mode::Save && m_strDateiPfad.isEmpty())
+        options.fileName = QStringLiteral("");
     std::optional<FileChoice> choice = m_services.files->chooseFile(m_dlgPfad.prepare(std::move(options)));
     if (choice)
         m_dlgPfad.remember(*choice);
