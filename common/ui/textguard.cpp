@@ -17,10 +17,10 @@ QString rohText(const QPlainTextEdit *box)
     return box->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 }
 
-bool haltbar(const QString &text)
+bool haltbar(const QString &text, TextGuard::Zeichenregel regel)
 {
     for (const QChar c : text) {
-        if (cp1252::fromUnicode(c) < 0)
+        if (!regel(c))
             return false;
     }
     return true;
@@ -30,24 +30,33 @@ class Cp1252Validator : public QValidator
 {
 public:
     using QValidator::QValidator;
-    State validate(QString &input, int &) const override { return haltbar(input) ? Acceptable : Invalid; }
+    State validate(QString &input, int &) const override
+    {
+        return haltbar(input, &TextGuard::windows1252) ? Acceptable : Invalid;
+    }
 };
 
 } // namespace
 
-TextGuard::TextGuard(QPlainTextEdit *box, int maxLength)
+bool TextGuard::windows1252(QChar ch)
+{
+    return cp1252::fromUnicode(ch) >= 0;
+}
+
+TextGuard::TextGuard(QPlainTextEdit *box, int maxLength, Zeichenregel regel)
     : QObject(box)
     , m_box(box)
     , m_maxLength(maxLength)
+    , m_regel(regel)
     , m_accepted(rohText(box))
 {
     // Connected first, so that the box's other listeners see only accepted text.
     connect(box, &QPlainTextEdit::textChanged, this, &TextGuard::changed);
 }
 
-TextGuard *TextGuard::attach(QPlainTextEdit *box, int maxLength)
+TextGuard *TextGuard::attach(QPlainTextEdit *box, int maxLength, Zeichenregel regel)
 {
-    return new TextGuard(box, maxLength);
+    return new TextGuard(box, maxLength, regel);
 }
 
 void TextGuard::attach(QLineEdit *box)
@@ -88,7 +97,7 @@ void TextGuard::changed()
         cursor.insertText(QStringLiteral("\n"));
     }
     text = rohText(m_box);
-    if (!haltbar(text)) {
+    if (!haltbar(text, m_regel)) {
         m_box->setPlainText(m_accepted);
         QTextCursor cursor = m_box->textCursor();
         cursor.setPosition(std::min(m_cursor, int(m_accepted.size())));

@@ -7,6 +7,7 @@
 #include "eingaberegeln.h"
 #include "hilfe.h"
 #include "hintergrund.h"
+#include "uebungsdatei.h"
 #include "umbruchknopf.h"
 
 #include <QCloseEvent>
@@ -147,7 +148,8 @@ QPlainTextEdit *frmEingabe::textfeld(const QString &name, const QRect &where)
     field->setFont(QFont(QStringLiteral("Courier New"), 12));
     field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     field->setTabChangesFocus(true);
-    TextGuard::attach(field, kFeldGrenze);
+    // The exercise file's own rule, so that every record typed can be saved.
+    TextGuard::attach(field, kFeldGrenze, &zeichenSpeicherbar);
     connect(field, &QPlainTextEdit::textChanged, this, &frmEingabe::feldGeaendert);
     return field;
 }

@@ -243,6 +243,25 @@ private slots:
         QCOMPARE(w.dokument().tabelle().get(0).Spr2A, QStringLiteral("a\r\nb"));
     }
 
+    // Windows-1252 has them, but the exercise file's shift cannot store
+    // them: the box refuses them, so the record can always be saved.
+    void feldNimmtNurWasDerSchreiberHaelt()
+    {
+        frmStart &w = start();
+        klicke(w.cmdDatensatzNeu);
+        frmEingabe *form = w.eingabe();
+        QTest::keyClicks(form->txtSpr1A, QStringLiteral("Haus"));
+        QTest::sendKeyEvent(QTest::Click, form->txtSpr1A, Qt::Key_unknown, QStringLiteral("\u00FF"), Qt::NoModifier);
+        form->txtSpr1A->insertPlainText(QStringLiteral("\f"));
+        QCOMPARE(form->txtSpr1A->toPlainText(), QStringLiteral("Haus"));
+        QTest::keyClicks(form->txtSpr2A, QStringLiteral("house"));
+        klicke(form->cmdSatzSpeichern);
+        m_h->fakes.files.choose(m_h->dir.filePath("haus.wlq"));
+        klicke(w.cmdSpeichern);
+        QVERIFY(!w.dokument().blnGeaendert());
+        QVERIFY(m_h->fakes.messages.calls.isEmpty());
+    }
+
     void bearbeitenUndLoeschen()
     {
         frmStart &w = start();
