@@ -1,11 +1,15 @@
 #include "textguard.h"
 
 #include "cp1252.h"
+#include "ersatzzeichen.h"
+
+#include <QApplication>
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextBlock>
+#include <QToolTip>
 #include <QValidator>
 
 namespace {
@@ -73,8 +77,35 @@ void TextGuard::setText(QPlainTextEdit *box, const QString &text)
     if (guard) {
         guard->m_busy = false;
         guard->m_accepted = rohText(box);
-        guard->m_cursor = box->textCursor().position();
     }
+}
+
+// Replaces or removes in place what the rule refuses, so that the cursor and
+// the undo history follow, and says so at the box.
+void TextGuard::anpassen(const QString &text)
+{
+    const Angepasst angepasst = ::anpassen(text, m_regel);
+    QTextCursor cursor = m_box->textCursor();
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        if (m_regel(text.at(i)))
+            continue;
+        qsizetype start = i;
+        if (text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate())
+            --start;
+        const char32_t c = start < i ? QChar::surrogateToUcs4(text.at(start), text.at(i)) : text.at(i).unicode();
+        QTextCursor stelle(m_box->document());
+        stelle.setPosition(int(start));
+        stelle.setPosition(int(i + 1), QTextCursor::KeepAnchor);
+        const std::optional<QChar> ersatz = naechsterBuchstabe(c, m_regel);
+        stelle.insertText(ersatz ? QString(*ersatz) : QString());
+        i = start;
+    }
+    if (rohText(m_box) == m_accepted) {
+        emit abgewiesen();
+        QApplication::beep();
+    }
+    const QRect stelle = m_box->cursorRect();
+    QToolTip::showText(m_box->viewport()->mapToGlobal(stelle.bottomLeft()), hinweisText(angepasst), m_box);
 }
 
 int TextGuard::length(const QString &text) const
@@ -98,11 +129,9 @@ void TextGuard::changed()
     }
     text = rohText(m_box);
     if (!haltbar(text, m_regel)) {
-        m_box->setPlainText(m_accepted);
-        QTextCursor cursor = m_box->textCursor();
-        cursor.setPosition(std::min(m_cursor, int(m_accepted.size())));
-        m_box->setTextCursor(cursor);
-    } else if (m_maxLength > 0 && length(text) > std::max(m_maxLength, length(m_accepted))) {
+        anpassen(text);
+    }
+    if (m_maxLength > 0 && length(text) > std::max(m_maxLength, length(m_accepted))) {
         // What went in past the limit goes again, from just before the cursor.
         const int grenze = std::max(m_maxLength, length(m_accepted));
         QTextCursor cursor = m_box->textCursor();
@@ -111,6 +140,5 @@ void TextGuard::changed()
         m_box->setTextCursor(cursor);
     }
     m_accepted = rohText(m_box);
-    m_cursor = m_box->textCursor().position();
     m_busy = false;
 }

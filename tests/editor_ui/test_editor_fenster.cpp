@@ -5,6 +5,7 @@
 #include "frmstart.h"
 #include "qprintersurface.h"
 #include "qtservices.h"
+#include "textguard.h"
 #include "uebungsdatei.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 #include <QFile>
 #include <QLabel>
@@ -218,21 +220,32 @@ private slots:
         w.eingabe()->close();
     }
 
-    // What the exercise file cannot hold does not get into a field; a line
-    // break, by Enter or Shift+Enter, is the file's CR LF and counts two.
+    // Pasted or typed text keeps what the exercise file can hold; any other
+    // character becomes its nearest letter or is left out, and the box says
+    // which. A line break, by Enter or Shift+Enter, is the file's CR LF and
+    // counts two.
     void feldNimmtNurWasDieDateiHaelt()
     {
         frmStart &w = start();
         klicke(w.cmdDatensatzNeu);
         frmEingabe *form = w.eingabe();
-        QTest::keyClicks(form->txtSpr1A, QStringLiteral("Lodz"));
-        for (const QString &fremd : {QStringLiteral("\u0142"), QStringLiteral("\u015Eeyma")}) {
-            form->txtSpr1A->insertPlainText(fremd);
-            QCOMPARE(form->txtSpr1A->toPlainText(), QStringLiteral("Lodz"));
-        }
+        QSignalSpy abgewiesen(form->txtSpr1A->findChild<TextGuard *>(), &TextGuard::abgewiesen);
+        QTest::keyClicks(form->txtSpr1A, QStringLiteral("Lodz "));
+        form->txtSpr1A->insertPlainText(QStringLiteral("\u015Eeyma \u0141\u00F3d\u017A \u263A!"));
+        QCOMPARE(form->txtSpr1A->toPlainText(), QStringLiteral("Lodz Seyma L\u00F3dz !"));
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Nicht speicherbar, darum ersetzt: \u015E durch S, \u0141 durch L, "
+                                                  "\u017A durch z\nNicht speicherbar, darum weggelassen: \u263A"));
+        QCOMPARE(abgewiesen.count(), 0);
+        // A typed key that has no letter to stand for it is refused with a beep.
+        QTest::sendKeyEvent(QTest::Click, form->txtSpr1A, Qt::Key_unknown, QStringLiteral("\u263A"), Qt::NoModifier);
+        QCOMPARE(abgewiesen.count(), 1);
         QTest::sendKeyEvent(QTest::Click, form->txtSpr1A, Qt::Key_unknown, QStringLiteral("\u0107"), Qt::NoModifier);
-        QCOMPARE(form->txtSpr1A->toPlainText(), QStringLiteral("Lodz"));
+        QCOMPARE(form->txtSpr1A->toPlainText(), QStringLiteral("Lodz Seyma L\u00F3dz !c"));
+        QCOMPARE(form->txtSpr1A->textCursor().position(), 18);
         // Look-alikes that Windows-1252 has are kept.
+        form->txtSpr1A->setPlainText(QStringLiteral("Lodz"));
+        form->txtSpr1A->moveCursor(QTextCursor::End);
         form->txtSpr1A->insertPlainText(QStringLiteral(" \u201Eja\u201C \u2013"));
         QTest::keyClick(form->txtSpr2A, Qt::Key_A);
         QTest::keyClick(form->txtSpr2A, Qt::Key_Return, Qt::ShiftModifier);
@@ -244,7 +257,8 @@ private slots:
     }
 
     // Windows-1252 has them, but the exercise file's shift cannot store
-    // them: the box refuses them, so the record can always be saved.
+    // them: ÿ becomes y, the form feed is refused, and the record can always
+    // be saved.
     void feldNimmtNurWasDerSchreiberHaelt()
     {
         frmStart &w = start();
@@ -253,7 +267,7 @@ private slots:
         QTest::keyClicks(form->txtSpr1A, QStringLiteral("Haus"));
         QTest::sendKeyEvent(QTest::Click, form->txtSpr1A, Qt::Key_unknown, QStringLiteral("\u00FF"), Qt::NoModifier);
         form->txtSpr1A->insertPlainText(QStringLiteral("\f"));
-        QCOMPARE(form->txtSpr1A->toPlainText(), QStringLiteral("Haus"));
+        QCOMPARE(form->txtSpr1A->toPlainText(), QStringLiteral("Hausy"));
         QTest::keyClicks(form->txtSpr2A, QStringLiteral("house"));
         klicke(form->cmdSatzSpeichern);
         m_h->fakes.files.choose(m_h->dir.filePath("haus.wlq"));
