@@ -119,6 +119,32 @@ private slots:
         QTEST(state.aktualisierenAktiv, "aktualisieren");
     }
 
+    // A text box shows every line break as its own and turns a no-break
+    // space into a blank when asked for plain text; the field keeps what was
+    // not edited exactly, and a typed line break is CR LF.
+    void feldAusBox_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("box"); // the box's raw text after editing
+        QTest::addColumn<QString>("ergebnis");
+        QTest::newRow("untouched") << "a\u00A0b\nc\r\nd\re" << "a\u00A0b\nc\nd\ne" << "a\u00A0b\nc\r\nd\re";
+        QTest::newRow("typed at the end") << "x\ny" << "x\ny!" << "x\ny!";
+        QTest::newRow("typed at the start") << "x\ry" << "!x\ny" << "!x\ry";
+        QTest::newRow("line break typed in the middle") << "a\u00A0b\nc" << "a\u00A0\nb\nc" << "a\u00A0\r\nb\nc";
+        QTest::newRow("CR LF deleted") << "p\r\nq" << "pq" << "pq";
+        QTest::newRow("part replaced") << "eins\nzwei\ndrei" << "eins\nX\ndrei" << "eins\nX\ndrei";
+        QTest::newRow("repeated letters") << "aaa" << "aaaa" << "aaaa";
+        QTest::newRow("new record") << "" << "neu\nzeile" << "neu\r\nzeile";
+        QTest::newRow("all deleted") << "a\nb" << "" << "";
+    }
+    void feldAusBox()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, box);
+        QCOMPARE(boxAnsicht(feld).size(), feld.size() - feld.count(QStringLiteral("\r\n")));
+        QTEST(::feldAusBox(feld, box), "ergebnis");
+    }
+
     void import_data()
     {
         QTest::addColumn<QByteArray>("bytes");

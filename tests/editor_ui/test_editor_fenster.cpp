@@ -276,6 +276,31 @@ private slots:
         QVERIFY(m_h->fakes.messages.calls.isEmpty());
     }
 
+    // What the teacher did not edit reaches the table byte for byte: a
+    // no-break space stays one, a lone LF or CR stays what it was; a typed
+    // line break is CR LF.
+    void unveraendertBleibtGenau()
+    {
+        frmStart &w = start();
+        const Datensatz record{"a\u00A0b", "x\ny", "p\r\nq", "z", "", "r\rs"};
+        w.dokument().datensatzSpeichern(record);
+        zeileWaehlen(0);
+        klicke(w.cmdDatensatzBearbeiten);
+        klicke(w.eingabe()->cmdSatzAktualisieren);
+        QCOMPARE(w.dokument().tabelle().get(0), record);
+
+        zeileWaehlen(0);
+        klicke(w.cmdDatensatzBearbeiten);
+        frmEingabe *form = w.eingabe();
+        QTest::keyClick(form->txtSpr1A, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(form->txtSpr1A, QStringLiteral("!"));
+        QTest::keyClick(form->txtSpr1B, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(form->txtSpr1B, Qt::Key_Return);
+        QTest::keyClicks(form->txtSpr1B, QStringLiteral("w"));
+        klicke(form->cmdSatzAktualisieren);
+        QCOMPARE(w.dokument().tabelle().get(0), (Datensatz{"a\u00A0b!", "x\ny\r\nw", "p\r\nq", "z", "", "r\rs"}));
+    }
+
     void bearbeitenUndLoeschen()
     {
         frmStart &w = start();
