@@ -293,12 +293,20 @@ void Editordokument::subExport()
         dialog(FileDialogOptions::Mode::Save, kFilterExport, QStringLiteral("txt-Datei exportieren")));
     if (!choice)
         return;
-    const std::optional<QByteArray> body = exportDaten(choice->path, m_tabelle.records());
+    int umbrochen = 0;
+    const std::optional<QByteArray> body = exportDaten(choice->path, m_tabelle.records(), &umbrochen);
     const Result written = body ? m_services.writer->writeFile(choice->path, *body)
                                 : Result::failure(QStringLiteral("a field holds what the format cannot hold"));
     if (!written) {
         qCWarning(lcDatei, "Exporting to %ls failed: %ls", qUtf16Printable(choice->path), qUtf16Printable(written.error));
         m_services.messages->inform(kNichtExportiert, kFehler);
+        return;
+    }
+    if (umbrochen > 0) {
+        const QString text = umbrochen == 1
+            ? QStringLiteral("In 1 Feld wurde jeder Zeilenumbruch als Leerzeichen exportiert.")
+            : QStringLiteral("In %1 Feldern wurde jeder Zeilenumbruch als Leerzeichen exportiert.").arg(umbrochen);
+        m_services.messages->inform(text, QStringLiteral("Hinweis"));
     }
 }
 

@@ -213,7 +213,7 @@ private slots:
     void exportFormat()
     {
         QCOMPARE(*textExportieren({}), QByteArray());
-        QCOMPARE(*textExportieren({{"Häus", "", " ", "a\r\nb", "", "€"}}), QByteArray("H\xe4us\r\n\r\n \r\na\r\nb\r\n\r\n\x80\r\n"));
+        QCOMPARE(*textExportieren({{"Häus", "", " ", "a", "", "€"}}), QByteArray("H\xe4us\r\n\r\n \r\na\r\n\r\n\x80\r\n"));
         QVERIFY(!textExportieren({{"α", "", "", "", "", ""}}));
     }
 
@@ -224,13 +224,34 @@ private slots:
         QCOMPARE(*textImportieren(*textExportieren(records)), records);
     }
 
-    void exportedLineBreakShiftsLaterFields()
+    // The text format has no escape for a line break: written as it is, it
+    // would make two lines and shift every later field of the file. It is
+    // written as one space, the fields that held one are counted, and every
+    // record after it comes back as it was.
+    void exportedLineBreakBecomesSpace_data()
     {
-        // The text format has no escape: the break makes two lines and every
-        // later field moves on by one.
-        const QVector<Datensatz> records{{"a", "b1\r\nb2", "c", "d", "e", "f"}};
-        const QVector<Datensatz> expected{{"a", "b1", "b2", "c", "d", "e"}, {"f", "", "", "", "", ""}};
-        QCOMPARE(*textImportieren(*textExportieren(records)), expected);
+        QTest::addColumn<Datensatz>("record");
+        QTest::addColumn<Datensatz>("back");
+        QTest::addColumn<int>("fields");
+        QTest::newRow("CR LF") << Datensatz{"a", "b1\r\nb2", "c", "d", "e", "f"}
+                               << Datensatz{"a", "b1 b2", "c", "d", "e", "f"} << 1;
+        QTest::newRow("lone CR") << Datensatz{"a\rb", "", "", "d", "", ""} << Datensatz{"a b", "", "", "d", "", ""} << 1;
+        QTest::newRow("lone LF") << Datensatz{"a", "", "", "d\ne", "", ""} << Datensatz{"a", "", "", "d e", "", ""} << 1;
+        QTest::newRow("two breaks in one field, one in another")
+            << Datensatz{"x\r\n\r\ny", "", "", "", "", "z\r\n"} << Datensatz{"x  y", "", "", "", "", "z "} << 2;
+        QTest::newRow("none") << Datensatz{" a ", "", "", "b", "", ""} << Datensatz{" a ", "", "", "b", "", ""} << 0;
+    }
+    void exportedLineBreakBecomesSpace()
+    {
+        QFETCH(Datensatz, record);
+        QFETCH(Datensatz, back);
+        const Datensatz danach{"nach", "dem", "Umbruch", "after", "the", "break"};
+        int umbrochen = -1;
+        const std::optional<QByteArray> bytes = textExportieren({record, danach}, &umbrochen);
+        QVERIFY(bytes);
+        QCOMPARE(bytes->count("\r\n"), 12);
+        QTEST(umbrochen, "fields");
+        QCOMPARE(*textImportieren(*bytes), (QVector<Datensatz>{back, danach}));
     }
 };
 

@@ -524,6 +524,33 @@ private slots:
         QCOMPARE(d.tabelle().records(), (QVector<Datensatz>{{" a", "", "", "b ", "", ""}}));
     }
 
+    // A line break cannot go into a text file as it is; the teacher hears once
+    // how many fields were written with a space in its place.
+    void exportMitZeilenumbruechen_data()
+    {
+        QTest::addColumn<QString>("endung");
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::newRow("text") << "txt"
+                              << QStringList{"In 2 Feldern wurde jeder Zeilenumbruch als Leerzeichen exportiert."};
+        // These formats hold line breaks.
+        QTest::newRow("csv") << "csv" << QStringList{};
+        QTest::newRow("kvtml") << "kvtml" << QStringList{};
+    }
+    void exportMitZeilenumbruechen()
+    {
+        QFETCH(QString, endung);
+        Editordokument &d = doc();
+        d.datensatzSpeichern({"a\r\nb", "", "", "c", "", "d\r\ne\r\nf"});
+        d.datensatzSpeichern({"g", "", "", "h", "", ""});
+        const QString datei = pfad(QStringLiteral("umbruch.") + endung);
+        m_h->fakes.files.choose(datei);
+        d.cmdExport_Click();
+        QTEST(m_h->fakes.messages.texts(), "meldungen");
+        for (const FakeMessageService::Call &call : m_h->fakes.messages.calls)
+            QCOMPARE(call.title, QStringLiteral("Hinweis"));
+        QVERIFY(QFile::exists(datei));
+    }
+
     void exportFehlschlag()
     {
         Editordokument &d = geaendert();
