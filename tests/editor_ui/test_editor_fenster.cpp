@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
@@ -542,6 +543,34 @@ private slots:
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("%PDF"));
         QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
+    }
+
+    // A word wider than the line goes on below; the PDF's text holds all of it.
+    void langesWortImPdf()
+    {
+        frmStart &w = start();
+        QString wort = QStringLiteral("Anfang");
+        for (int i = 0; i < 12; ++i)
+            wort += QStringLiteral("0123456789");
+        wort += QStringLiteral("Ende");
+        w.dokument().datensatzSpeichern({wort, "", "", "kurz", "", ""});
+        const QString pdf = m_h->dir.filePath("lang.pdf");
+        m_h->fakes.files.printTo(QPrinterSurface::forPdf(pdf));
+        klicke(w.cmdDrucken);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY2(text.waitForFinished(), "pdftotext (poppler-utils) is needed");
+        const QStringList zeilen = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\n'));
+        QString gedruckt;
+        int zeilenMitWort = 0;
+        for (const QString &zeile : zeilen) {
+            if (zeile.trimmed().isEmpty())
+                continue;
+            gedruckt += zeile.trimmed();
+            zeilenMitWort += zeile.contains(QLatin1String("0123")) ? 1 : 0;
+        }
+        QCOMPARE(gedruckt, wort + QStringLiteral(" - kurz"));
+        QVERIFY(zeilenMitWort >= 2);
     }
 };
 
