@@ -10,6 +10,11 @@ double Drucker::lineHeight() const
     return m_surface.lineHeight(m_font);
 }
 
+double Drucker::textWidth(const QString &text) const
+{
+    return m_surface.textWidth(text, m_font);
+}
+
 void Drucker::drawRun(const QString &run)
 {
     if (run.isEmpty())

@@ -53,6 +53,8 @@ public:
     bool endDoc();
 
     double lineHeight() const;
+    // Width of the text in the current font.
+    double textWidth(const QString &text) const;
     bool isValid() const { return m_surface.isValid(); }
 
 private:

@@ -18,16 +18,34 @@ QString characterName(QChar ch)
 
 } // namespace
 
+namespace {
+
+// The byte a code is written as, or -1 when it would leave a byte or end the
+// line.
+int kodiert(int code)
+{
+    const int shifted = code + kKodierVersatz;
+    return shifted > 255 || shifted == kCr ? -1 : shifted;
+}
+
+} // namespace
+
 std::optional<QByteArray> ZeileKodieren(const QByteArray &codes)
 {
     QByteArray line(codes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < codes.size(); ++i) {
-        const int shifted = static_cast<unsigned char>(codes.at(i)) + kKodierVersatz;
-        if (shifted > 255 || shifted == kCr)
+        const int shifted = kodiert(static_cast<unsigned char>(codes.at(i)));
+        if (shifted < 0)
             return std::nullopt;
         line[i] = static_cast<char>(shifted);
     }
     return line;
+}
+
+bool zeichenSpeicherbar(QChar ch)
+{
+    const int code = cp1252::fromUnicode(ch);
+    return code >= 0 && kodiert(code) >= 0;
 }
 
 std::optional<QByteArray> ZeileDekodieren(const QByteArray &line)

@@ -25,6 +25,11 @@ inline constexpr int kKodierVersatz = 1;
 // byte that ends a line, which the format cannot escape.
 std::optional<QByteArray> ZeileKodieren(const QByteArray &codes);
 
+// True when a field may hold the character: Windows-1252 has it and its
+// shifted byte is one that ZeileKodieren writes. The writer fails on exactly
+// the characters this refuses, so the input form asks this and nothing else.
+bool zeichenSpeicherbar(QChar ch);
+
 // Bytes of one line without its line end back to the codes of one field.
 // Fails when a byte is smaller than the offset.
 std::optional<QByteArray> ZeileDekodieren(const QByteArray &line);

@@ -5,9 +5,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -39,13 +41,40 @@ private:
     QTimer m_timer;
 };
 
+// A question that only Yes or No answers. QMessageBox takes No for the
+// escape button, so Escape and the window's close box would answer No and
+// discard what the question was meant to protect.
+class JaNeinFrage : public QMessageBox
+{
+public:
+    JaNeinFrage(const QString &title, const QString &text, QWidget *parent)
+        : QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, parent)
+    {
+        setDefaultButton(QMessageBox::Yes);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent *event) override
+    {
+        // A button hides the box without a close event; any close is the
+        // window system's, which is no answer.
+        event->ignore();
+    }
+};
+
 } // namespace
 
 bool QtMessageService::ask(const QString &text, const QString &title)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
-    box.setDefaultButton(QMessageBox::Yes);
+    JaNeinFrage box(title, text, QApplication::activeWindow());
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -73,8 +73,10 @@ Result dateiImportieren(const QString &path, Importergebnis &ergebnis)
     return Result::success();
 }
 
-std::optional<QByteArray> exportDaten(const QString &path, const QVector<Datensatz> &records)
+std::optional<QByteArray> exportDaten(const QString &path, const QVector<Datensatz> &records, int *umbrochen)
 {
+    if (umbrochen)
+        *umbrochen = 0;
     switch (formatFuerPfad(path)) {
     case Austauschformat::Csv:
         return csvExportieren(records);
@@ -83,5 +85,5 @@ std::optional<QByteArray> exportDaten(const QString &path, const QVector<Datensa
     case Austauschformat::Text:
         break;
     }
-    return textExportieren(records);
+    return textExportieren(records, umbrochen);
 }

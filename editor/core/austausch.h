@@ -31,5 +31,7 @@ bool istImportdatei(const QString &path);
 Result dateiImportieren(const QString &path, Importergebnis &ergebnis);
 
 // The bytes of an export to path in the format its extension names, or
-// nothing when the format cannot hold the records.
-std::optional<QByteArray> exportDaten(const QString &path, const QVector<Datensatz> &records);
+// nothing when the format cannot hold the records. *umbrochen, when given,
+// counts the fields whose line breaks the format could not hold and that
+// were written with spaces instead (the text form only).
+std::optional<QByteArray> exportDaten(const QString &path, const QVector<Datensatz> &records, int *umbrochen = nullptr);

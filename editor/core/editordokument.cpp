@@ -87,6 +87,10 @@ void Editordokument::subListeAufbauen()
 
 std::optional<FileChoice> Editordokument::dateiWaehlen(FileDialogOptions options)
 {
+    // A document without a file has no name of its own; the last file's name
+    // would let one Return write this table over that file.
+    if (options.mode == FileDialogOptions::Mode::Save && m_strDateiPfad.isEmpty())
+        options.fileName = QStringLiteral("");
     std::optional<FileChoice> choice = m_services.files->chooseFile(m_dlgPfad.prepare(std::move(options)));
     if (choice)
         m_dlgPfad.remember(*choice);
@@ -336,15 +340,23 @@ void Editordokument::subExport()
         dialog(FileDialogOptions::Mode::Save, kFilterExport, QStringLiteral("txt-Datei exportieren")));
     if (!choice)
         return;
+    int umbrochen = 0;
     const Result written = [&] {
         const Beschaeftigt beschaeftigt;
-        const std::optional<QByteArray> body = exportDaten(choice->path, m_tabelle.records());
+        const std::optional<QByteArray> body = exportDaten(choice->path, m_tabelle.records(), &umbrochen);
         return body ? m_services.writer->writeFile(choice->path, *body)
                     : Result::failure(QStringLiteral("ein Feld enthält ein Zeichen, das das Format nicht speichern kann"));
     }();
     if (!written) {
         qCWarning(lcDatei, "Exporting to %ls failed: %ls", qUtf16Printable(choice->path), qUtf16Printable(written.error));
         m_services.messages->inform(kNichtExportiert, kFehler, written.error);
+        return;
+    }
+    if (umbrochen > 0) {
+        const QString text = umbrochen == 1
+            ? QStringLiteral("In 1 Feld wurde jeder Zeilenumbruch als Leerzeichen exportiert.")
+            : QStringLiteral("In %1 Feldern wurde jeder Zeilenumbruch als Leerzeichen exportiert.").arg(umbrochen);
+        m_services.messages->inform(text, QStringLiteral("Hinweis"));
     }
 }
 

@@ -30,3 +30,13 @@ Zaehlerstand seiteZaehlen(int n);
 
 // A line break in a field is CR LF and counts two.
 Eingabezustand eingabePruefen(const Datensatz &record);
+
+// A field as its text box shows it: each line break (CR LF, a lone CR or a
+// lone LF) is one LF, everything else as it is.
+QString boxAnsicht(const QString &feld);
+
+// The field back from its box after editing: what the teacher left as it was
+// keeps its exact characters (a lone LF stays a lone LF), only the edited
+// part is taken from the box, with each line break as CR LF. box is the
+// box's raw text (a no-break space still one), lines ended by LF.
+QString feldAusBox(const QString &feld, const QString &box);

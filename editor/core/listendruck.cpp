@@ -18,6 +18,12 @@ void eintragDrucken(Drucker &drucker, const QString &zeile)
         }
         if (ch == QLatin1Char('\n'))
             continue;
+        // A word too wide for the line goes on below rather than off the page.
+        if (ch != QLatin1Char('\r') && drucker.currentX() > kDruckRand
+            && drucker.currentX() + drucker.textWidth(QString(ch)) > Drucker::kSeitenbreite) {
+            drucker.print(QString(), true);
+            drucker.setCurrentX(kDruckRand);
+        }
         drucker.print(QString(ch), false);
         // A line break inside a field goes on below at the left margin.
         if (ch == QLatin1Char('\r'))

@@ -13,6 +13,7 @@ inline constexpr double kDruckSeitenende = 270;
 inline constexpr double kDruckSchrift = 11;
 
 // Prints the head line (the file title, may be empty), an empty line and one
-// entry per display line, wrapped at the first space past kDruckUmbruch.
+// entry per display line, wrapped at the first space past kDruckUmbruch; a
+// word that would pass the page's right edge goes on on the next line.
 // Does not end the document.
 void listeDrucken(Drucker &drucker, const QString &titel, const QStringList &zeilen);

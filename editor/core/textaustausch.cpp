@@ -46,17 +46,27 @@ std::optional<QVector<Datensatz>> textImportieren(const QByteArray &input)
     return fueller.records();
 }
 
-std::optional<QByteArray> textExportieren(const QVector<Datensatz> &records)
+std::optional<QByteArray> textExportieren(const QVector<Datensatz> &records, int *umbrochen)
 {
+    int felder = 0;
     QByteArray body;
     for (const Datensatz &record : records) {
         for (int position = 1; position <= Datensatz::kFelder; ++position) {
-            const std::optional<QByteArray> codes = cp1252::encode(record.feld(position));
+            QString text = record.feld(position);
+            if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
+                ++felder;
+                text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+                text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+                text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            }
+            const std::optional<QByteArray> codes = cp1252::encode(text);
             if (!codes)
                 return std::nullopt;
             body += *codes;
             body += "\r\n";
         }
     }
+    if (umbrochen)
+        *umbrochen = felder;
     return body;
 }

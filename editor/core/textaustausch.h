@@ -22,5 +22,8 @@ bool istUtf8(const QByteArray &bytes);
 std::optional<QVector<Datensatz>> textImportieren(const QByteArray &bytes);
 
 // The bytes of the text file, or nothing when a field holds a character that
-// Windows-1252 cannot hold.
-std::optional<QByteArray> textExportieren(const QVector<Datensatz> &records);
+// Windows-1252 cannot hold. Every line break of a field (CR LF, a lone CR or
+// LF) is written as one space, so that each field stays one line and the
+// file keeps six lines per record; *umbrochen, when given, counts the fields
+// that held one.
+std::optional<QByteArray> textExportieren(const QVector<Datensatz> &records, int *umbrochen = nullptr);

@@ -7,6 +7,7 @@
 #include "eingaberegeln.h"
 #include "hilfe.h"
 #include "hintergrund.h"
+#include "uebungsdatei.h"
 #include "umbruchknopf.h"
 
 #include <QCloseEvent>
@@ -20,18 +21,11 @@
 
 namespace {
 
-// A text box holds a line break as LF; the record holds it as CR LF.
-QString feldText(const QPlainTextEdit *field)
+// The box's text as it stands: toPlainText() would turn a no-break space
+// into a blank.
+QString rohText(const QPlainTextEdit *field)
 {
-    QString text = field->toPlainText();
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return text;
-}
-
-QString boxText(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return text;
+    return field->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 }
 
 void zaehlerZeigen(QLabel *label, const Zaehlerstand &stand)
@@ -125,14 +119,10 @@ frmEingabe::frmEingabe(Editordokument &dokument, int row, const Services &servic
     cmdSatzAktualisieren->setVisible(bearbeiten);
     pruefen();
     if (bearbeiten) {
-        const Datensatz &record = m_dokument.tabelle().get(m_row);
+        m_original = m_dokument.tabelle().get(m_row);
         m_zuweisung = true;
-        TextGuard::setText(txtSpr1A, boxText(record.Spr1A));
-        TextGuard::setText(txtSpr1B, boxText(record.Spr1B));
-        TextGuard::setText(txtSpr1C, boxText(record.Spr1C));
-        TextGuard::setText(txtSpr2A, boxText(record.Spr2A));
-        TextGuard::setText(txtSpr2B, boxText(record.Spr2B));
-        TextGuard::setText(txtSpr2C, boxText(record.Spr2C));
+        for (int position = 1; position <= Datensatz::kFelder; ++position)
+            TextGuard::setText(feld(position), boxAnsicht(m_original.feld(position)));
         m_zuweisung = false;
         pruefen();
     }
@@ -147,7 +137,8 @@ QPlainTextEdit *frmEingabe::textfeld(const QString &name, const QRect &where)
     field->setFont(QFont(QStringLiteral("Courier New"), 12));
     field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     field->setTabChangesFocus(true);
-    TextGuard::attach(field, kFeldGrenze);
+    // The exercise file's own rule, so that every record typed can be saved.
+    TextGuard::attach(field, kFeldGrenze, &zeichenSpeicherbar);
     connect(field, &QPlainTextEdit::textChanged, this, &frmEingabe::feldGeaendert);
     return field;
 }
@@ -160,10 +151,19 @@ QLabel *frmEingabe::beschriftung(const QString &name, const QString &text, const
     return label;
 }
 
+QPlainTextEdit *frmEingabe::feld(int position) const
+{
+    QPlainTextEdit *const felder[] = {txtSpr1A, txtSpr1B, txtSpr1C, txtSpr2A, txtSpr2B, txtSpr2C};
+    return felder[position - 1];
+}
+
 Datensatz frmEingabe::datensatz() const
 {
-    return {feldText(txtSpr1A), feldText(txtSpr1B), feldText(txtSpr1C),
-            feldText(txtSpr2A), feldText(txtSpr2B), feldText(txtSpr2C)};
+    // Only what was edited comes from the box; the rest is the record's own.
+    Datensatz record;
+    for (int position = 1; position <= Datensatz::kFelder; ++position)
+        record.feld(position) = feldAusBox(m_original.feld(position), rohText(feld(position)));
+    return record;
 }
 
 void frmEingabe::feldGeaendert()

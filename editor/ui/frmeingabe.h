@@ -23,7 +23,8 @@ public:
     QLabel *lblZeichenLinks, *lblZeichenRechts;
     QPushButton *cmdSatzSpeichern, *cmdSatzAktualisieren, *cmdAbbrechen;
 
-    // The six texts as they stand, a line break as CR LF.
+    // The six texts as they stand: what was not edited exactly as the record
+    // held it, a typed line break as CR LF.
     Datensatz datensatz() const;
 
 protected:
@@ -31,6 +32,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The box of a field, 1 (Spr1A) to 6 (Spr2C).
+    QPlainTextEdit *feld(int position) const;
     QPlainTextEdit *textfeld(const QString &name, const QRect &where);
     QLabel *beschriftung(const QString &name, const QString &text, const QRect &where);
     void feldGeaendert();
@@ -43,4 +46,6 @@ private:
     Services m_services;
     QWidget *m_mainWindow;
     bool m_zuweisung = false;
+    // The record being edited; empty for a new one.
+    Datensatz m_original;
 };

@@ -92,6 +92,27 @@ private slots:
         QVERIFY(!ZeileKodieren(QByteArray("\r\n"))->contains('\r'));
     }
 
+    // The input form asks the same rule the writer applies: every character
+    // it lets through can be saved, and every other one makes a save fail.
+    void speicherbarHeisstSchreibbar()
+    {
+        int speicherbar = 0;
+        for (int u = 0; u <= 0xFFFF; ++u) {
+            const QChar ch(static_cast<char16_t>(u));
+            Datensatz record;
+            record.Spr2C = QStringLiteral("a") + ch;
+            const bool geschrieben = DateiKodieren({record}).has_value();
+            if (zeichenSpeicherbar(ch) != geschrieben)
+                QFAIL(qPrintable(QStringLiteral("U+%1: rule and writer disagree").arg(u, 4, 16, QLatin1Char('0'))));
+            speicherbar += geschrieben;
+        }
+        // Windows-1252's 256 codes less the two the shift cannot store: the
+        // form feed lands on CR, and ÿ beyond a byte.
+        QCOMPARE(speicherbar, 254);
+        QVERIFY(!zeichenSpeicherbar(QChar(0x0C)));
+        QVERIFY(!zeichenSpeicherbar(QChar(0xFF)));
+    }
+
     void byteLayout()
     {
         QBuffer empty;

@@ -9,6 +9,7 @@
 #include "qtservices.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,6 +30,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 
 // Builds the control under test inside the given window.
 using Bauen = QWidget *(*)(QWidget *);
@@ -127,6 +130,72 @@ private slots:
         });
         QtMessageService messages;
         QVERIFY(!messages.ask(QStringLiteral("Soll das Programm wirklich beendet werden?"), QStringLiteral("Sicherheitsabfrage")));
+    }
+
+    // A Yes/No question has no third answer: neither Escape nor the window
+    // system's close (close box, Alt+F4) may count as "Nein", or a slip of
+    // the hand discards a teacher's list.
+    void questionStaysUntilAnswered_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<bool>("yes");
+        const struct
+        {
+            const char *name;
+            QString text;
+            QString title;
+        } questions[] = {
+            {"save changes", QStringLiteral("Sollen die Änderungen gespeichert werden?"), QStringLiteral("Sicherheitsabfrage")},
+            {"exit", QStringLiteral("Soll das Programm wirklich beendet werden?"), QStringLiteral("Sicherheitsabfrage")},
+            {"delete record", QStringLiteral("Soll der markierte Datensatz wirklich gelöscht werden?"), QStringLiteral("Sicherheitsabfrage")},
+            {"abort practice", QStringLiteral("Wollen Sie die Übung wirklich abbrechen?"), QStringLiteral("Sicherheitsabfrage")},
+            {"go on practising", QStringLiteral("Alle Vokabeln wurden abgefragt. Soll die Übung fortgesetzt werden?"), QStringLiteral("Frage")},
+        };
+        for (const auto &q : questions) {
+            for (const bool escape : {true, false}) {
+                for (const bool yes : {true, false}) {
+                    QTest::addRow("%s, %s, then %s", q.name, escape ? "Escape" : "window closed", yes ? "Ja" : "Nein")
+                        << q.text << q.title << escape << yes;
+                }
+            }
+        }
+    }
+
+    void questionStaysUntilAnswered()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(bool, escape);
+        QFETCH(bool, yes);
+        bool found = false;
+        bool openAfterwards = false;
+        QTimer::singleShot(0, [&] {
+            QPointer<QMessageBox> box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            found = true;
+            if (escape) {
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else {
+                // As the window system closes a window: a close event to its
+                // native window, not to the widget.
+                QCloseEvent close;
+                QCoreApplication::sendEvent(box->windowHandle(), &close);
+            }
+            QCoreApplication::processEvents();
+            openAfterwards = box && box->isVisible();
+            if (openAfterwards)
+                box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+            else if (box)
+                box->done(QMessageBox::Yes);
+        });
+        QtMessageService messages;
+        const bool result = messages.ask(text, title);
+        QVERIFY(found);
+        QVERIFY2(openAfterwards, "the question closed without an answer");
+        QCOMPARE(result, yes);
     }
 
     void dataFoldersBesideOrInstalled()

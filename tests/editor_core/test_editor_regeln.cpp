@@ -119,6 +119,32 @@ private slots:
         QTEST(state.aktualisierenAktiv, "aktualisieren");
     }
 
+    // A text box shows every line break as its own and turns a no-break
+    // space into a blank when asked for plain text; the field keeps what was
+    // not edited exactly, and a typed line break is CR LF.
+    void feldAusBox_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("box"); // the box's raw text after editing
+        QTest::addColumn<QString>("ergebnis");
+        QTest::newRow("untouched") << "a\u00A0b\nc\r\nd\re" << "a\u00A0b\nc\nd\ne" << "a\u00A0b\nc\r\nd\re";
+        QTest::newRow("typed at the end") << "x\ny" << "x\ny!" << "x\ny!";
+        QTest::newRow("typed at the start") << "x\ry" << "!x\ny" << "!x\ry";
+        QTest::newRow("line break typed in the middle") << "a\u00A0b\nc" << "a\u00A0\nb\nc" << "a\u00A0\r\nb\nc";
+        QTest::newRow("CR LF deleted") << "p\r\nq" << "pq" << "pq";
+        QTest::newRow("part replaced") << "eins\nzwei\ndrei" << "eins\nX\ndrei" << "eins\nX\ndrei";
+        QTest::newRow("repeated letters") << "aaa" << "aaaa" << "aaaa";
+        QTest::newRow("new record") << "" << "neu\nzeile" << "neu\r\nzeile";
+        QTest::newRow("all deleted") << "a\nb" << "" << "";
+    }
+    void feldAusBox()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, box);
+        QCOMPARE(boxAnsicht(feld).size(), feld.size() - feld.count(QStringLiteral("\r\n")));
+        QTEST(::feldAusBox(feld, box), "ergebnis");
+    }
+
     void import_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -202,7 +228,7 @@ private slots:
     void exportFormat()
     {
         QCOMPARE(*textExportieren({}), QByteArray());
-        QCOMPARE(*textExportieren({{"Häus", "", " ", "a\r\nb", "", "€"}}), QByteArray("H\xe4us\r\n\r\n \r\na\r\nb\r\n\r\n\x80\r\n"));
+        QCOMPARE(*textExportieren({{"Häus", "", " ", "a", "", "€"}}), QByteArray("H\xe4us\r\n\r\n \r\na\r\n\r\n\x80\r\n"));
         QVERIFY(!textExportieren({{"α", "", "", "", "", ""}}));
     }
 
@@ -213,13 +239,34 @@ private slots:
         QCOMPARE(*textImportieren(*textExportieren(records)), records);
     }
 
-    void exportedLineBreakShiftsLaterFields()
+    // The text format has no escape for a line break: written as it is, it
+    // would make two lines and shift every later field of the file. It is
+    // written as one space, the fields that held one are counted, and every
+    // record after it comes back as it was.
+    void exportedLineBreakBecomesSpace_data()
     {
-        // The text format has no escape: the break makes two lines and every
-        // later field moves on by one.
-        const QVector<Datensatz> records{{"a", "b1\r\nb2", "c", "d", "e", "f"}};
-        const QVector<Datensatz> expected{{"a", "b1", "b2", "c", "d", "e"}, {"f", "", "", "", "", ""}};
-        QCOMPARE(*textImportieren(*textExportieren(records)), expected);
+        QTest::addColumn<Datensatz>("record");
+        QTest::addColumn<Datensatz>("back");
+        QTest::addColumn<int>("fields");
+        QTest::newRow("CR LF") << Datensatz{"a", "b1\r\nb2", "c", "d", "e", "f"}
+                               << Datensatz{"a", "b1 b2", "c", "d", "e", "f"} << 1;
+        QTest::newRow("lone CR") << Datensatz{"a\rb", "", "", "d", "", ""} << Datensatz{"a b", "", "", "d", "", ""} << 1;
+        QTest::newRow("lone LF") << Datensatz{"a", "", "", "d\ne", "", ""} << Datensatz{"a", "", "", "d e", "", ""} << 1;
+        QTest::newRow("two breaks in one field, one in another")
+            << Datensatz{"x\r\n\r\ny", "", "", "", "", "z\r\n"} << Datensatz{"x  y", "", "", "", "", "z "} << 2;
+        QTest::newRow("none") << Datensatz{" a ", "", "", "b", "", ""} << Datensatz{" a ", "", "", "b", "", ""} << 0;
+    }
+    void exportedLineBreakBecomesSpace()
+    {
+        QFETCH(Datensatz, record);
+        QFETCH(Datensatz, back);
+        const Datensatz danach{"nach", "dem", "Umbruch", "after", "the", "break"};
+        int umbrochen = -1;
+        const std::optional<QByteArray> bytes = textExportieren({record, danach}, &umbrochen);
+        QVERIFY(bytes);
+        QCOMPARE(bytes->count("\r\n"), 12);
+        QTEST(umbrochen, "fields");
+        QCOMPARE(*textImportieren(*bytes), (QVector<Datensatz>{back, danach}));
     }
 };
 

@@ -610,6 +610,33 @@ private slots:
         QCOMPARE(d.tabelle().records(), (QVector<Datensatz>{{" a", "", "", "b ", "", ""}}));
     }
 
+    // A line break cannot go into a text file as it is; the teacher hears once
+    // how many fields were written with a space in its place.
+    void exportMitZeilenumbruechen_data()
+    {
+        QTest::addColumn<QString>("endung");
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::newRow("text") << "txt"
+                              << QStringList{"In 2 Feldern wurde jeder Zeilenumbruch als Leerzeichen exportiert."};
+        // These formats hold line breaks.
+        QTest::newRow("csv") << "csv" << QStringList{};
+        QTest::newRow("kvtml") << "kvtml" << QStringList{};
+    }
+    void exportMitZeilenumbruechen()
+    {
+        QFETCH(QString, endung);
+        Editordokument &d = doc();
+        d.datensatzSpeichern({"a\r\nb", "", "", "c", "", "d\r\ne\r\nf"});
+        d.datensatzSpeichern({"g", "", "", "h", "", ""});
+        const QString datei = pfad(QStringLiteral("umbruch.") + endung);
+        m_h->fakes.files.choose(datei);
+        d.cmdExport_Click();
+        QTEST(m_h->fakes.messages.texts(), "meldungen");
+        for (const FakeMessageService::Call &call : m_h->fakes.messages.calls)
+            QCOMPARE(call.title, QStringLiteral("Hinweis"));
+        QVERIFY(QFile::exists(datei));
+    }
+
     void exportFehlschlag()
     {
         Editordokument &d = geaendert();
@@ -666,6 +693,54 @@ private slots:
         QCOMPARE(d.fensterTitel(), kTitel);
     }
 
+    // A document without a file has no name to propose: Return in the save
+    // dialog must not write the new table over the last exercise file. The
+    // folder stays where the teacher last was.
+    void ohneDateiKeinNameVorgeschlagen_data()
+    {
+        QTest::addColumn<Befehl>("ohneDatei");
+        QTest::addColumn<QString>("importiert"); // the file Import reads, or none
+        QTest::addColumn<bool>("beenden");       // Save, or Exit answered Yes, Yes
+        QTest::newRow("neue Datei, dann Speichern") << Befehl(&Editordokument::cmdNeu_Click) << "" << false;
+        QTest::newRow("neue Datei, dann Beenden") << Befehl(&Editordokument::cmdNeu_Click) << "" << true;
+        QTest::newRow("Import, dann Speichern") << Befehl(&Editordokument::cmdImport_Click) << "sieben.vok" << false;
+        QTest::newRow("Import, dann Beenden") << Befehl(&Editordokument::cmdImport_Click) << "sieben.vok" << true;
+    }
+    void ohneDateiKeinNameVorgeschlagen()
+    {
+        QFETCH(Befehl, ohneDatei);
+        QFETCH(QString, importiert);
+        QFETCH(bool, beenden);
+        QVERIFY(QDir(m_h->dir.path()).mkdir(QStringLiteral("klasse")));
+        const QString ordner = pfad(QStringLiteral("klasse"));
+        const QByteArray alt = "Ibvt\r\n\r\n\r\nipvtf\r\n\r\n\r\n";
+        QVERIFY(schreiben(ordner + QStringLiteral("/alt.wlq"), alt));
+        QVERIFY(schreiben(ordner + QStringLiteral("/sieben.vok"), QByteArray()));
+        Editordokument &d = doc();
+        m_h->fakes.files.choose(ordner + QStringLiteral("/alt.wlq"));
+        d.cmdOeffnen_Click();
+        d.datensatzSpeichern({"Baum", "", "", "tree", "", ""});
+        // The unsaved change is let go: New and Import ask first.
+        m_h->fakes.messages.answer(false);
+        if (!importiert.isEmpty())
+            m_h->fakes.files.choose(ordner + QLatin1Char('/') + importiert);
+        (d.*ohneDatei)();
+        QVERIFY(d.strDateiPfad().isEmpty());
+        m_h->fakes.files.cancel();
+        if (beenden) {
+            m_h->fakes.messages.answer(true);
+            m_h->fakes.messages.answer(true);
+            (void)d.cmdBeenden_Click();
+        } else {
+            d.cmdSpeichern_Click();
+        }
+        const FileDialogOptions &options = m_h->fakes.files.fileRequests.last();
+        QCOMPARE(options.title, QStringLiteral("wlq-Datei speichern"));
+        QCOMPARE(options.fileName, QString());
+        QCOMPARE(options.folder, ordner);
+        QCOMPARE(lesen(ordner + QStringLiteral("/alt.wlq")), alt);
+    }
+
     // The one dialog keeps its folder, and a name carried over takes the
     // extension of the dialog it is proposed in: one Return never writes an
     // exercise file over a text file or the other way round.
@@ -677,7 +752,7 @@ private slots:
         QTest::addColumn<QString>("vorschlag");
         QTest::addColumn<QString>("titel");
         QTest::newRow("Import, dann Speichern") << "sieben.vok" << Befehl(&Editordokument::cmdImport_Click)
-                                                << Befehl(&Editordokument::cmdSpeichern_Click) << "sieben.wlq"
+                                                << Befehl(&Editordokument::cmdSpeichern_Click) << ""
                                                 << "wlq-Datei speichern";
         QTest::newRow("Öffnen, dann Export") << "druck.wlq" << Befehl(&Editordokument::cmdOeffnen_Click)
                                              << Befehl(&Editordokument::cmdExport_Click) << "druck.txt"

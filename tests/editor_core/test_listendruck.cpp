@@ -29,9 +29,13 @@ private slots:
         QTest::newRow("short") << "Haus - house" << QStringList{"Haus - house"};
         QTest::newRow("first space past 170")
             << w70 + " xx yy zz" << QStringList{w70 + " xx", "yy zz"};
-        QTest::newRow("one long word") << QString(100, 'z') << QStringList{QString(100, 'z')};
-        QTest::newRow("word begun before 170 runs on") << w70 + " " + QString(40, 'q') + " r"
-                                                      << QStringList{w70 + " " + QString(40, 'q'), "r"};
+        // 92 characters reach 209 mm, the 93rd would pass the page's edge.
+        QTest::newRow("word begun before 170 runs on to the edge") << w70 + " " + QString(21, 'q') + " r"
+                                                                  << QStringList{w70 + " " + QString(21, 'q'), "r"};
+        QTest::newRow("word past the edge goes on below") << w70 + " " + QString(40, 'q') + " r"
+                                                         << QStringList{w70 + " " + QString(21, 'q'), QString(19, 'q') + " r"};
+        QTest::newRow("word wider than the line") << QString(200, 'z')
+                                                  << QStringList{QString(92, 'z'), QString(92, 'z'), QString(16, 'z')};
         QTest::newRow("space as last character past 170") << QString(80, 'a') + " "
                                                           << QStringList{QString(80, 'a'), " "};
         QTest::newRow("two breaks") << QString(80, 'a') + " " + QString(80, 'b') + " c"
@@ -49,6 +53,9 @@ private slots:
                 QCOMPARE(item.pointSize, 11.0);
             }
         }
+        // Nothing is drawn past the page's edge.
+        for (const PrintLog::Item &item : log.items)
+            QVERIFY2(item.x + 2.0 * double(item.text.size()) <= 210.0, qPrintable(item.text));
         // Every printed line of the entry starts at the left margin.
         double lastY = -1;
         for (const PrintLog::Item &item : log.items) {

@@ -4,9 +4,19 @@
 #include "frmeingabe.h"
 #include "frmstart.h"
 #include "qprintersurface.h"
+#include "qtservices.h"
+#include "textguard.h"
 #include "uebungsdatei.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QTimer>
+#include <QToolTip>
+#include <QWindow>
 #include <QFile>
 #include <QLabel>
 #include <QListView>
@@ -211,21 +221,32 @@ private slots:
         w.eingabe()->close();
     }
 
-    // What the exercise file cannot hold does not get into a field; a line
-    // break, by Enter or Shift+Enter, is the file's CR LF and counts two.
+    // Pasted or typed text keeps what the exercise file can hold; any other
+    // character becomes its nearest letter or is left out, and the box says
+    // which. A line break, by Enter or Shift+Enter, is the file's CR LF and
+    // counts two.
     void feldNimmtNurWasDieDateiHaelt()
     {
         frmStart &w = start();
         klicke(w.cmdDatensatzNeu);
         frmEingabe *form = w.eingabe();
-        QTest::keyClicks(form->txtSpr1A, QStringLiteral("Lodz"));
-        for (const QString &fremd : {QStringLiteral("\u0142"), QStringLiteral("\u015Eeyma")}) {
-            form->txtSpr1A->insertPlainText(fremd);
-            QCOMPARE(form->txtSpr1A->toPlainText(), QStringLiteral("Lodz"));
-        }
+        QSignalSpy abgewiesen(form->txtSpr1A->findChild<TextGuard *>(), &TextGuard::abgewiesen);
+        QTest::keyClicks(form->txtSpr1A, QStringLiteral("Lodz "));
+        form->txtSpr1A->insertPlainText(QStringLiteral("\u015Eeyma \u0141\u00F3d\u017A \u263A!"));
+        QCOMPARE(form->txtSpr1A->toPlainText(), QStringLiteral("Lodz Seyma L\u00F3dz !"));
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Nicht speicherbar, darum ersetzt: \u015E durch S, \u0141 durch L, "
+                                                  "\u017A durch z\nNicht speicherbar, darum weggelassen: \u263A"));
+        QCOMPARE(abgewiesen.count(), 0);
+        // A typed key that has no letter to stand for it is refused with a beep.
+        QTest::sendKeyEvent(QTest::Click, form->txtSpr1A, Qt::Key_unknown, QStringLiteral("\u263A"), Qt::NoModifier);
+        QCOMPARE(abgewiesen.count(), 1);
         QTest::sendKeyEvent(QTest::Click, form->txtSpr1A, Qt::Key_unknown, QStringLiteral("\u0107"), Qt::NoModifier);
-        QCOMPARE(form->txtSpr1A->toPlainText(), QStringLiteral("Lodz"));
+        QCOMPARE(form->txtSpr1A->toPlainText(), QStringLiteral("Lodz Seyma L\u00F3dz !c"));
+        QCOMPARE(form->txtSpr1A->textCursor().position(), 18);
         // Look-alikes that Windows-1252 has are kept.
+        form->txtSpr1A->setPlainText(QStringLiteral("Lodz"));
+        form->txtSpr1A->moveCursor(QTextCursor::End);
         form->txtSpr1A->insertPlainText(QStringLiteral(" \u201Eja\u201C \u2013"));
         QTest::keyClick(form->txtSpr2A, Qt::Key_A);
         QTest::keyClick(form->txtSpr2A, Qt::Key_Return, Qt::ShiftModifier);
@@ -234,6 +255,51 @@ private slots:
         klicke(form->cmdSatzSpeichern);
         QCOMPARE(w.dokument().tabelle().get(0).Spr1A, QStringLiteral("Lodz \u201Eja\u201C \u2013"));
         QCOMPARE(w.dokument().tabelle().get(0).Spr2A, QStringLiteral("a\r\nb"));
+    }
+
+    // Windows-1252 has them, but the exercise file's shift cannot store
+    // them: ÿ becomes y, the form feed is refused, and the record can always
+    // be saved.
+    void feldNimmtNurWasDerSchreiberHaelt()
+    {
+        frmStart &w = start();
+        klicke(w.cmdDatensatzNeu);
+        frmEingabe *form = w.eingabe();
+        QTest::keyClicks(form->txtSpr1A, QStringLiteral("Haus"));
+        QTest::sendKeyEvent(QTest::Click, form->txtSpr1A, Qt::Key_unknown, QStringLiteral("\u00FF"), Qt::NoModifier);
+        form->txtSpr1A->insertPlainText(QStringLiteral("\f"));
+        QCOMPARE(form->txtSpr1A->toPlainText(), QStringLiteral("Hausy"));
+        QTest::keyClicks(form->txtSpr2A, QStringLiteral("house"));
+        klicke(form->cmdSatzSpeichern);
+        m_h->fakes.files.choose(m_h->dir.filePath("haus.wlq"));
+        klicke(w.cmdSpeichern);
+        QVERIFY(!w.dokument().blnGeaendert());
+        QVERIFY(m_h->fakes.messages.calls.isEmpty());
+    }
+
+    // What the teacher did not edit reaches the table byte for byte: a
+    // no-break space stays one, a lone LF or CR stays what it was; a typed
+    // line break is CR LF.
+    void unveraendertBleibtGenau()
+    {
+        frmStart &w = start();
+        const Datensatz record{"a\u00A0b", "x\ny", "p\r\nq", "z", "", "r\rs"};
+        w.dokument().datensatzSpeichern(record);
+        zeileWaehlen(0);
+        klicke(w.cmdDatensatzBearbeiten);
+        klicke(w.eingabe()->cmdSatzAktualisieren);
+        QCOMPARE(w.dokument().tabelle().get(0), record);
+
+        zeileWaehlen(0);
+        klicke(w.cmdDatensatzBearbeiten);
+        frmEingabe *form = w.eingabe();
+        QTest::keyClick(form->txtSpr1A, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(form->txtSpr1A, QStringLiteral("!"));
+        QTest::keyClick(form->txtSpr1B, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(form->txtSpr1B, Qt::Key_Return);
+        QTest::keyClicks(form->txtSpr1B, QStringLiteral("w"));
+        klicke(form->cmdSatzAktualisieren);
+        QCOMPARE(w.dokument().tabelle().get(0), (Datensatz{"a\u00A0b!", "x\ny\r\nw", "p\r\nq", "z", "", "r\rs"}));
     }
 
     void bearbeitenUndLoeschen()
@@ -408,6 +474,52 @@ private slots:
         QCOMPARE(ended.count(), 1);
     }
 
+    // The twin with the real message box: Escape and the question's close
+    // box leave it open, and the teacher's unsaved list stays.
+    void frageBleibtBisZurAntwort()
+    {
+        QtMessageService echt;
+        Services services = m_h->fakes.services();
+        services.messages = &echt;
+        frmStart w(services, m_h->dir.path());
+        w.show();
+        QVERIFY(aktiv(&w));
+        QSignalSpy ended(&w, &frmStart::programmBeendet);
+        w.dokument().datensatzSpeichern({"Haus", "", "", "house", "", ""});
+        QStringList fragen;
+        // Escape and a close from the window system, then the given answer.
+        auto antworten = [&](QMessageBox::StandardButton antwort) {
+            QTimer::singleShot(0, [&fragen, antwort] {
+                QPointer<QMessageBox> box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                QTest::keyClick(box, Qt::Key_Escape);
+                QCloseEvent close;
+                QCoreApplication::sendEvent(box->windowHandle(), &close);
+                QCoreApplication::processEvents();
+                if (!box || !box->isVisible())
+                    return;
+                fragen << box->text();
+                box->button(antwort)->click();
+            });
+        };
+        antworten(QMessageBox::No);
+        QVERIFY(!w.close());
+        QCOMPARE(fragen, QStringList{"Soll das Programm wirklich beendet werden?"});
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.dokument().tabelle().count(), 1);
+        QVERIFY(w.dokument().blnGeaendert());
+
+        // Yes to the exit question; the save question stays open the same way.
+        antworten(QMessageBox::Yes);
+        QTimer::singleShot(0, [&] { antworten(QMessageBox::No); });
+        w.mnuBeenden->trigger();
+        QCOMPARE(fragen, (QStringList{"Soll das Programm wirklich beendet werden?",
+                                      "Soll das Programm wirklich beendet werden?",
+                                      "Sollen die Änderungen gespeichert werden?"}));
+        QCOMPARE(ended.count(), 1);
+    }
+
     void menueExportBeiAusgeschaltetemKnopf()
     {
         frmStart &w = start();
@@ -431,6 +543,34 @@ private slots:
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("%PDF"));
         QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
+    }
+
+    // A word wider than the line goes on below; the PDF's text holds all of it.
+    void langesWortImPdf()
+    {
+        frmStart &w = start();
+        QString wort = QStringLiteral("Anfang");
+        for (int i = 0; i < 12; ++i)
+            wort += QStringLiteral("0123456789");
+        wort += QStringLiteral("Ende");
+        w.dokument().datensatzSpeichern({wort, "", "", "kurz", "", ""});
+        const QString pdf = m_h->dir.filePath("lang.pdf");
+        m_h->fakes.files.printTo(QPrinterSurface::forPdf(pdf));
+        klicke(w.cmdDrucken);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY2(text.waitForFinished(), "pdftotext (poppler-utils) is needed");
+        const QStringList zeilen = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\n'));
+        QString gedruckt;
+        int zeilenMitWort = 0;
+        for (const QString &zeile : zeilen) {
+            if (zeile.trimmed().isEmpty())
+                continue;
+            gedruckt += zeile.trimmed();
+            zeilenMitWort += zeile.contains(QLatin1String("0123")) ? 1 : 0;
+        }
+        QCOMPARE(gedruckt, wort + QStringLiteral(" - kurz"));
+        QVERIFY(zeilenMitWort >= 2);
     }
 };
 

@@ -770,13 +770,12 @@ void TestQuizUi::protokollSpeichernScheitert()
     QVERIFY(!q.fakes.messages.calls.constLast().question);
     QVERIFY(auswertung->isVisible());
 
-    // The box refuses a character Windows-1252 cannot hold, typed or pasted,
-    // and stays as it was.
+    // A character Windows-1252 cannot hold, typed or pasted, becomes its
+    // nearest letter, or is left out when it has none.
     q.fakes.writer.writeNormally();
-    const QString stand = auswertung->protokoll();
-    auswertung->txtProtokoll->setPlainText(QStringLiteral("Ben \u0107\n"));
+    auswertung->txtProtokoll->setPlainText(QStringLiteral("Ben \u0107\u263A\n"));
     QTest::sendKeyEvent(QTest::Click, auswertung->txtProtokoll, Qt::Key_unknown, QStringLiteral("\u015E"), Qt::NoModifier);
-    QCOMPARE(auswertung->protokoll(), stand);
+    QCOMPARE(auswertung->protokoll(), QStringLiteral("SBen c\r\n"));
 
     // Cancelled: nothing written, nothing said. Saved: the edited text.
     q.fakes.files.cancel();
