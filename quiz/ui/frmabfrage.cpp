@@ -122,8 +122,12 @@ frmAbfrage::frmAbfrage(QuizApp &app, AbfrageEngine &engine, QWidget *parent)
     cmdabbruch->setIconSize(QSize(28, 28));
     cmdabbruch->setToolTip(QStringLiteral("Abbruch"));
     cmdabbruch->setGeometry(660, 520, 124, 56);
-    for (QPushButton *b : {cmdTausch, cmdWeissNicht, cmdabbruch})
+    for (QPushButton *b : {cmdTausch, cmdWeissNicht, cmdabbruch}) {
         b->setFont(knopfSchrift);
+        // A click leaves the focus where it was: Enter after a click is no
+        // second press. Tab still reaches the buttons, and Enter there presses.
+        b->setFocusPolicy(Qt::TabFocus);
+    }
 
     lblZeit = neuesLabel(this, "lblZeit", QStringLiteral("00:00"), QRect(16, 522, 96, 46));
     QFont uhr(QStringLiteral("Arial"), 20, QFont::Bold);
@@ -246,8 +250,8 @@ bool frmAbfrage::formKeyDown(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         return false;
-    // Return on a command button is left to the window, which presses it; on
-    // the on-screen keys it stays a key that is not typed.
+    // Return on a command button reached with Tab is left to the window,
+    // which presses it; anywhere else it stays a key that is not typed.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         const QWidget *fokus = focusWidget();
         return fokus != cmdTausch && fokus != cmdWeissNicht && fokus != cmdabbruch;
