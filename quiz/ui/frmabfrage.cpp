@@ -9,6 +9,7 @@
 #include "hilfe.h"
 #include "quizapp.h"
 #include "services.h"
+#include "umbruchlabel.h"
 
 #include <QFontMetricsF>
 #include <QFrame>
@@ -83,11 +84,14 @@ frmAbfrage::frmAbfrage(QuizApp &app, AbfrageEngine &engine, QWidget *parent)
     const qreal platzJeZeichen = std::floor(qreal(tw(11175)) / kZeichenProZeile);
     if (zeichenBreite > platzJeZeichen)
         zeile.setLetterSpacing(QFont::AbsoluteSpacing, platzJeZeichen - zeichenBreite);
-    lblFrage = neuesLabel(this, "lblFrage", QString(), QRect(27, 60, tw(11175), tw(375)));
-    lblAntwort = neuesLabel(this, "lblAntwort", QString(), QRect(27, 116, tw(11175), tw(375)));
+    lblFrage = new UmbruchLabel(this);
+    lblFrage->setObjectName(QStringLiteral("lblFrage"));
+    lblFrage->setGeometry(27, 60, tw(11175), tw(375));
+    lblAntwort = new UmbruchLabel(this);
+    lblAntwort->setObjectName(QStringLiteral("lblAntwort"));
+    lblAntwort->setGeometry(27, 116, tw(11175), tw(375));
     for (QLabel *l : {lblFrage, lblAntwort}) {
         l->setFont(zeile);
-        l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 
