@@ -24,6 +24,9 @@
 void setUpApplication(QApplication &app)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The screens fix their backgrounds light; a dark desktop theme must not
+    // turn their text light too.
+    QApplication::setPalette(programmPalette());
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
     auto *translator = new QTranslator(&app);

@@ -12,8 +12,8 @@ class QApplication;
 class QMimeData;
 class QWidget;
 
-// Style, German translation of Qt's own texts, and font substitutes for the
-// Windows font names the screens use.
+// Style and the one palette of both programs, German translation of Qt's own
+// texts, and font substitutes for the Windows font names the screens use.
 void setUpApplication(QApplication &app);
 
 // A data folder of the program ("vokabeln", "KALDO_Hilfe"): beside the program,

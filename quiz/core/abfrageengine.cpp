@@ -381,13 +381,32 @@ void AbfrageEngine::tmrZeit_Timer()
 {
     if (!m_laeuft)
         return;
+    uhrWeiter();
+    fertig();
+}
+
+void AbfrageEngine::uhrWeiter()
+{
     m_var.intSekunden = plusEins16(m_var.intSekunden);
     if (m_var.intSekunden >= 60) {
         m_var.intSekunden = 0;
         m_var.intMinuten = plusEins16(m_var.intMinuten);
     }
     m_anzeige.lblZeit = zweistellig(m_var.intMinuten) + QStringLiteral(":") + zweistellig(m_var.intSekunden);
-    fertig();
+}
+
+// The run ends, but what a question held back has happened: every second
+// counts, and a solution that was shown counts as shown, whether its delay
+// ran out during the question or is still running. No task is posed.
+void AbfrageEngine::gehaltenesAnrechnen()
+{
+    const bool loesungGezeigt = m_tmrLoesung->isActive();
+    for (const Timer *timer : m_hold.takeHeld()) {
+        if (timer == m_tmrZeit.get())
+            uhrWeiter();
+    }
+    if (loesungGezeigt)
+        zaehlerErhoehen(m_tabelle.loesungsZaehler());
 }
 
 AbfrageEngine::Abbruch AbfrageEngine::cmdabbruch_Click()
@@ -401,6 +420,7 @@ AbfrageEngine::Abbruch AbfrageEngine::cmdabbruch_Click()
     }
     m_var.intAufgabenNr = minusEins16(m_var.intAufgabenNr);
     m_laeuft = false;
+    gehaltenesAnrechnen();
     alleTimerStoppen();
     m_anzeige.frmLoesungSichtbar = false;
     if (m_onChanged)
@@ -449,6 +469,7 @@ void AbfrageEngine::alleTimerStoppen()
 void AbfrageEngine::uebungBeenden()
 {
     m_laeuft = false;
+    gehaltenesAnrechnen();
     alleTimerStoppen();
     m_endeMelden = true;
 }

@@ -98,6 +98,8 @@ private:
     void kastenGruen();
     void zaehlerErhoehen(VokListe &zaehler);
     void uebungBeenden();
+    void uhrWeiter();
+    void gehaltenesAnrechnen();
     bool fragen(const QString &text, const QString &titel);
     void nochmalFragen();
     void ausPoolEntfernen();

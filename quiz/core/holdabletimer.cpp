@@ -10,6 +10,15 @@ void TimerHold::releaseAll()
     m_releasing = false;
 }
 
+QList<const Timer *> TimerHold::takeHeld()
+{
+    QList<const Timer *> held;
+    for (const HoldableTimer *timer : std::as_const(m_queue))
+        held << timer;
+    m_queue.clear();
+    return held;
+}
+
 HoldableTimer::HoldableTimer(std::unique_ptr<Timer> inner, TimerHold &hold)
     : m_inner(std::move(inner))
     , m_hold(hold)

@@ -27,6 +27,9 @@ public:
     // asks a question holds the rest again.
     void releaseAll();
     int heldEvents() const { return int(m_queue.size()); }
+    // Hands over the held events, in order, instead of running them: for a
+    // run that ends and only records what they stand for.
+    QList<const Timer *> takeHeld();
 
 private:
     friend class HoldableTimer;

@@ -9,6 +9,7 @@
 #include "hilfe.h"
 #include "quizapp.h"
 #include "services.h"
+#include "umbruchlabel.h"
 
 #include <QFontMetricsF>
 #include <QFrame>
@@ -83,11 +84,14 @@ frmAbfrage::frmAbfrage(QuizApp &app, AbfrageEngine &engine, QWidget *parent)
     const qreal platzJeZeichen = std::floor(qreal(tw(11175)) / kZeichenProZeile);
     if (zeichenBreite > platzJeZeichen)
         zeile.setLetterSpacing(QFont::AbsoluteSpacing, platzJeZeichen - zeichenBreite);
-    lblFrage = neuesLabel(this, "lblFrage", QString(), QRect(27, 60, tw(11175), tw(375)));
-    lblAntwort = neuesLabel(this, "lblAntwort", QString(), QRect(27, 116, tw(11175), tw(375)));
+    lblFrage = new UmbruchLabel(this);
+    lblFrage->setObjectName(QStringLiteral("lblFrage"));
+    lblFrage->setGeometry(27, 60, tw(11175), tw(375));
+    lblAntwort = new UmbruchLabel(this);
+    lblAntwort->setObjectName(QStringLiteral("lblAntwort"));
+    lblAntwort->setGeometry(27, 116, tw(11175), tw(375));
     for (QLabel *l : {lblFrage, lblAntwort}) {
         l->setFont(zeile);
-        l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 
@@ -122,8 +126,12 @@ frmAbfrage::frmAbfrage(QuizApp &app, AbfrageEngine &engine, QWidget *parent)
     cmdabbruch->setIconSize(QSize(28, 28));
     cmdabbruch->setToolTip(QStringLiteral("Abbruch"));
     cmdabbruch->setGeometry(660, 520, 124, 56);
-    for (QPushButton *b : {cmdTausch, cmdWeissNicht, cmdabbruch})
+    for (QPushButton *b : {cmdTausch, cmdWeissNicht, cmdabbruch}) {
         b->setFont(knopfSchrift);
+        // A click leaves the focus where it was: Enter after a click is no
+        // second press. Tab still reaches the buttons, and Enter there presses.
+        b->setFocusPolicy(Qt::TabFocus);
+    }
 
     lblZeit = neuesLabel(this, "lblZeit", QStringLiteral("00:00"), QRect(16, 522, 96, 46));
     QFont uhr(QStringLiteral("Arial"), 20, QFont::Bold);
@@ -246,8 +254,8 @@ bool frmAbfrage::formKeyDown(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         return false;
-    // Return on a command button is left to the window, which presses it; on
-    // the on-screen keys it stays a key that is not typed.
+    // Return on a command button reached with Tab is left to the window,
+    // which presses it; anywhere else it stays a key that is not typed.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         const QWidget *fokus = focusWidget();
         return fokus != cmdTausch && fokus != cmdWeissNicht && fokus != cmdabbruch;

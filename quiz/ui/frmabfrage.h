@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quizfenster.h"
+#include "umbruchlabel.h"
 
 #include <QList>
 
@@ -10,6 +11,7 @@ class AbfrageEngine;
 class QFrame;
 class QLabel;
 class QPushButton;
+
 class frmLoesung;
 
 // The quiz screen: question, answer line, the 66-key on-screen keyboard and
@@ -30,8 +32,8 @@ public:
 
     QLabel *Label1;
     QLabel *Label2;
-    QLabel *lblFrage;
-    QLabel *lblAntwort;
+    UmbruchLabel *lblFrage;
+    UmbruchLabel *lblAntwort;
     QList<QPushButton *> cmdTast;
     QLabel *imgLob;
     QPushButton *cmdTausch;

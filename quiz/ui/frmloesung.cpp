@@ -4,6 +4,7 @@
 #include "bausteine.h"
 
 #include "quizfenster.h"
+#include "umbruchlabel.h"
 
 #include <QLabel>
 
@@ -24,7 +25,9 @@ frmLoesung::frmLoesung(QWidget *parent)
     Label2 = neuesLabel(this, "Label2", QStringLiteral("Die richtige Lösung lautet:"), QRect(210, 14, 360, 24));
     Label2->setFont(QFont(QStringLiteral("Arial"), 12));
 
-    lblLoesung = neuesLabel(this, "lblLoesung", QString(), QRect(20, 48, width() - 40, 76));
+    lblLoesung = new UmbruchLabel(this);
+    lblLoesung->setObjectName(QStringLiteral("lblLoesung"));
+    lblLoesung->setGeometry(20, 48, width() - 40, 76);
     QFont loesungsSchrift(QStringLiteral("Courier New"));
     loesungsSchrift.setPointSizeF(15.75);
     loesungsSchrift.setBold(true);
@@ -32,7 +35,6 @@ frmLoesung::frmLoesung(QWidget *parent)
     QPalette rot = lblLoesung->palette();
     rot.setColor(QPalette::WindowText, QColor(192, 0, 0));
     lblLoesung->setPalette(rot);
-    lblLoesung->setWordWrap(true);
     lblLoesung->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     Label3 = neuesLabel(this, "Label3", QStringLiteral("Gut merken!"), QRect(width() - 150, height() - 34, 130, 24));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "umbruchlabel.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -14,7 +16,7 @@ public:
 
     QLabel *Label1;
     QLabel *Label2;
-    QLabel *lblLoesung;
+    UmbruchLabel *lblLoesung;
     QLabel *Label3;
 
     void zeigen(const QString &loesung);

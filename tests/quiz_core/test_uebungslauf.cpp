@@ -5,6 +5,56 @@
 #include <QFile>
 #include <QTest>
 
+namespace {
+
+// Readies a run and does the step that asks the question; false when a
+// timer to fire was not there.
+using ZurFrage = bool (*)(Lauf &);
+
+bool weissNichtDannAbbruch(Lauf &lauf)
+{
+    lauf.engine->cmdWeissNicht_Click();
+    lauf.engine->cmdabbruch_Click();
+    return true;
+}
+
+bool vierterFehlerDannAbbruch(Lauf &lauf)
+{
+    lauf.tippen(QStringLiteral("xxxx"));
+    lauf.engine->cmdabbruch_Click();
+    return true;
+}
+
+bool nurAbbruch(Lauf &lauf)
+{
+    lauf.engine->cmdabbruch_Click();
+    return true;
+}
+
+// Hund and Katze answered: the continue question of a single pass.
+bool fortsetzenFrage(Lauf &lauf)
+{
+    lauf.tippen(QStringLiteral("dog"));
+    if (!lauf.lobEnde(0))
+        return false;
+    lauf.tippen(QStringLiteral("cat"));
+    return lauf.lobEndeOhneZiehung();
+}
+
+// One minute practised, Hund answered: praise is on screen when the pupil
+// asks to abort.
+bool zeitUmLobDannAbbruch(Lauf &lauf)
+{
+    lauf.ticks(60);
+    lauf.tippen(QStringLiteral("dog"));
+    lauf.engine->cmdabbruch_Click();
+    return true;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ZurFrage)
+
 // Whole practice runs, timer by timer, ending in the protocol text.
 class TestUebungslauf : public QObject
 {
@@ -18,6 +68,8 @@ private slots:
     void abbruch_data();
     void abbruch();
     void abbruchNeinLaeuftWeiter();
+    void endeNachOffenerFrage_data();
+    void endeNachOffenerFrage();
 
 private:
     static QByteArray fixture(const char *name);
@@ -217,6 +269,75 @@ void TestUebungslauf::abbruchNeinLaeuftWeiter()
     QVERIFY(!lauf.engine->Form_QueryUnload());
     QCOMPARE(lauf.fakes.messages.calls.last().text, QStringLiteral("Soll das Programm wirklich beendet werden?"));
     QVERIFY(lauf.engine->laeuft());
+}
+
+void TestUebungslauf::endeNachOffenerFrage_data()
+{
+    QTest::addColumn<ZurFrage>("zurFrage");
+    QTest::addColumn<int>("minuten");
+    // Delays that run out while the question is open, in this order.
+    QTest::addColumn<QList<int>>("waehrendDerFrage");
+    QTest::addColumn<bool>("ja");
+    QTest::addColumn<QString>("zeit");
+    QTest::addColumn<QString>("nichtUebersetzt");
+
+    const int takt = AbfrageEngine::kTakt;
+    const int loesung = AbfrageEngine::kLoesungDauer;
+    const int lob = AbfrageEngine::kLobDauer;
+    const QString hund = QStringLiteral("1 x Hund - dog\r\n");
+    QTest::newRow("Weiß nicht, Ja vor dem Ende der Lösung")
+        << ZurFrage(weissNichtDannAbbruch) << 5 << QList<int>{} << true << "00:00" << hund;
+    QTest::newRow("vierter Fehler, Ja vor dem Ende der Lösung")
+        << ZurFrage(vierterFehlerDannAbbruch) << 5 << QList<int>{} << true << "00:00" << hund;
+    QTest::newRow("Lösung endet in der Frage, Ja")
+        << ZurFrage(weissNichtDannAbbruch) << 5 << QList<int>{takt, loesung, takt} << true << "00:02" << hund;
+    QTest::newRow("Lösung endet in der Frage, Nein")
+        << ZurFrage(weissNichtDannAbbruch) << 5 << QList<int>{takt, loesung, takt} << false << "00:02" << hund;
+    QTest::newRow("Uhr läuft in der Abbruchfrage, Ja")
+        << ZurFrage(nurAbbruch) << 5 << QList<int>{takt, takt, takt} << true << "00:03" << QString();
+    QTest::newRow("Uhr läuft in der Fortsetzungsfrage, Nein")
+        << ZurFrage(fortsetzenFrage) << 0 << QList<int>{takt, takt} << false << "00:02" << QString();
+    // No: the praise ends the task and, the time being up, the run; the
+    // seconds after it still count.
+    QTest::newRow("Zeit um, Lob endet in der Abbruchfrage, Nein")
+        << ZurFrage(zeitUmLobDannAbbruch) << 1 << QList<int>{takt, lob, takt, takt} << false << "01:03" << QString();
+}
+
+// What a question held back counts in the protocol, whether the run ends
+// with the answer or goes on: every second and every solution shown.
+void TestUebungslauf::endeNachOffenerFrage()
+{
+    QFETCH(ZurFrage, zurFrage);
+    QFETCH(int, minuten);
+    QFETCH(QList<int>, waehrendDerFrage);
+    QFETCH(bool, ja);
+    QFETCH(QString, zeit);
+    QFETCH(QString, nichtUebersetzt);
+
+    Lauf lauf({satz({"Hund"}, {"dog"}), satz({"Katze"}, {"cat"})}, minuten);
+    lauf.fakes.random.setFallback(0);
+    lauf.start(0);
+    bool gefeuert = true;
+    lauf.fakes.messages.whileOpen([&](const FakeMessageService::Call &) {
+        for (const int verzoegerung : waehrendDerFrage)
+            gefeuert = lauf.fakes.timers.fire(verzoegerung) && gefeuert;
+    });
+    lauf.fakes.messages.answer(ja);
+    QVERIFY(zurFrage(lauf));
+    lauf.fakes.messages.whileOpen(nullptr);
+    QVERIFY(gefeuert);
+
+    if (lauf.engine->laeuft()) {
+        // The run went on: the abort question asked once more ends it.
+        lauf.fakes.messages.answer(true);
+        lauf.engine->cmdabbruch_Click();
+    }
+    QVERIFY(!lauf.engine->laeuft());
+    const QString text = protokoll(lauf);
+    QVERIFY2(text.contains(QStringLiteral("\r\nÜbungszeit: ") + zeit + QStringLiteral("\r\n")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Nicht übersetzte Vokabeln\r\n") + nichtUebersetzt
+                           + QStringLiteral("\r\nVokabeln mit Tippfehlern")),
+             qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(TestUebungslauf)

@@ -43,6 +43,7 @@ private slots:
     void schliessenWaehrendVerzoegerung();
     void fortsetzenWaehrendUhrLaeuft();
     void echteFrageWaehrendVerzoegerung();
+    void echteAbbruchfrageUeberLoesung();
     void fensterBleibtUnterSeinerFrage();
 };
 
@@ -190,6 +191,34 @@ void TestFragenOffen::echteFrageWaehrendVerzoegerung()
     verarbeiten();
     QVERIFY(!abfrage);
     QVERIFY(q.auswertung() && q.auswertung()->protokoll().contains(QStringLiteral("Abfragen: 2\r\n")));
+}
+
+// Abort answered on the real message box while a solution asked for is on
+// screen and the clock goes on: the protocol counts both.
+void TestFragenOffen::echteAbbruchfrageUeberLoesung()
+{
+    QtMessageService fragen;
+    Quiz q(&fragen);
+    q.bisZurAbfrage();
+    q.tippen(QStringLiteral("the dog"));
+    QVERIFY(q.fakes.timers.fire(AbfrageEngine::kLobDauer));
+    QTest::mouseClick(q.abfrage()->cmdWeissNicht, Qt::LeftButton);
+    bool beantwortet = false;
+    QTimer::singleShot(0, [&] {
+        q.fakes.timers.fire(AbfrageEngine::kTakt);
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            box->button(QMessageBox::Yes)->click();
+            beantwortet = true;
+        }
+    });
+    QTest::mouseClick(q.abfrage()->cmdabbruch, Qt::LeftButton);
+    QVERIFY(beantwortet);
+    verarbeiten();
+    QVERIFY(q.auswertung());
+    const QString protokoll = q.auswertung()->protokoll();
+    QVERIFY2(protokoll.contains(QStringLiteral("Übungszeit: 00:01\r\n")), qPrintable(protokoll));
+    QVERIFY2(protokoll.contains(QStringLiteral("Nicht übersetzte Vokabeln\r\n1 x die Katze - the cat\r\n")),
+             qPrintable(protokoll));
 }
 
 void TestFragenOffen::fensterBleibtUnterSeinerFrage()

@@ -12,6 +12,7 @@
 #include "qprintersurface.h"
 #include "quizapp.h"
 #include "uebungsdatei.h"
+#include "umbruchlabel.h"
 #include "quizharness.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -29,6 +31,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -74,6 +77,95 @@ QWidget *auswertungSchirm(Quiz &q)
     QTest::mouseClick(q.abfrage()->cmdabbruch, Qt::LeftButton);
     verarbeiten();
     return q.auswertung();
+}
+
+// A rendered label: which of its pixels are ink, nearer to the text colour
+// than to the background behind it (its most frequent colour).
+struct Gezeichnet
+{
+    QImage bild;
+    QColor text;
+    QColor grund;
+
+    explicit Gezeichnet(QLabel *label)
+        : bild(label->grab().toImage().convertToFormat(QImage::Format_RGB32))
+        , text(label->palette().color(label->foregroundRole()))
+    {
+        QHash<QRgb, int> anzahl;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x)
+                ++anzahl[bild.pixel(x, y)];
+        }
+        QRgb haeufigste = 0;
+        for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it) {
+            if (it.value() > anzahl.value(haeufigste))
+                haeufigste = it.key();
+        }
+        grund = QColor(haeufigste);
+    }
+
+    static int abstand(const QColor &a, const QColor &b)
+    {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    }
+    bool tinte(int x, int y) const
+    {
+        const QColor c = bild.pixelColor(x, y);
+        return abstand(c, text) < abstand(c, grund);
+    }
+};
+
+// How many characters a label shows, as blobs of ink: the glyphs of the
+// texts here stand apart from their neighbours and from the lines above and
+// below, so the runs of rows with ink are the lines and the runs of columns
+// with ink within a line its characters.
+int gezeichneteZeichen(QLabel *label)
+{
+    const Gezeichnet g(label);
+    const auto tinte = [&](int x0, int x1, int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                if (g.tinte(x, y))
+                    return true;
+            }
+        }
+        return false;
+    };
+    const auto laeufe = [](int n, const std::function<bool(int)> &voll) {
+        QList<std::pair<int, int>> result;
+        for (int i = 0; i < n; ++i) {
+            if (!voll(i))
+                continue;
+            if (!result.isEmpty() && result.last().second == i)
+                result.last().second = i + 1;
+            else
+                result.append({i, i + 1});
+        }
+        return result;
+    };
+    int zeichen = 0;
+    const auto zeilen = laeufe(g.bild.height(), [&](int y) { return tinte(0, g.bild.width(), y, y + 1); });
+    for (const auto &[oben, unten] : zeilen)
+        zeichen += int(laeufe(g.bild.width(), [&](int x) { return tinte(x, x + 1, oben, unten); }).size());
+    return zeichen;
+}
+
+// What a label must show: every character but the spaces.
+int gezeichneteZeichen(const QString &text)
+{
+    return int(text.size() - text.count(QLatin1Char(' ')));
+}
+
+// Ink in the last columns: text cut at the right edge.
+int tinteAmRand(QLabel *label)
+{
+    const Gezeichnet g(label);
+    int punkte = 0;
+    for (int x = g.bild.width() - 2; x < g.bild.width(); ++x) {
+        for (int y = 0; y < g.bild.height(); ++y)
+            punkte += g.tinte(x, y) ? 1 : 0;
+    }
+    return punkte;
 }
 
 } // namespace
@@ -463,11 +555,18 @@ void TestQuizUi::langeZeilen_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("hoehe");
-    QTest::newRow("67 Zeichen auf einer Zeile") << QString(33, QLatin1Char('a')) + " " + QString(33, QLatin1Char('b')) << 25;
-    QTest::newRow("68 Zeichen auf zwei Zeilen") << QString(34, QLatin1Char('a')) + " " + QString(33, QLatin1Char('b')) << 46;
+    const auto n = [](int anzahl, char c) { return QString(anzahl, QLatin1Char(c)); };
+    QTest::newRow("67 Zeichen auf einer Zeile") << n(33, 'a') + " " + n(33, 'b') << 25;
+    QTest::newRow("68 Zeichen auf zwei Zeilen") << n(34, 'a') + " " + n(33, 'b') << 46;
+    QTest::newRow("68 Zeichen ohne Leerzeichen") << n(68, 'a') << 46;
+    QTest::newRow("100 Zeichen ohne Leerzeichen") << n(100, 'a') << 46;
+    // Broken at the spaces it would take three lines.
+    QTest::newRow("kurzes Wort, langes Wort, Rest") << "ab " + n(66, 'c') + " " + n(30, 'd') << 46;
 }
 
-// Question and answer line show their whole text within the height they get.
+// Question, answer line and the solution show their whole text within the
+// height they get: a word wider than the line breaks inside, nothing is cut
+// at the right edge or below.
 void TestQuizUi::langeZeilen()
 {
     QFETCH(QString, text);
@@ -476,11 +575,23 @@ void TestQuizUi::langeZeilen()
     QVERIFY(DateiSchreiben(q.datei, {satz(text, text), satz(QStringLiteral("x"), QStringLiteral("y"))}));
     q.bisZurAbfrage();
     frmAbfrage *abfrage = q.abfrage();
+    QVERIFY(QTest::qWaitForWindowExposed(abfrage));
+    abfrage->cmdWeissNicht->click();
+    UmbruchLabel *loesung = abfrage->loesung()->lblLoesung;
+    QCOMPARE(loesung->text(), text);
+    QVERIFY(QTest::qWaitForWindowExposed(abfrage->loesung()));
+    QCOMPARE(gezeichneteZeichen(loesung), gezeichneteZeichen(text));
+    QCOMPARE(tinteAmRand(loesung), 0);
+    QCOMPARE(loesung->zeilen().join(QString()), text);
+
     q.tippen(text);
-    for (QLabel *zeile : {abfrage->lblFrage, abfrage->lblAntwort}) {
+    for (UmbruchLabel *zeile : {abfrage->lblFrage, abfrage->lblAntwort}) {
         QCOMPARE(zeile->text(), text);
         QCOMPARE(zeile->height(), hoehe);
-        QVERIFY(zeile->heightForWidth(zeile->width()) <= hoehe);
+        QCOMPARE(gezeichneteZeichen(zeile), gezeichneteZeichen(text));
+        QCOMPARE(tinteAmRand(zeile), 0);
+        QCOMPARE(zeile->zeilen().join(QString()), text);
+        QCOMPARE(zeile->zeilen().size(), hoehe > 25 ? 2 : 1);
     }
 }
 
