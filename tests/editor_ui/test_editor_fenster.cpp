@@ -515,7 +515,8 @@ private slots:
                 QPointer<QMessageBox> box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
                 if (!box)
                     return;
-                QTest::keyClick(box, Qt::Key_Escape);
+                // As a keyboard sends it: to the box's focused button.
+                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box.data(), Qt::Key_Escape);
                 QCloseEvent close;
                 QCoreApplication::sendEvent(box->windowHandle(), &close);
                 QCoreApplication::processEvents();
