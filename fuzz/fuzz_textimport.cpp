@@ -1,6 +1,6 @@
 // Fuzz target for the editor's text import: any bytes must give either a
 // refusal or records within the editor's limits, and records that can be
-// exported must come back unchanged when imported again.
+// exported must come back when imported again, line breaks as spaces.
 #include "datensatztabelle.h"
 #include "textaustausch.h"
 
@@ -16,6 +16,17 @@ bool istUtf8MitUmlaut(const QByteArray &bytes)
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);
     return !decoder.hasError() && text.size() != bytes.size();
+}
+
+// The export writes a line break inside a field (here a lone LF, since a CR
+// ends every line read) as one space.
+QVector<Datensatz> umbruecheAlsLeerzeichen(QVector<Datensatz> records)
+{
+    for (Datensatz &record : records) {
+        for (int position = 1; position <= Datensatz::kFelder; ++position)
+            record.feld(position).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+    return records;
 }
 
 } // namespace
@@ -47,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort();
     // Windows-1252 bytes that happen to form valid UTF-8 are read as UTF-8:
     // the one way the text can change, and the one the file cannot tell.
-    if (*again != *records && !istUtf8MitUmlaut(*exported))
+    if (*again != umbruecheAlsLeerzeichen(*records) && !istUtf8MitUmlaut(*exported))
         std::abort();
     return 0;
 }

@@ -2,7 +2,10 @@
 
 #include "datensatztabelle.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -51,6 +54,63 @@ QStringList Fragenliste::zeilen() const
     for (int row = 0; row < m_count; ++row)
         lines.append(zeile(row));
     return lines;
+}
+
+qreal Fragenliste::breitesteZeile(const std::function<qreal(const QString &)> &breite) const
+{
+    const int count = m_records ? std::min(m_count, int(m_records->size())) : 0;
+    // Each character measured once; Windows-1252 text needs few.
+    std::array<qreal, 256> latin1;
+    latin1.fill(-1);
+    QHash<char16_t, qreal> zeichenBreite;
+    auto zeichen = [&](char16_t ch) {
+        if (ch < 256) {
+            if (latin1[ch] < 0)
+                latin1[ch] = breite(QString(QChar(ch)));
+            return latin1[ch];
+        }
+        auto it = zeichenBreite.constFind(ch);
+        if (it == zeichenBreite.constEnd())
+            it = zeichenBreite.insert(ch, breite(QString(QChar(ch))));
+        return it.value();
+    };
+    auto feld = [&](const QString &text) {
+        qreal summe = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            char16_t ch = text.at(i).unicode();
+            // A line break shows as one mark, CR LF included.
+            if (ch == u'\r' || ch == u'\n') {
+                if (ch == u'\r' && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                    ++i;
+                ch = u'\u00B6';
+            }
+            summe += zeichen(ch);
+        }
+        return summe;
+    };
+    const qreal schraeg = 2 * zeichen(u' ') + zeichen(u'/');
+    const qreal strich = 2 * zeichen(u' ') + zeichen(u'-');
+    auto weitere = [&](const QString &text) { return text.isEmpty() ? 0 : schraeg + feld(text); };
+    // A line is no wider than its characters measured one by one.
+    QList<qreal> grenzen(count);
+    QList<int> rows(count);
+    for (int row = 0; row < count; ++row) {
+        const Datensatz &r = m_records->at(row);
+        grenzen[row] = feld(r.Spr1A) + weitere(r.Spr1B) + weitere(r.Spr1C) + strich + feld(r.Spr2A)
+            + weitere(r.Spr2B) + weitere(r.Spr2C);
+        rows[row] = row;
+    }
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return grenzen.at(a) > grenzen.at(b); });
+    // Ligatures and rounding make a measured line a fraction narrower than its
+    // bound; lines within a pixel of the widest are not measured one by one,
+    // their bound counts instead, so that no line is ever cut.
+    qreal breiteste = 0;
+    for (const int row : std::as_const(rows)) {
+        if (grenzen.at(row) <= breiteste + 1)
+            return std::max(breiteste, grenzen.at(row));
+        breiteste = std::max(breiteste, breite(data(index(row)).toString()));
+    }
+    return breiteste;
 }
 
 QList<int> Fragenliste::laengsteZeilen(int n) const

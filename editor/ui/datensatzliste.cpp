@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <cmath>
 
 // Every row gets the width of the widest line: with uniform item sizes the
 // view measures one row (the last) for all, and its width is the scroll width.
@@ -36,6 +37,11 @@ Datensatzliste::Datensatzliste(QWidget *parent)
     // One height for all rows keeps a list of 32767 quick.
     setUniformItemSizes(true);
     setTextElideMode(Qt::ElideNone);
+    // Without kerning a line is exactly as wide as its characters one by
+    // one, which lets the widest line be found by measuring a few.
+    QFont schrift = font();
+    schrift.setKerning(false);
+    setFont(schrift);
 }
 
 void Datensatzliste::setModel(QAbstractItemModel *model)
@@ -48,13 +54,11 @@ void Datensatzliste::setModel(QAbstractItemModel *model)
 
 void Datensatzliste::breiteMessen(const Fragenliste &liste)
 {
-    // The lines with the most characters; measuring all would cost more than
-    // the rebuild itself.
-    const QFontMetrics metrics(font());
-    int breite = 0;
-    for (int row : liste.laengsteZeilen(kGemesseneZeilen))
-        breite = std::max(breite, metrics.horizontalAdvance(liste.data(liste.index(row)).toString()));
-    m_zeilen->textBreite = breite;
+    // Fractional widths, so that rounding each character cannot make the
+    // bounds fall short of a line.
+    const QFontMetricsF metrics(font());
+    const qreal breite = liste.breitesteZeile([&metrics](const QString &text) { return metrics.horizontalAdvance(text); });
+    m_zeilen->textBreite = int(std::ceil(breite));
 }
 
 // Like a list box, the list lets the user pick another row but never leave it

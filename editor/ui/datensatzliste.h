@@ -14,9 +14,6 @@ class Datensatzliste : public QListView
 public:
     explicit Datensatzliste(QWidget *parent = nullptr);
 
-    // Rows measured for the scroll width after each rebuild.
-    static constexpr int kGemesseneZeilen = 16;
-
     void setModel(QAbstractItemModel *model) override;
 
 protected:

@@ -177,7 +177,8 @@ private slots:
                 return;
             found = true;
             if (escape) {
-                QTest::keyClick(box, Qt::Key_Escape);
+                // As a keyboard sends it: to the box's focused button.
+                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box.data(), Qt::Key_Escape);
             } else {
                 // As the window system closes a window: a close event to its
                 // native window, not to the widget.

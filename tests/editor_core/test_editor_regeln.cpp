@@ -60,6 +60,46 @@ private slots:
         QCOMPARE(liste.laengsteZeilen(n), rows);
     }
 
+    // The widest line found from bounds: a line is no wider than its
+    // characters measured one by one. Rows are measured by falling bound,
+    // and measuring stops once no bound left can beat the widest measured.
+    void breitesteZeile_data()
+    {
+        QTest::addColumn<QVector<Datensatz>>("records");
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<int>("gemessen");
+        const Datensatz schmal{QString(30, QLatin1Char('i')), "", "", "", "", ""};
+        const Datensatz breit{QString(10, QLatin1Char('W')), "", "", "", "", ""};
+        QVector<Datensatz> mitBreiter(20, schmal);
+        mitBreiter.insert(9, breit);
+        // 33 characters of width 1; the first line measured is the widest.
+        QTest::newRow("all alike") << QVector<Datensatz>(20, schmal) << 33 << 1;
+        // "WWWWWWWWWW - " has fewer characters than the other 20 lines, but
+        // is 103 wide.
+        QTest::newRow("few wide letters") << mitBreiter << 103 << 1;
+        // The bound of a line break's mark is the mark's own width.
+        QTest::newRow("line break as a mark") << QVector<Datensatz>{{"a\r\nb", "", "c\nd", "", "", ""}, schmal}
+                                              << 33 << 1;
+        QTest::newRow("empty") << QVector<Datensatz>{} << 0 << 0;
+    }
+    void breitesteZeile()
+    {
+        QFETCH(QVector<Datensatz>, records);
+        Fragenliste liste;
+        liste.neuAufbauen(records);
+        int gemessen = 0;
+        const qreal breite = liste.breitesteZeile([&](const QString &text) {
+            if (text.size() > 1)
+                ++gemessen;
+            qreal summe = 0;
+            for (const QChar ch : text)
+                summe += ch == QLatin1Char('W') ? 10 : ch == QChar(0x00B6) ? 5 : 1;
+            return summe;
+        });
+        QTEST(int(breite), "breite");
+        QTEST(gemessen, "gemessen");
+    }
+
     void anzahl_data()
     {
         QTest::addColumn<int>("n");

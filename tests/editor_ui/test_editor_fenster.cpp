@@ -418,6 +418,28 @@ private slots:
         QCOMPARE(list->visualRect(list->model()->index(1, 0)).height(), rect.height());
     }
 
+    // A line of few but wide letters can be the widest: the scroll width
+    // comes from what the lines measure, not from how many characters they
+    // have.
+    void breiteAusWenigenBreitenZeichen()
+    {
+        frmStart &w = start();
+        QVector<Datensatz> records;
+        for (int i = 0; i < 20; ++i)
+            records.append({QString(100, QLatin1Char('i')), "", "", "i", "", ""});
+        records.insert(7, {QString(60, QLatin1Char('W')), "", "", "W", "", ""});
+        const QString path = m_h->dir.filePath(QStringLiteral("breit.wlq"));
+        QVERIFY(DateiSchreiben(path, records));
+        m_h->fakes.files.choose(path);
+        klicke(w.cmdOeffnen);
+        Datensatzliste *list = w.lstFragen;
+        QTest::qWait(0);
+        const int breite = list->fontMetrics().horizontalAdvance(list->model()->index(7, 0).data().toString());
+        QVERIFY(breite > list->viewport()->width());
+        QScrollBar *bar = list->horizontalScrollBar();
+        QVERIFY2(bar->maximum() >= breite - list->viewport()->width(), qPrintable(QString::number(bar->maximum())));
+    }
+
     // Tab into the list, then the first arrow key selects the first row.
     void tabUndPfeil_data()
     {
@@ -493,7 +515,8 @@ private slots:
                 QPointer<QMessageBox> box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
                 if (!box)
                     return;
-                QTest::keyClick(box, Qt::Key_Escape);
+                // As a keyboard sends it: to the box's focused button.
+                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box.data(), Qt::Key_Escape);
                 QCloseEvent close;
                 QCoreApplication::sendEvent(box->windowHandle(), &close);
                 QCoreApplication::processEvents();
