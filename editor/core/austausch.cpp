@@ -35,41 +35,77 @@ bool istImportdatei(const QString &path)
         || suffix == QLatin1String("tsv") || suffix == QLatin1String("kvtml");
 }
 
-Result dateiImportieren(const QString &path, Importergebnis &ergebnis)
+Result importAnbieten(const QString &path, Importangebot &angebot)
 {
-    const Austauschformat format = formatFuerPfad(path);
-    QByteArray bytes;
-    const Lesegrenze grenze = format == Austauschformat::Text ? Lesegrenze::textdatei() : Lesegrenze::austausch();
-    if (const Result gelesen = bytesLesen(path, bytes, grenze); !gelesen)
-        return gelesen;
-    switch (format) {
-    case Austauschformat::Csv: {
-        std::optional<Importergebnis> csv = csvImportieren(bytes);
-        if (!csv)
-            return Result::failure(QStringLiteral("kein gültiges CSV, mehr als 32767 Datensätze oder ein Zeichen, "
-                                                  "das eine Übungsdatei nicht speichern kann"));
-        ergebnis = std::move(*csv);
-        return Result::success();
-    }
-    case Austauschformat::Kvtml: {
-        std::optional<QVector<Datensatz>> records = kvtmlImportieren(bytes);
-        if (!records)
-            return Result::failure(QStringLiteral("kein gültiges KVTML, mehr als 32767 Datensätze oder ein Zeichen, "
-                                                  "das eine Übungsdatei nicht speichern kann"));
-        ergebnis = Importergebnis{std::move(*records), 0};
-        return Result::success();
-    }
+    Importangebot gelesen;
+    gelesen.pfad = path;
+    gelesen.format = formatFuerPfad(path);
+    const Lesegrenze grenze = gelesen.format == Austauschformat::Text ? Lesegrenze::textdatei() : Lesegrenze::austausch();
+    if (const Result r = bytesLesen(path, gelesen.bytes, grenze); !r)
+        return r;
+    switch (gelesen.format) {
+    case Austauschformat::Csv:
+        gelesen.csv = csvAnalysieren(gelesen.bytes);
+        // A file named .tsv is tab-separated whatever its first lines suggest.
+        if (endung(path) == QLatin1String("tsv"))
+            gelesen.csv.wahl.trenner = '\t';
+        break;
+    case Austauschformat::Kvtml:
+        if (const Result r = kvtmlAnalysieren(gelesen.bytes, gelesen.kvtml); !r)
+            return r;
+        break;
     case Austauschformat::Text:
         break;
     }
-    std::optional<QVector<Datensatz>> records = textImportieren(bytes);
-    if (!records)
-        return Result::failure(QStringLiteral("mehr als %1 Datensätze oder eine Zeile mit mehr als %1 Zeichen")
-                                   .arg(kMax16Bit));
-    // Read as UTF-8, a record may hold what no exercise file can.
-    if (!uebungsdateiTauglich(*records))
-        return Result::failure(QStringLiteral("ein Zeichen, das eine Übungsdatei nicht speichern kann"));
-    ergebnis = Importergebnis{std::move(*records), 0};
+    angebot = std::move(gelesen);
+    return Result::success();
+}
+
+Result importLesen(const Importangebot &angebot, const Importwahl &wahl, Importergebnis &ergebnis, qsizetype hoechstens)
+{
+    Importergebnis gelesen;
+    switch (angebot.format) {
+    case Austauschformat::Csv:
+        if (const Result r = csvImportieren(angebot.bytes, wahl.csv, gelesen, hoechstens); !r)
+            return r;
+        break;
+    case Austauschformat::Kvtml:
+        if (const Result r = kvtmlImportieren(angebot.bytes, wahl.kvtml, gelesen, hoechstens); !r)
+            return r;
+        break;
+    case Austauschformat::Text: {
+        std::optional<QVector<Datensatz>> records = textImportieren(angebot.bytes);
+        if (!records)
+            return Result::failure(QStringLiteral("mehr als %1 Datensätze oder eine Zeile mit mehr als %1 Zeichen")
+                                       .arg(kMax16Bit));
+        gelesen.records = std::move(*records);
+        break;
+    }
+    }
+    if (wahl.ersetzen)
+        unhaltbareErsetzen(gelesen.records);
+    ergebnis = std::move(gelesen);
+    return Result::success();
+}
+
+QString unhaltbarGrund(const Unhaltbar &unhaltbar)
+{
+    return QStringLiteral("%1 Datensätze enthalten Zeichen, die eine Übungsdatei nicht speichern kann: %2")
+        .arg(unhaltbar.saetze)
+        .arg(unhaltbar.zeichen.join(QStringLiteral(" ")));
+}
+
+Result dateiImportieren(const QString &path, Importergebnis &ergebnis)
+{
+    Importangebot angebot;
+    if (const Result r = importAnbieten(path, angebot); !r)
+        return r;
+    Importergebnis gelesen;
+    if (const Result r = importLesen(angebot, angebot.vorschlag(), gelesen); !r)
+        return r;
+    if (const Unhaltbar unhaltbar = unhaltbareZeichen(gelesen.records); !unhaltbar.leer())
+        return Result::failure(unhaltbarGrund(unhaltbar));
+    ergebnis = std::move(gelesen);
     return Result::success();
 }
 
@@ -79,7 +115,7 @@ std::optional<QByteArray> exportDaten(const QString &path, const QVector<Datensa
         *umbrochen = 0;
     switch (formatFuerPfad(path)) {
     case Austauschformat::Csv:
-        return csvExportieren(records);
+        return csvExportieren(records, endung(path) == QLatin1String("tsv") ? '\t' : ';');
     case Austauschformat::Kvtml:
         return kvtmlExportieren(records, QFileInfo(path).completeBaseName());
     case Austauschformat::Text:

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "austauschformen.h"
+#include "csvaustausch.h"
 #include "datensatz.h"
+#include "kvtmlaustausch.h"
 #include "result.h"
 
 #include <QByteArray>
@@ -25,11 +27,59 @@ Austauschformat formatFuerPfad(const QString &path);
 bool istImportdatei(const QString &path);
 
 
+// What the teacher chooses for a spreadsheet or KDE file.
+struct Importwahl
+{
+    CsvWahl csv;
+    KvtmlWahl kvtml;
+    // Characters an exercise file cannot hold become their nearest letter,
+    // or are left out where there is none.
+    bool ersetzen = false;
+};
+
+// A file read for import: its format and bytes, and what it offers to
+// choose from, with the guesses.
+struct Importangebot
+{
+    QString pfad;
+    Austauschformat format = Austauschformat::Text;
+    QByteArray bytes;
+    CsvVorschlag csv;
+    KvtmlVorschlag kvtml;
+
+    Importwahl vorschlag() const { return {csv.wahl, kvtml.wahl, false}; }
+};
+
+// Reads the file at path (a regular file, within the bound of its format)
+// and guesses the choices; a failure with the reason when it cannot be read
+// or is no file of its format.
+Result importAnbieten(const QString &path, Importangebot &angebot);
+
+// The records of the offered file with the choice, at most hoechstens (the
+// import dialog's preview reads a few). Characters an exercise file cannot
+// hold stay unless the choice replaces them.
+Result importLesen(const Importangebot &angebot, const Importwahl &wahl, Importergebnis &ergebnis,
+                   qsizetype hoechstens = kMax16Bit);
+
+// Asks the teacher how to read a spreadsheet or KDE file: the import dialog.
+class ImportWaehler
+{
+public:
+    virtual ~ImportWaehler() = default;
+    // The choice, starting from the guesses; nothing when cancelled.
+    virtual std::optional<Importwahl> waehlen(const Importangebot &angebot, const Importwahl &vorschlag) = 0;
+};
+
+// The reason given when records hold characters an exercise file cannot hold.
+QString unhaltbarGrund(const Unhaltbar &unhaltbar);
+
 // Reads and converts the file at path in the format its extension names into
-// ergebnis; a failure, with its reason, when the file cannot be read or is
-// refused by its format (ergebnis is then left as it was).
+// ergebnis, with the guessed choices; a failure, with its reason, when the
+// file cannot be read, is refused by its format, or holds a character an
+// exercise file cannot hold (ergebnis is then left as it was).
 Result dateiImportieren(const QString &path, Importergebnis &ergebnis);
 
+// "tsv" exports as tab-separated values.
 // The bytes of an export to path in the format its extension names, or
 // nothing when the format cannot hold the records. *umbrochen, when given,
 // counts the fields whose line breaks the format could not hold and that

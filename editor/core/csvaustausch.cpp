@@ -1,12 +1,14 @@
 #include "csvaustausch.h"
 
 #include "cp1252.h"
+#include "dateilog.h"
 #include "datensatztabelle.h"
-#include "grenzen.h"
 #include "textaustausch.h"
 
 #include <QSet>
+#include <QStringDecoder>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <csv.h>
 
@@ -15,155 +17,150 @@
 namespace {
 
 const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
-constexpr char kTrenner = ';';
+// Rows looked at for the guesses.
+constexpr int kProbe = 200;
 
-// RFC 4180 keeps the spaces of a cell; libcsv would trim them by default.
-int keinLeerraum(unsigned char)
+using Zellen = QVarLengthArray<QByteArray, 8>;
+
+// Line ends in the bytes, CR LF counted once.
+qsizetype zeilenenden(const char *d, qsizetype n)
 {
-    return 0;
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (d[i] == '\n' || (d[i] == '\r' && (i + 1 >= n || d[i + 1] != '\n')))
+            ++count;
+    }
+    return count;
 }
 
-// The separators that occur outside quotes in the first line that holds
-// anything, in the order they are preferred.
-QByteArray trennerDerErstenZeile(const QByteArray &bytes)
+// Splits the bytes into rows of cells as spreadsheet programs read them.
+// zeile(const Zellen &, qsizetype line) gets each row and the line it starts
+// on; returning false stops.
+template <typename Zeile>
+void zerlegen(const QByteArray &bytes, char trenner, Zeile &&zeile)
 {
-    bool quoted = false;
-    bool inhalt = false;
-    bool semikolon = false, tab = false, komma = false;
-    for (const char c : bytes) {
-        if (c == '"') {
-            quoted = !quoted;
-            inhalt = true;
-        } else if (!quoted && (c == '\r' || c == '\n')) {
-            if (inhalt)
-                break;
-        } else if (!quoted) {
-            inhalt = true;
-            semikolon |= c == ';';
-            tab |= c == '\t';
-            komma |= c == ',';
+    const char *d = bytes.constData();
+    const qsizetype n = bytes.size();
+    auto zellenEnde = [&](qsizetype p) {
+        while (p < n && d[p] != trenner && d[p] != '\r' && d[p] != '\n')
+            ++p;
+        return p;
+    };
+    qsizetype pos = 0;
+    qsizetype nr = 1;
+    Zellen cells;
+    while (pos < n) {
+        cells.clear();
+        const qsizetype zeilenNr = nr;
+        for (;;) {
+            if (pos < n && d[pos] == '"') {
+                const qsizetype start = pos;
+                const qsizetype startNr = nr;
+                QByteArray cell;
+                bool zu = false;
+                qsizetype lauf = ++pos;
+                while (pos < n) {
+                    const auto *q = static_cast<const char *>(std::memchr(d + pos, '"', std::size_t(n - pos)));
+                    if (!q) {
+                        pos = n;
+                        break;
+                    }
+                    const qsizetype qi = q - d;
+                    nr += zeilenenden(d + pos, qi - pos);
+                    if (qi + 1 < n && d[qi + 1] == '"') {
+                        cell.append(d + lauf, qi + 1 - lauf);
+                        pos = lauf = qi + 2;
+                        continue;
+                    }
+                    cell.append(d + lauf, qi - lauf);
+                    pos = qi + 1;
+                    zu = true;
+                    break;
+                }
+                if (!zu) {
+                    // As spreadsheet programs do: the rest of the line is text.
+                    qCInfo(lcDatei, "CSV line %lld: a quote is never closed; the rest of the line is read as text",
+                           static_cast<long long>(startNr));
+                    nr = startNr;
+                    qsizetype e = start + 1;
+                    while (e < n && d[e] != '\r' && d[e] != '\n')
+                        ++e;
+                    cell = QByteArray(d + start + 1, e - start - 1);
+                    pos = e;
+                } else {
+                    // Text after the closing quote belongs to the cell.
+                    const qsizetype e = zellenEnde(pos);
+                    cell.append(d + pos, e - pos);
+                    pos = e;
+                }
+                cells.append(cell);
+            } else {
+                const qsizetype e = zellenEnde(pos);
+                cells.append(QByteArray::fromRawData(d + pos, e - pos));
+                pos = e;
+            }
+            if (pos < n && d[pos] == trenner) {
+                ++pos;
+                continue;
+            }
+            if (pos < n && d[pos] == '\r')
+                ++pos;
+            if (pos < n && d[pos] == '\n')
+                ++pos;
+            ++nr;
+            break;
         }
-    }
-    QByteArray found;
-    if (semikolon)
-        found += ';';
-    if (tab)
-        found += '\t';
-    if (komma)
-        found += ',';
-    return found;
-}
-
-struct Leser
-{
-    bool utf8 = false;
-    // Only count the rows that would give a record, for choosing the separator.
-    bool nurZaehlen = false;
-    QVector<QByteArray> cells;
-    bool leereZeile = true;
-    bool ersteZeile = true;
-    bool abgelehnt = false;
-    int passend = 0;
-    Importergebnis ergebnis;
-
-    QString text(const QByteArray &cell) const { return utf8 ? QString::fromUtf8(cell) : cp1252::decode(cell); }
-
-    void zeile()
-    {
-        if (leereZeile || abgelehnt)
+        if (!zeile(std::as_const(cells), zeilenNr))
             return;
-        const qsizetype n = cells.size();
-        if (nurZaehlen) {
-            passend += n == 2 || n == Datensatz::kFelder;
-            return;
-        }
-        QStringList texts;
-        texts.reserve(n);
-        for (const QByteArray &cell : std::as_const(cells)) {
-            texts.append(text(cell));
-            if (texts.constLast().size() > kMax16Bit)
-                abgelehnt = true;
-        }
-        if (std::exchange(ersteZeile, false) && istKopfzeile(texts))
-            return;
-        Datensatz record;
-        if (n == 2) {
-            const std::array<QString, 3> links = formenTeilen(texts.at(0));
-            const std::array<QString, 3> rechts = formenTeilen(texts.at(1));
-            record = {links[0], links[1], links[2], rechts[0], rechts[1], rechts[2]};
-        } else if (n == Datensatz::kFelder) {
-            for (int position = 1; position <= Datensatz::kFelder; ++position)
-                record.feld(position) = texts.at(position - 1);
-        } else {
-            // A counter, like every other, stops at the 16-bit limit.
-            ergebnis.uebersprungen = std::min(ergebnis.uebersprungen + 1, kMax16Bit);
-            return;
-        }
-        if (ergebnis.records.size() >= kMax16Bit) {
-            abgelehnt = true;
-            return;
-        }
-        ergebnis.records.append(std::move(record));
-    }
-};
-
-void feldEnde(void *field, std::size_t size, void *data)
-{
-    auto *leser = static_cast<Leser *>(data);
-    if (field) {
-        leser->leereZeile = false;
-        leser->cells.append(QByteArray(static_cast<const char *>(field), static_cast<qsizetype>(size)));
-    } else {
-        leser->cells.append(QByteArray());
     }
 }
 
-void zeilenEnde(int, void *data)
+bool leer(const Zellen &cells)
 {
-    auto *leser = static_cast<Leser *>(data);
-    leser->zeile();
-    leser->cells.clear();
-    leser->leereZeile = true;
-}
-
-// False when the bytes are not well-formed CSV.
-bool lesen(const QByteArray &bytes, char trenner, Leser &leser)
-{
-    csv_parser parser;
-    // Empty unquoted cells come as null, so that a row of separators alone
-    // tells itself from a record of empty quoted cells.
-    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_EMPTY_IS_NULL) != 0)
-        return false;
-    csv_set_space_func(&parser, keinLeerraum);
-    csv_set_delim(&parser, static_cast<unsigned char>(trenner));
-    const auto size = static_cast<std::size_t>(bytes.size());
-    bool ok = csv_parse(&parser, bytes.constData(), size, feldEnde, zeilenEnde, &leser) == size;
-    if (ok)
-        ok = csv_fini(&parser, feldEnde, zeilenEnde, &leser) == 0 && csv_error(&parser) == CSV_SUCCESS;
-    csv_free(&parser);
-    return ok;
-}
-
-char trennerWaehlen(const QByteArray &bytes, bool utf8)
-{
-    const QByteArray kandidaten = trennerDerErstenZeile(bytes);
-    if (kandidaten.isEmpty())
-        return kTrenner;
-    if (kandidaten.size() == 1)
-        return kandidaten.at(0);
-    // Several occur in the first line: the one that gives the most records.
-    char best = kandidaten.at(0);
-    int bestCount = -1;
-    for (const char trenner : kandidaten) {
-        Leser zaehler;
-        zaehler.utf8 = utf8;
-        zaehler.nurZaehlen = true;
-        if (lesen(bytes, trenner, zaehler) && zaehler.passend > bestCount) {
-            best = trenner;
-            bestCount = zaehler.passend;
-        }
+    for (const QByteArray &cell : cells) {
+        if (!cell.isEmpty())
+            return false;
     }
-    return best;
+    return true;
+}
+
+// The bytes to split, without a byte order mark; UTF-16 as UTF-8.
+QByteArray arbeitsbytes(const QByteArray &bytes, Kodierung kodierung)
+{
+    if (kodierung == Kodierung::Utf16) {
+        QStringDecoder decoder(QStringDecoder::Utf16, QStringDecoder::Flag::ConvertInitialBom);
+        if (bytes.startsWith("\xFE\xFF"))
+            decoder = QStringDecoder(QStringDecoder::Utf16BE);
+        else if (bytes.startsWith("\xFF\xFE"))
+            decoder = QStringDecoder(QStringDecoder::Utf16LE);
+        const qsizetype bom = bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xFF\xFE") ? 2 : 0;
+        return QString(decoder.decode(QByteArrayView(bytes).sliced(bom))).toUtf8();
+    }
+    if (kodierung == Kodierung::Utf8 && bytes.startsWith(kBom))
+        return QByteArray::fromRawData(bytes.constData() + kBom.size(), bytes.size() - kBom.size());
+    return bytes;
+}
+
+QString text(const QByteArray &cell, Kodierung kodierung)
+{
+    return kodierung == Kodierung::Windows1252 ? cp1252::decode(cell) : QString::fromUtf8(cell);
+}
+
+QStringList texte(const Zellen &cells, Kodierung kodierung)
+{
+    QStringList result;
+    result.reserve(cells.size());
+    for (const QByteArray &cell : cells)
+        result.append(text(cell, kodierung));
+    return result;
+}
+
+const QStringList &eigenerKopf()
+{
+    static const QStringList kopf{QStringLiteral("Begriff"),     QStringLiteral("Begriff 2"),
+                                  QStringLiteral("Begriff 3"),   QStringLiteral("Übersetzung"),
+                                  QStringLiteral("Übersetzung 2"), QStringLiteral("Übersetzung 3")};
+    return kopf;
 }
 
 QString kopfwort(const QString &cell)
@@ -174,10 +171,11 @@ QString kopfwort(const QString &cell)
     return word;
 }
 
-QByteArray zelle(const QString &text, bool quoten)
+
+QByteArray zelle(const QString &text, bool quoten, char trenner)
 {
     const QByteArray bytes = text.toUtf8();
-    const bool noetig = quoten || bytes.contains(kTrenner) || bytes.contains('"') || bytes.contains('\r')
+    const bool noetig = quoten || bytes.contains(trenner) || bytes.contains('"') || bytes.contains('\r')
         || bytes.contains('\n')
         || (!bytes.isEmpty() && (QChar::isSpace(uchar(bytes.front())) || QChar::isSpace(uchar(bytes.back()))));
     if (!noetig)
@@ -189,6 +187,158 @@ QByteArray zelle(const QString &text, bool quoten)
 }
 
 } // namespace
+
+CsvVorschlag csvAnalysieren(const QByteArray &bytes)
+{
+    CsvVorschlag vorschlag;
+    CsvWahl &wahl = vorschlag.wahl;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        wahl.kodierung = Kodierung::Utf16;
+    else if (bytes.startsWith(kBom) || istUtf8(bytes))
+        wahl.kodierung = Kodierung::Utf8;
+    else
+        wahl.kodierung = Kodierung::Windows1252;
+    const QByteArray arbeit = arbeitsbytes(bytes, wahl.kodierung);
+
+    // The separator that gives the most rows of two or more cells; ties go
+    // to the earlier one.
+    int besteZahl = 0;
+    for (const char trenner : {';', '\t', ',', '|'}) {
+        int zahl = 0;
+        int zeilen = 0;
+        zerlegen(arbeit, trenner, [&](const Zellen &cells, qsizetype) {
+            zahl += cells.size() >= 2 && !leer(cells) ? 1 : 0;
+            return ++zeilen < kProbe;
+        });
+        if (zahl > besteZahl) {
+            besteZahl = zahl;
+            wahl.trenner = trenner;
+        }
+    }
+
+    // The columns, the first row, and which columns hold text.
+    QVector<int> gefuellt;
+    int zeilen = 0;
+    int zeilenMitSechs = 0;
+    int nichtLeer = 0;
+    QVector<Zellen> probe;
+    zerlegen(arbeit, wahl.trenner, [&](const Zellen &cells, qsizetype) {
+        vorschlag.spalten = std::max(vorschlag.spalten, int(cells.size()));
+        if (leer(cells))
+            return true;
+        ++nichtLeer;
+        zeilenMitSechs += cells.size() == Datensatz::kFelder ? 1 : 0;
+        if (zeilen++ < kProbe) {
+            probe.append(cells);
+            gefuellt.resize(std::max(gefuellt.size(), cells.size()));
+            for (qsizetype i = 0; i < cells.size(); ++i)
+                gefuellt[i] += cells.at(i).trimmed().isEmpty() ? 0 : 1;
+        }
+        return true;
+    });
+    if (!probe.isEmpty())
+        vorschlag.ersteZeile = texte(probe.constFirst(), wahl.kodierung);
+
+    QVector<int> mitText;
+    for (qsizetype i = 0; i < gefuellt.size(); ++i) {
+        if (gefuellt.at(i) > 0)
+            mitText.append(int(i));
+    }
+    wahl.begriff = mitText.value(0, 0);
+    wahl.uebersetzung = mitText.value(1, wahl.begriff == 0 ? 1 : 0);
+
+    QStringList getrimmt;
+    for (const QString &cell : std::as_const(vorschlag.ersteZeile))
+        getrimmt.append(cell.trimmed());
+    while (!getrimmt.isEmpty() && getrimmt.constLast().isEmpty())
+        getrimmt.removeLast();
+    const bool eigenerExport = getrimmt == eigenerKopf();
+    wahl.sechsFelder = eigenerExport || (nichtLeer > 0 && zeilenMitSechs == nichtLeer);
+
+    // A first row that names its columns: known column words, cells that end
+    // in a colon, or a first row with one side only above rows with both.
+    bool doppelpunkte = false;
+    for (const QString &cell : std::as_const(getrimmt)) {
+        if (cell.isEmpty())
+            continue;
+        doppelpunkte = cell.endsWith(QLatin1Char(':'));
+        if (!doppelpunkte)
+            break;
+    }
+    bool einseitig = false;
+    if (!wahl.sechsFelder && probe.size() >= 3) {
+        auto beide = [&](const Zellen &cells) {
+            return !cells.value(wahl.begriff).trimmed().isEmpty() && !cells.value(wahl.uebersetzung).trimmed().isEmpty();
+        };
+        int mitBeiden = 0;
+        for (qsizetype i = 1; i < probe.size(); ++i)
+            mitBeiden += beide(probe.at(i)) ? 1 : 0;
+        einseitig = !beide(probe.constFirst()) && mitBeiden * 2 > probe.size() - 1;
+    }
+    wahl.kopfzeile = eigenerExport || istKopfzeile(vorschlag.ersteZeile) || doppelpunkte || einseitig;
+    return vorschlag;
+}
+
+Result csvImportieren(const QByteArray &bytes, const CsvWahl &wahl, Importergebnis &ergebnis, qsizetype hoechstens)
+{
+    const QByteArray arbeit = arbeitsbytes(bytes, wahl.kodierung);
+    Importergebnis gelesen;
+    bool ersteZeile = true;
+    qsizetype zuLang = 0;
+    zerlegen(arbeit, wahl.trenner, [&](const Zellen &cells, qsizetype zeile) {
+        if (leer(cells)) {
+            gelesen.leer = std::min(gelesen.leer + 1, kMax16Bit);
+            return true;
+        }
+        if (std::exchange(ersteZeile, false) && wahl.kopfzeile) {
+            gelesen.kopfzeile = true;
+            return true;
+        }
+        auto zelle = [&](int spalte) {
+            const QString t = steuerzeichenEntfernen(text(cells.value(spalte), wahl.kodierung), gelesen.steuerzeichen);
+            if (t.size() > kMax16Bit)
+                zuLang = zeile;
+            return t;
+        };
+        Datensatz record;
+        if (wahl.sechsFelder) {
+            for (int position = 1; position <= Datensatz::kFelder; ++position)
+                record.feld(position) = zelle(position - 1);
+        } else {
+            const std::array<QString, 3> links = formenTeilen(zelle(wahl.begriff), wahl.formen);
+            const std::array<QString, 3> rechts = formenTeilen(zelle(wahl.uebersetzung), wahl.formen);
+            record = {links[0], links[1], links[2], rechts[0], rechts[1], rechts[2]};
+        }
+        if (zuLang > 0)
+            return false;
+        bool alleLeer = true;
+        for (int position = 1; position <= Datensatz::kFelder; ++position)
+            alleLeer = alleLeer && record.feld(position).isEmpty();
+        if (alleLeer) {
+            gelesen.leer = std::min(gelesen.leer + 1, kMax16Bit);
+            return true;
+        }
+        if (gelesen.records.size() >= hoechstens) {
+            gelesen.zuViele = hoechstens >= kMax16Bit;
+            return false;
+        }
+        gelesen.records.append(std::move(record));
+        return true;
+    });
+    if (zuLang > 0)
+        return Result::failure(QStringLiteral("Zeile %1: eine Zelle mit mehr als %2 Zeichen").arg(zuLang).arg(kMax16Bit));
+    ergebnis = std::move(gelesen);
+    return Result::success();
+}
+
+std::optional<Importergebnis> csvImportieren(const QByteArray &bytes)
+{
+    Importergebnis ergebnis;
+    if (!csvImportieren(bytes, csvAnalysieren(bytes).wahl, ergebnis) || ergebnis.zuViele
+        || !uebungsdateiTauglich(ergebnis.records))
+        return std::nullopt;
+    return ergebnis;
+}
 
 bool istKopfzeile(const QStringList &cells)
 {
@@ -217,26 +367,16 @@ bool istKopfzeile(const QStringList &cells)
     return named;
 }
 
-std::optional<Importergebnis> csvImportieren(const QByteArray &input)
-{
-    QByteArray bytes = input;
-    if (bytes.startsWith(kBom))
-        bytes.remove(0, kBom.size());
-    Leser leser;
-    leser.utf8 = istUtf8(bytes);
-    const char trenner = trennerWaehlen(bytes, leser.utf8);
-    if (!lesen(bytes, trenner, leser) || leser.abgelehnt || !uebungsdateiTauglich(leser.ergebnis.records))
-        return std::nullopt;
-    return std::move(leser.ergebnis);
-}
-
-QByteArray csvExportieren(const QVector<Datensatz> &records)
+QByteArray csvExportieren(const QVector<Datensatz> &records, char trenner)
 {
     QByteArray body = kBom;
-    body += zelle(QStringLiteral("Begriff"), false) + kTrenner + zelle(QStringLiteral("Begriff 2"), false) + kTrenner
-        + zelle(QStringLiteral("Begriff 3"), false) + kTrenner + zelle(QStringLiteral("Übersetzung"), false)
-        + kTrenner + zelle(QStringLiteral("Übersetzung 2"), false) + kTrenner
-        + zelle(QStringLiteral("Übersetzung 3"), false) + "\r\n";
+    const QStringList &kopf = eigenerKopf();
+    for (qsizetype i = 0; i < kopf.size(); ++i) {
+        if (i > 0)
+            body += trenner;
+        body += zelle(kopf.at(i), false, trenner);
+    }
+    body += "\r\n";
     for (const Datensatz &record : records) {
         // A row of bare separators is a blank row; quotes keep an empty record.
         bool leer = true;
@@ -244,8 +384,8 @@ QByteArray csvExportieren(const QVector<Datensatz> &records)
             leer = leer && record.feld(position).isEmpty();
         for (int position = 1; position <= Datensatz::kFelder; ++position) {
             if (position > 1)
-                body += kTrenner;
-            body += zelle(record.feld(position), leer);
+                body += trenner;
+            body += zelle(record.feld(position), leer, trenner);
         }
         body += "\r\n";
     }

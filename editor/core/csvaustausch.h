@@ -1,31 +1,74 @@
 #pragma once
 
 #include "austauschformen.h"
+#include "grenzen.h"
+#include "result.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QVector>
 
 #include <optional>
 
-// Spreadsheet files (CSV and TSV), read and written with libcsv.
+// Spreadsheet files (CSV and TSV).
 //
-// Reading follows RFC 4180: quoted cells, doubled quotes, separators and line
-// breaks inside quotes; a quote in an unquoted cell or a quote left open is
-// malformed and refuses the file. The separator (";", "," or tab) is found
-// from the file. Text is UTF-8 when the bytes are valid UTF-8 (a byte order
-// mark is dropped), Windows-1252 otherwise. A row of two cells is term and
-// translation, each split at "/" into at most three trimmed forms; a row of
-// six cells is the six fields in record order. Blank rows are skipped, rows of
-// other lengths are skipped and counted; a first row that names the columns
-// is no record. Nothing when the file is malformed, holds more records or
-// longer fields than the editor's 16-bit counters can handle, or a character
-// that an exercise file cannot hold.
+// Reading is as lenient as spreadsheet programs are: quoted cells, doubled
+// quotes, separators and line breaks inside quotes; a quote inside an
+// unquoted cell is text, and a quote left open takes the rest of its line as
+// text (the line goes to the log). Trailing empty cells and further columns
+// never refuse a file.
+
+enum class Kodierung { Utf8, Utf16, Windows1252 };
+
+// How a spreadsheet file is read: what the import dialog lets the teacher
+// choose, guessed by csvAnalysieren.
+struct CsvWahl
+{
+    Kodierung kodierung = Kodierung::Utf8;
+    char trenner = ';';
+    bool kopfzeile = false;
+    // Columns, counted from 0, of term and translation.
+    int begriff = 0;
+    int uebersetzung = 1;
+    // Six columns in record order, as the editor's own export writes them;
+    // then nothing is split into forms.
+    bool sechsFelder = false;
+    Formtrenner formen = Formtrenner::LeerStrichLeer;
+};
+
+struct CsvVorschlag
+{
+    CsvWahl wahl;
+    // The most cells a row has, and the first row's cells as read with the
+    // guessed choice (for naming the columns).
+    int spalten = 0;
+    QStringList ersteZeile;
+};
+
+// The guesses for the bytes: encoding by byte order mark (UTF-16, UTF-8),
+// then valid UTF-8, else Windows-1252; the separator (";", ",", tab, "|")
+// that gives the most rows of two or more cells; a first row that names the
+// columns; the first two columns that hold text; six fields for the editor's
+// own export.
+CsvVorschlag csvAnalysieren(const QByteArray &bytes);
+
+// The records of the bytes read with the choice: at most hoechstens (zuViele
+// tells that an exercise file could not hold every row), rows with both sides
+// empty skipped and counted, control characters other than line breaks
+// dropped and counted. A failure only for a cell longer than the 16-bit
+// counters handle; characters an exercise file cannot hold are left in the
+// records for the caller to name.
+Result csvImportieren(const QByteArray &bytes, const CsvWahl &wahl, Importergebnis &ergebnis,
+                      qsizetype hoechstens = kMax16Bit);
+
+// The records with the guessed choice; nothing when that fails, more rows
+// than an exercise file holds, or a character it cannot hold.
 std::optional<Importergebnis> csvImportieren(const QByteArray &bytes);
 
-// Six columns separated by ";", a first row naming them, cells quoted where
-// needed, CR LF line ends, UTF-8 with a byte order mark so that spreadsheet
-// programs show umlauts.
-QByteArray csvExportieren(const QVector<Datensatz> &records);
+// Six columns separated by trenner (";" for CSV, tab for TSV), a first row
+// naming them, cells quoted where needed, CR LF line ends, UTF-8 with a byte
+// order mark so that spreadsheet programs show umlauts.
+QByteArray csvExportieren(const QVector<Datensatz> &records, char trenner = ';');
 
 // True when the cells name columns ("Deutsch", "Englisch", "Begriff",
 // "Übersetzung 2" and the like) rather than hold a record.

@@ -25,7 +25,7 @@ const QString kFremdGeaendert
     = QStringLiteral("Die Datei wurde inzwischen von einem anderen Programm geändert. Trotzdem speichern?");
 const QString kFilterWlq = QStringLiteral("*.wlq|*.wlq");
 const QString kFilterImport = QStringLiteral("*.vok|*.vok|*.csv|*.csv|*.tsv|*.tsv|*.kvtml|*.kvtml");
-const QString kFilterExport = QStringLiteral("*.txt|*.txt|*.csv|*.csv|*.kvtml|*.kvtml");
+const QString kFilterExport = QStringLiteral("*.txt|*.txt|*.csv|*.csv|*.tsv|*.tsv|*.kvtml|*.kvtml");
 
 FileDialogOptions dialog(FileDialogOptions::Mode mode, const QString &filter, const QString &title)
 {
@@ -285,6 +285,13 @@ void Editordokument::importBefehl(const QString &path)
 {
     if (!aenderungenSichern())
         return;
+    // What the import dialog's "Abbrechen" brings back.
+    const QVector<Datensatz> alteRecords = m_tabelle.records();
+    const QString altePfad = m_strDateiPfad;
+    const QString alterTitel = m_strDateiTitel;
+    const QString alterFensterTitel = m_fensterTitel;
+    const DateiStand alterStand = m_dateiStand;
+    const bool altGeaendert = m_blnGeaendert;
     m_strDateiPfad.clear();
     m_strDateiTitel.clear();
     dateiStandMerken();
@@ -292,19 +299,20 @@ void Editordokument::importBefehl(const QString &path)
     m_lstFragen.neuAufbauen(m_tabelle.records());
     setFensterTitel(kTitel + QStringLiteral(" - Datei wurde noch nicht gespeichert"));
     melden();
-    m_uebersprungen = 0;
+    m_importAbgebrochen = false;
     if (path.isEmpty())
         subImport();
     else
         importLesen(path);
-    subListeAufbauen();
-    if (m_uebersprungen > 0) {
-        const QString text = m_uebersprungen == 1
-            ? QStringLiteral("1 Zeile der Datei wurde übersprungen.")
-            : QStringLiteral("%1 Zeilen der Datei wurden übersprungen.").arg(m_uebersprungen);
-        m_uebersprungen = 0;
-        m_services.messages->inform(text, QStringLiteral("Hinweis"));
+    if (std::exchange(m_importAbgebrochen, false)) {
+        m_tabelle.setRecords(alteRecords);
+        m_strDateiPfad = altePfad;
+        m_strDateiTitel = alterTitel;
+        m_dateiStand = alterStand;
+        m_blnGeaendert = altGeaendert;
+        setFensterTitel(alterFensterTitel);
     }
+    subListeAufbauen();
 }
 
 void Editordokument::subImport()
@@ -319,18 +327,34 @@ void Editordokument::subImport()
 // The format is the one the file's extension names.
 void Editordokument::importLesen(const QString &path)
 {
-    Importergebnis ergebnis;
-    const Result gelesen = [&] {
+    Importangebot angebot;
+    Result gelesen = [&] {
         const Beschaeftigt beschaeftigt;
-        return dateiImportieren(path, ergebnis);
+        return importAnbieten(path, angebot);
     }();
+    Importwahl wahl = angebot.vorschlag();
+    if (gelesen && angebot.format != Austauschformat::Text && m_waehler) {
+        const std::optional<Importwahl> gewaehlt = m_waehler->waehlen(angebot, wahl);
+        if (!gewaehlt) {
+            m_importAbgebrochen = true;
+            return;
+        }
+        wahl = *gewaehlt;
+    }
+    Importergebnis ergebnis;
+    if (gelesen) {
+        const Beschaeftigt beschaeftigt;
+        gelesen = ::importLesen(angebot, wahl, ergebnis);
+    }
+    // Nothing is replaced that the teacher did not choose to replace.
+    if (const Unhaltbar unhaltbar = unhaltbareZeichen(ergebnis.records); gelesen && !unhaltbar.leer())
+        gelesen = Result::failure(unhaltbarGrund(unhaltbar));
     if (!gelesen) {
         qCWarning(lcDatei, "Importing %ls failed: %ls", qUtf16Printable(path), qUtf16Printable(gelesen.error));
         m_services.messages->inform(kNichtImportiert, kFehler, gelesen.error);
         return;
     }
     m_tabelle.setRecords(std::move(ergebnis.records));
-    m_uebersprungen = ergebnis.uebersprungen;
     m_blnGeaendert = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "austausch.h"
 #include "datensatztabelle.h"
 #include "filedialogmemory.h"
 #include "fragenliste.h"
@@ -62,6 +63,10 @@ public:
     void datensatzSpeichern(const Datensatz &record);
     void datensatzAktualisieren(int i, const Datensatz &record);
 
+    // The import dialog for spreadsheet and KDE files; without one, their
+    // guessed choices are taken.
+    void setImportWaehler(ImportWaehler *waehler) { m_waehler = waehler; }
+
     bool subNeu();
     void subOeffnen();
     Speichern subSpeichern();
@@ -115,6 +120,6 @@ private:
         qint64 groesse = -1;
     };
     DateiStand m_dateiStand;
-    // Rows the last import left out, told once the list shows the rest.
-    int m_uebersprungen = 0;
+    ImportWaehler *m_waehler = nullptr;
+    bool m_importAbgebrochen = false;
 };

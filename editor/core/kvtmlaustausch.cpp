@@ -12,36 +12,77 @@
 
 namespace {
 
-
-// Translation id -> text.
-QHash<QString, QString> eintragLesen(QXmlStreamReader &xml)
+// One identifier: its id, and its name and locale where the file gives them.
+KvtmlSprache kennungLesen(QXmlStreamReader &xml)
 {
-    QHash<QString, QString> texte;
+    KvtmlSprache sprache;
+    sprache.id = xml.attributes().value(QLatin1String("id")).toString();
     while (xml.readNextStartElement()) {
-        if (xml.name() != QLatin1String("translation")) {
+        if (xml.name() == QLatin1String("name"))
+            sprache.name = xml.readElementText(QXmlStreamReader::SkipChildElements);
+        else if (xml.name() == QLatin1String("locale"))
+            sprache.locale = xml.readElementText(QXmlStreamReader::SkipChildElements);
+        else
             xml.skipCurrentElement();
-            continue;
-        }
-        const QString id = xml.attributes().value(QLatin1String("id")).toString();
-        while (xml.readNextStartElement()) {
-            if (xml.name() == QLatin1String("text"))
-                texte.insert(id, xml.readElementText(QXmlStreamReader::SkipChildElements));
-            else
-                xml.skipCurrentElement();
-        }
     }
-    return texte;
+    return sprache;
 }
 
-QStringList kennungenLesen(QXmlStreamReader &xml)
+// Reads the document: the identifiers, and each entry's texts of the two
+// ids asked for (all ids seen, when no identifiers are given). False when it
+// is no well-formed version-2 vocabulary file.
+template <typename Eintrag>
+bool dokumentLesen(const QByteArray &bytes, const QString &links, const QString &rechts,
+                   QVector<KvtmlSprache> &sprachen, QStringList &gesehen, Eintrag &&eintrag)
 {
-    QStringList ids;
+    QXmlStreamReader xml(bytes);
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("kvtml"))
+        return false;
+    const QStringView version = xml.attributes().value(QLatin1String("version"));
+    if (!version.isEmpty() && !version.startsWith(u'2'))
+        return false;
+    bool weiter = true;
     while (xml.readNextStartElement()) {
-        if (xml.name() == QLatin1String("identifier"))
-            ids.append(xml.attributes().value(QLatin1String("id")).toString());
-        xml.skipCurrentElement();
+        if (xml.name() == QLatin1String("identifiers")) {
+            while (xml.readNextStartElement()) {
+                if (xml.name() == QLatin1String("identifier"))
+                    sprachen.append(kennungLesen(xml));
+                else
+                    xml.skipCurrentElement();
+            }
+        } else if (xml.name() == QLatin1String("entries")) {
+            while (xml.readNextStartElement()) {
+                if (xml.name() != QLatin1String("entry") || !weiter) {
+                    xml.skipCurrentElement();
+                    continue;
+                }
+                QString texte[2];
+                while (xml.readNextStartElement()) {
+                    if (xml.name() != QLatin1String("translation")) {
+                        xml.skipCurrentElement();
+                        continue;
+                    }
+                    const QString id = xml.attributes().value(QLatin1String("id")).toString();
+                    if (gesehen.size() < 16 && !gesehen.contains(id))
+                        gesehen.append(id);
+                    const int seite = id == links ? 0 : id == rechts ? 1 : -1;
+                    while (xml.readNextStartElement()) {
+                        if (seite >= 0 && xml.name() == QLatin1String("text"))
+                            texte[seite] = xml.readElementText(QXmlStreamReader::SkipChildElements);
+                        else
+                            xml.skipCurrentElement();
+                    }
+                }
+                weiter = eintrag(texte[0], texte[1]);
+            }
+        } else {
+            xml.skipCurrentElement();
+        }
     }
-    return ids;
+    // The rest of the document must be well-formed too.
+    while (!xml.atEnd())
+        xml.readNext();
+    return !xml.hasError();
 }
 
 // Characters XML 1.0 cannot carry, not even as a reference.
@@ -81,60 +122,68 @@ void textSchreiben(QXmlStreamWriter &xml, const QString &name, const QString &te
 
 } // namespace
 
+Result kvtmlAnalysieren(const QByteArray &bytes, KvtmlVorschlag &vorschlag)
+{
+    QVector<KvtmlSprache> sprachen;
+    QStringList gesehen;
+    if (!dokumentLesen(bytes, QString(), QString(), sprachen, gesehen, [](const QString &, const QString &) { return true; }))
+        return Result::failure(QStringLiteral("kein gültiges KVTML (Version 2)"));
+    // Without identifiers, the ids the entries use stand for the languages.
+    if (sprachen.isEmpty()) {
+        for (const QString &id : std::as_const(gesehen))
+            sprachen.append({id, QString(), QString()});
+    }
+    vorschlag.sprachen = sprachen;
+    vorschlag.wahl.begriff = sprachen.value(0).id;
+    vorschlag.wahl.uebersetzung = sprachen.value(1).id;
+    if (vorschlag.wahl.begriff.isNull())
+        vorschlag.wahl.begriff = QStringLiteral("0");
+    if (vorschlag.wahl.uebersetzung.isNull())
+        vorschlag.wahl.uebersetzung = QStringLiteral("1");
+    return Result::success();
+}
+
+Result kvtmlImportieren(const QByteArray &bytes, const KvtmlWahl &wahl, Importergebnis &ergebnis, qsizetype hoechstens)
+{
+    Importergebnis gelesen;
+    bool zuLang = false;
+    QVector<KvtmlSprache> sprachen;
+    QStringList gesehen;
+    const bool ok = dokumentLesen(bytes, wahl.begriff, wahl.uebersetzung, sprachen, gesehen,
+                                  [&](const QString &links, const QString &rechts) {
+        if (links.size() > kMax16Bit || rechts.size() > kMax16Bit) {
+            zuLang = true;
+            return false;
+        }
+        const std::array<QString, 3> a = formenTeilen(steuerzeichenEntfernen(links, gelesen.steuerzeichen), wahl.formen);
+        const std::array<QString, 3> b = formenTeilen(steuerzeichenEntfernen(rechts, gelesen.steuerzeichen), wahl.formen);
+        if (a[0].isEmpty() && a[1].isEmpty() && a[2].isEmpty() && b[0].isEmpty() && b[1].isEmpty() && b[2].isEmpty()) {
+            gelesen.leer = std::min(gelesen.leer + 1, kMax16Bit);
+            return true;
+        }
+        if (gelesen.records.size() >= hoechstens) {
+            gelesen.zuViele = hoechstens >= kMax16Bit;
+            return false;
+        }
+        gelesen.records.append({a[0], a[1], a[2], b[0], b[1], b[2]});
+        return true;
+    });
+    if (!ok)
+        return Result::failure(QStringLiteral("kein gültiges KVTML (Version 2)"));
+    if (zuLang)
+        return Result::failure(QStringLiteral("ein Text mit mehr als %1 Zeichen").arg(kMax16Bit));
+    ergebnis = std::move(gelesen);
+    return Result::success();
+}
+
 std::optional<QVector<Datensatz>> kvtmlImportieren(const QByteArray &bytes)
 {
-    QXmlStreamReader xml(bytes);
-    if (!xml.readNextStartElement() || xml.name() != QLatin1String("kvtml"))
+    KvtmlVorschlag vorschlag;
+    Importergebnis ergebnis;
+    if (!kvtmlAnalysieren(bytes, vorschlag) || !kvtmlImportieren(bytes, vorschlag.wahl, ergebnis)
+        || ergebnis.zuViele || !uebungsdateiTauglich(ergebnis.records))
         return std::nullopt;
-    const QStringView version = xml.attributes().value(QLatin1String("version"));
-    if (!version.isEmpty() && !version.startsWith(u'2'))
-        return std::nullopt;
-
-    QStringList kennungen;
-    QVector<QHash<QString, QString>> eintraege;
-    bool zuViele = false;
-    while (xml.readNextStartElement()) {
-        if (xml.name() == QLatin1String("identifiers")) {
-            kennungen = kennungenLesen(xml);
-        } else if (xml.name() == QLatin1String("entries")) {
-            while (xml.readNextStartElement()) {
-                if (xml.name() != QLatin1String("entry")) {
-                    xml.skipCurrentElement();
-                    continue;
-                }
-                if (eintraege.size() >= kMax16Bit) {
-                    zuViele = true;
-                    xml.skipCurrentElement();
-                    continue;
-                }
-                eintraege.append(eintragLesen(xml));
-            }
-        } else {
-            xml.skipCurrentElement();
-        }
-    }
-    // The rest of the document must be well-formed too.
-    while (!xml.atEnd())
-        xml.readNext();
-    if (xml.hasError() || zuViele)
-        return std::nullopt;
-
-    const QString begriff = kennungen.value(0, QStringLiteral("0"));
-    const QString uebersetzung = kennungen.value(1, QStringLiteral("1"));
-    QVector<Datensatz> records;
-    records.reserve(eintraege.size());
-    for (const QHash<QString, QString> &texte : std::as_const(eintraege)) {
-        const QString links = texte.value(begriff);
-        const QString rechts = texte.value(uebersetzung);
-        if (links.size() > kMax16Bit || rechts.size() > kMax16Bit)
-            return std::nullopt;
-        const std::array<QString, 3> a = formenTeilen(links);
-        const std::array<QString, 3> b = formenTeilen(rechts);
-        records.append({a[0], a[1], a[2], b[0], b[1], b[2]});
-    }
-    if (!uebungsdateiTauglich(records))
-        return std::nullopt;
-    return records;
+    return ergebnis.records;
 }
 
 std::optional<QByteArray> kvtmlExportieren(const QVector<Datensatz> &records, const QString &title)

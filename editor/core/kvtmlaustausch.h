@@ -1,6 +1,9 @@
 #pragma once
 
+#include "austauschformen.h"
 #include "datensatz.h"
+#include "grenzen.h"
+#include "result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,12 +13,48 @@
 
 // KDE's vocabulary files (*.kvtml), version 2.
 
-// One record per entry: its translations of the first two identifiers are
-// term and translation, each split at "/" into at most three forms. Elements
-// the editor has no use for are skipped. Nothing when the XML is malformed,
-// the document is no version-2 vocabulary file, or it holds more entries or
-// longer texts than the editor's 16-bit counters can handle, or a character
-// that an exercise file cannot hold.
+// A language of the file: its identifier id, with name and locale where the
+// file gives them.
+struct KvtmlSprache
+{
+    QString id;
+    QString name;
+    QString locale;
+};
+
+// Which identifiers are term and translation, and how their texts split
+// into forms.
+struct KvtmlWahl
+{
+    QString begriff;
+    QString uebersetzung;
+    Formtrenner formen = Formtrenner::LeerStrichLeer;
+};
+
+struct KvtmlVorschlag
+{
+    QVector<KvtmlSprache> sprachen;
+    // The first two identifiers in document order.
+    KvtmlWahl wahl;
+};
+
+// The languages of the document and the guess of term and translation; a
+// failure when it is no well-formed version-2 vocabulary file.
+Result kvtmlAnalysieren(const QByteArray &bytes, KvtmlVorschlag &vorschlag);
+
+// One record per entry, of all lessons: the texts of the chosen identifiers,
+// control characters other than line breaks dropped and counted, split into
+// forms. Entries with both sides empty are skipped and counted; at most
+// hoechstens records are read (zuViele tells that an exercise file could not
+// hold them all). Elements the editor has no use for are skipped. A failure
+// when the XML is malformed, the document is no version-2 vocabulary file,
+// or a text is longer than the 16-bit counters handle; characters an exercise
+// file cannot hold are left in the records for the caller to name.
+Result kvtmlImportieren(const QByteArray &bytes, const KvtmlWahl &wahl, Importergebnis &ergebnis,
+                        qsizetype hoechstens = kMax16Bit);
+
+// The records with the guessed choice; nothing when that fails, the file
+// holds more entries than an exercise file, or a character it cannot hold.
 std::optional<QVector<Datensatz>> kvtmlImportieren(const QByteArray &bytes);
 
 // A version-2 document with the identifiers "Begriff" and "Übersetzung", one

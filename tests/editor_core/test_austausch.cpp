@@ -10,6 +10,7 @@
 
 using Records = QVector<Datensatz>;
 Q_DECLARE_METATYPE(Records)
+Q_DECLARE_METATYPE(Formtrenner)
 
 namespace {
 
@@ -65,23 +66,32 @@ private slots:
     void formen_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<Formtrenner>("trenner");
         QTest::addColumn<QStringList>("forms");
-        QTest::newRow("one") << " Haus " << QStringList{"Haus", "", ""};
-        QTest::newRow("two, trimmed") << "Haus /Gebäude" << QStringList{"Haus", "Gebäude", ""};
-        QTest::newRow("three") << "a / b / c" << QStringList{"a", "b", "c"};
-        QTest::newRow("rest stays in the third") << "a/b/c/d" << QStringList{"a", "b", "c/d"};
-        QTest::newRow("empty second") << "a//c" << QStringList{"a", "", "c"};
-        QTest::newRow("empty") << "" << QStringList{"", "", ""};
+        const auto lsl = Formtrenner::LeerStrichLeer;
+        QTest::newRow("one") << " Haus " << lsl << QStringList{"Haus", "", ""};
+        QTest::newRow("two, trimmed") << "Haus  /  Gebäude" << lsl << QStringList{"Haus", "Gebäude", ""};
+        QTest::newRow("three") << "a / b / c" << lsl << QStringList{"a", "b", "c"};
+        QTest::newRow("a slash without blanks is no joint") << "km/h" << lsl << QStringList{"km/h", "", ""};
+        QTest::newRow("rest stays in the third") << "a / b / c / d" << lsl << QStringList{"a", "b", "c / d"};
+        QTest::newRow("empty") << "" << lsl << QStringList{"", "", ""};
+        QTest::newRow("slash") << "he/she/it" << Formtrenner::Strich << QStringList{"he", "she", "it"};
+        QTest::newRow("slash, empty second") << "a//c" << Formtrenner::Strich << QStringList{"a", "", "c"};
+        QTest::newRow("comma") << "groß, hoch" << Formtrenner::Komma << QStringList{"groß", "hoch", ""};
+        QTest::newRow("not at all") << " Input / Output " << Formtrenner::Keine << QStringList{"Input / Output", "", ""};
     }
     void formen()
     {
         QFETCH(QString, text);
+        QFETCH(Formtrenner, trenner);
         QFETCH(QStringList, forms);
-        const std::array<QString, 3> split = formenTeilen(text);
+        const std::array<QString, 3> split = formenTeilen(text, trenner);
         QCOMPARE((QStringList{split[0], split[1], split[2]}), forms);
         // Joined again, the forms split the same way.
-        const std::array<QString, 3> again = formenTeilen(formenVerbinden(split[0], split[1], split[2]));
-        QCOMPARE((QStringList{again[0], again[1], again[2]}), forms);
+        if (trenner == Formtrenner::LeerStrichLeer) {
+            const std::array<QString, 3> again = formenTeilen(formenVerbinden(split[0], split[1], split[2]));
+            QCOMPARE((QStringList{again[0], again[1], again[2]}), forms);
+        }
     }
 
     void csvLesen_data()
@@ -89,54 +99,77 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<Records>("records");
-        QTest::addColumn<int>("skipped");
+        QTest::addColumn<int>("blank");
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<int>("controls");
 
         const Records hausBaum{paar("Haus", "house"), paar("Baum", "tree")};
-        QTest::newRow("two columns, semicolon, CR LF") << QByteArray("Haus;house\r\nBaum;tree\r\n") << true << hausBaum << 0;
-        QTest::newRow("comma, LF, no last line end") << QByteArray("Haus,house\nBaum,tree") << true << hausBaum << 0;
-        QTest::newRow("tab") << QByteArray("Haus\thouse\nBaum\ttree\n") << true << hausBaum << 0;
-        QTest::newRow("forms split and trimmed")
-            << QByteArray("Haus / Gebäude /Heim; house/home \r\n") << true
-            << Records{{"Haus", "Gebäude", "Heim", "house", "home", ""}} << 0;
+        QTest::newRow("two columns, semicolon, CR LF") << QByteArray("Haus;house\r\nBaum;tree\r\n") << true << hausBaum << 0 << false << 0;
+        QTest::newRow("comma, LF, no last line end") << QByteArray("Haus,house\nBaum,tree") << true << hausBaum << 0 << false << 0;
+        QTest::newRow("tab") << QByteArray("Haus\thouse\nBaum\ttree\n") << true << hausBaum << 0 << false << 0;
+        QTest::newRow("pipe") << QByteArray("Haus|house\nBaum|tree\n") << true << hausBaum << 0 << false << 0;
+        QTest::newRow("forms split at \" / \" and trimmed")
+            << QByteArray("Haus / Gebäude /  Heim; house / home \r\n") << true
+            << Records{{"Haus", "Gebäude", "Heim", "house", "home", ""}} << 0 << false << 0;
+        QTest::newRow("a slash without blanks stays")
+            << QByteArray("km/h;Kilometer pro Stunde\r\nInput/Output;Ein-/Ausgabe\r\n") << true
+            << Records{paar("km/h", "Kilometer pro Stunde"), paar("Input/Output", "Ein-/Ausgabe")} << 0 << false << 0;
         QTest::newRow("six columns in record order, spaces kept")
             << QByteArray(" a ;b;;d;e;f\r\n;;c;;;x\r\n") << true
-            << Records{{" a ", "b", "", "d", "e", "f"}, {"", "", "c", "", "", "x"}} << 0;
+            << Records{{" a ", "b", "", "d", "e", "f"}, {"", "", "c", "", "", "x"}} << 0 << false << 0;
         QTest::newRow("quoted separator") << QByteArray("\"Haus; Hof\";house\r\n") << true
-                                          << Records{paar("Haus; Hof", "house")} << 0;
+                                          << Records{paar("Haus; Hof", "house")} << 0 << false << 0;
         QTest::newRow("doubled quotes") << QByteArray("\"sagt \"\"ja\"\"\";says yes\r\n") << true
-                                        << Records{paar("sagt \"ja\"", "says yes")} << 0;
+                                        << Records{paar("sagt \"ja\"", "says yes")} << 0 << false << 0;
         QTest::newRow("line break in quotes") << QByteArray("\"zwei\r\nZeilen\";two\r\n") << true
-                                              << Records{paar("zwei\r\nZeilen", "two")} << 0;
-        QTest::newRow("quoted tab in a tab file") << QByteArray("\"a\tb\"\tc\n") << true
-                                                  << Records{paar("a\tb", "c")} << 0;
-        QTest::newRow("empty quoted cells are a record") << QByteArray("\"\";\"\";\"\";\"\";\"\";\"\"\r\n") << true
-                                                         << Records{Datensatz{}} << 0;
-        QTest::newRow("empty second cell") << QByteArray("Haus;\r\n") << true << Records{paar("Haus", "")} << 0;
-        QTest::newRow("quote inside an unquoted cell") << QByteArray("5\" Diskette;disk\r\n") << false << Records{} << 0;
-        QTest::newRow("quote left open") << QByteArray("Haus;house\r\n\"Baum;tree\r\n") << false << Records{} << 0;
-        QTest::newRow("text after a closing quote") << QByteArray("\"Haus\"x;house\r\n") << false << Records{} << 0;
-        QTest::newRow("UTF-8") << QByteArray("Häuser;houses\r\n") << true << Records{paar("Häuser", "houses")} << 0;
-        QTest::newRow("UTF-8 with BOM") << kBom + "\"Häuser\";houses\r\n" << true << Records{paar("Häuser", "houses")} << 0;
+                                              << Records{paar("zwei\r\nZeilen", "two")} << 0 << false << 0;
+        QTest::newRow("empty quoted cells are a blank row") << QByteArray("\"\";\"\";\"\";\"\";\"\";\"\"\r\n") << true
+                                                            << Records{} << 1 << false << 0;
+        QTest::newRow("empty second cell") << QByteArray("Haus;\r\n") << true << Records{paar("Haus", "")} << 0 << false << 0;
+        QTest::newRow("quote inside an unquoted cell is text") << QByteArray("5\" Diskette;disk\r\nBaum;tree\r\n") << true
+                                                               << Records{paar("5\" Diskette", "disk"), paar("Baum", "tree")}
+                                                               << 0 << false << 0;
+        QTest::newRow("quote left open takes the rest of its line")
+            << QByteArray("Haus;house\r\n\"Baum;tree\r\nHund;dog\r\n") << true
+            << Records{paar("Haus", "house"), paar("Baum;tree", ""), paar("Hund", "dog")} << 0 << false << 0;
+        QTest::newRow("text after a closing quote") << QByteArray("\"Haus\"x;house\r\n") << true
+                                                    << Records{paar("Hausx", "house")} << 0 << false << 0;
+        QTest::newRow("UTF-8") << QByteArray("Häuser;houses\r\n") << true << Records{paar("Häuser", "houses")} << 0 << false << 0;
+        QTest::newRow("UTF-8 with BOM") << kBom + "\"Häuser\";houses\r\n" << true << Records{paar("Häuser", "houses")} << 0
+                                        << false << 0;
+        QTest::newRow("UTF-16 with BOM")
+            << QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(u"H\u00e4user;houses\r\n"), 30) << true
+            << Records{paar("Häuser", "houses")} << 0 << false << 0;
         QTest::newRow("Windows-1252") << QByteArray("H\xe4user;\x80 houses\r\n") << true
-                                      << Records{paar("Häuser", "€ houses")} << 0;
+                                      << Records{paar("Häuser", "€ houses")} << 0 << false << 0;
         QTest::newRow("header row") << QByteArray("Deutsch;Englisch\r\nHaus;house\r\n") << true
-                                    << Records{paar("Haus", "house")} << 0;
-        QTest::newRow("header row after a blank line, numbered")
+                                    << Records{paar("Haus", "house")} << 0 << true << 0;
+        QTest::newRow("header with colons") << QByteArray("Deutsch:;Englisch:\r\nHaus;house\r\nBaum;tree\r\n") << true
+                                            << hausBaum << 0 << true << 0;
+        QTest::newRow("one-sided first row above rows with both")
+            << QByteArray("Lektion 4;\r\nHaus;house\r\nBaum;tree\r\n") << true << hausBaum << 0 << true << 0;
+        QTest::newRow("the editor's own header after a blank line")
             << kBom + "\r\nBegriff;Begriff 2;Begriff 3;Übersetzung;Übersetzung 2;Übersetzung 3\r\na;;;b;;\r\n" << true
-            << Records{paar("a", "b")} << 0;
+            << Records{paar("a", "b")} << 1 << true << 0;
         QTest::newRow("header words in the second row are a record")
             << QByteArray("Haus;house\r\nDeutsch;German\r\n") << true << Records{paar("Haus", "house"), paar("Deutsch", "German")}
-            << 0;
-        QTest::newRow("blank rows") << QByteArray("\r\n;\r\nHaus;house\r\n\n\n;;;;;\r\nBaum;tree") << true << hausBaum << 0;
-        QTest::newRow("rows of other lengths skipped")
-            << QByteArray("Haus;house\r\nnur eins\r\na;b;c\r\na;b;c;d;e;f;g\r\nBaum;tree\r\n") << true << hausBaum << 3;
-        QTest::newRow("one row skipped") << QByteArray("Haus;house\r\nx\r\n") << true << Records{paar("Haus", "house")} << 1;
+            << 0 << false << 0;
+        QTest::newRow("blank rows") << QByteArray("\r\n;\r\nHaus;house\r\n\n\n;;;;;\r\nBaum;tree") << true << hausBaum << 5
+                                    << false << 0;
+        QTest::newRow("further columns and trailing empty cells")
+            << QByteArray("Haus;house;Bemerkung\r\nnur eins\r\nBaum;tree;;;\r\n") << true
+            << Records{paar("Haus", "house"), paar("nur eins", ""), paar("Baum", "tree")} << 0 << false << 0;
         QTest::newRow("separator that gives the records")
             << QByteArray("Haus, Hof;house, yard\r\nBaum;tree\r\n") << true
-            << Records{paar("Haus, Hof", "house, yard"), paar("Baum", "tree")} << 0;
-        QTest::newRow("character Windows-1252 cannot hold") << QByteArray("\xCE\xB1;alpha\r\n") << false << Records{} << 0;
-        QTest::newRow("character the exercise file cannot hold") << QByteArray("\xC3\xBF;y\r\n") << false << Records{} << 0;
-        QTest::newRow("empty file") << QByteArray() << true << Records{} << 0;
+            << Records{paar("Haus, Hof", "house, yard"), paar("Baum", "tree")} << 0 << false << 0;
+        QTest::newRow("control characters dropped and counted")
+            << QByteArray("Ha\x01us;ho") + '\0' + QByteArray("use\f\r\n\"a\tb\"\tc\r\n") << true
+            << Records{paar("Haus", "house"), paar("abc", "")} << 0 << false << 5;
+        QTest::newRow("character Windows-1252 cannot hold") << QByteArray("\xCE\xB1;alpha\r\n") << false << Records{} << 0
+                                                            << false << 0;
+        QTest::newRow("character the exercise file cannot hold") << QByteArray("\xC3\xBF;y\r\n") << false << Records{} << 0
+                                                                 << false << 0;
+        QTest::newRow("empty file") << QByteArray() << true << Records{} << 0 << false << 0;
     }
     void csvLesen()
     {
@@ -147,7 +180,38 @@ private slots:
         if (!ok)
             return;
         QTEST(result->records, "records");
-        QTEST(result->uebersprungen, "skipped");
+        QTEST(result->leer, "blank");
+        QTEST(result->kopfzeile, "header");
+        QTEST(result->steuerzeichen, "controls");
+    }
+
+    // The guesses the import dialog starts from.
+    void csvRaten_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("kodierung");
+        QTest::addColumn<char>("trenner");
+        QTest::addColumn<int>("begriff");
+        QTest::addColumn<int>("uebersetzung");
+        QTest::addColumn<int>("spalten");
+        QTest::newRow("UTF-8, semicolon") << QByteArray("Häus;house\r\n") << int(Kodierung::Utf8) << ';' << 0 << 1 << 2;
+        QTest::newRow("Windows-1252, comma") << QByteArray("H\xe4us,house\r\n") << int(Kodierung::Windows1252) << ',' << 0 << 1
+                                             << 2;
+        QTest::newRow("UTF-16") << QByteArray("\xFE\xFF\0a\0\t\0b", 8) << int(Kodierung::Utf16) << '\t' << 0 << 1 << 2;
+        QTest::newRow("a numbered first column left empty")
+            << QByteArray(";Haus;house;\r\n;Baum;tree;\r\n") << int(Kodierung::Utf8) << ';' << 1 << 2 << 4;
+        QTest::newRow("third column, more rows with commas inside")
+            << QByteArray("Haus, Hof;house;Bemerkung\r\nBaum;tree;\r\n") << int(Kodierung::Utf8) << ';' << 0 << 1 << 3;
+    }
+    void csvRaten()
+    {
+        QFETCH(QByteArray, bytes);
+        const CsvVorschlag vorschlag = csvAnalysieren(bytes);
+        QTEST(int(vorschlag.wahl.kodierung), "kodierung");
+        QTEST(vorschlag.wahl.trenner, "trenner");
+        QTEST(vorschlag.wahl.begriff, "begriff");
+        QTEST(vorschlag.wahl.uebersetzung, "uebersetzung");
+        QTEST(vorschlag.spalten, "spalten");
     }
 
     void csvGrenzen()
@@ -158,10 +222,15 @@ private slots:
         const std::optional<Importergebnis> full = csvImportieren(bytes);
         QVERIFY(full);
         QCOMPARE(full->records.size(), 32767);
-        QVERIFY(!csvImportieren(bytes + "c;d\r\n"));
-        // Rows that are skipped do not count against the limit.
-        QCOMPARE(csvImportieren(bytes + "x\r\n")->uebersprungen, 1);
-        QVERIFY(!csvImportieren("a;" + QByteArray(32768, 'b')));
+        // More rows than an exercise file holds: the first 32767, and said so.
+        Importergebnis mehr;
+        QVERIFY(csvImportieren(bytes + "c;d\r\n", csvAnalysieren(bytes).wahl, mehr));
+        QCOMPARE(mehr.records.size(), 32767);
+        QVERIFY(mehr.zuViele);
+        // Blank rows do not count against the limit.
+        QCOMPARE(csvImportieren(bytes + ";\r\n")->leer, 1);
+        Importergebnis lang;
+        QVERIFY(!csvImportieren("a;" + QByteArray(32768, 'b'), CsvWahl(), lang));
     }
 
     void csvSchreiben()
@@ -189,7 +258,7 @@ private slots:
                                           << Records{paar("Haus", "house"), paar("Baum", "tree")};
         QTest::newRow("without identifiers") << kvtml(eintrag("Haus", "house")) << true << Records{paar("Haus", "house")};
         QTest::newRow("alternative forms") << kvtml(eintrag("Haus / Gebäude", "house/home/building")) << true
-                                           << Records{{"Haus", "Gebäude", "", "house", "home", "building"}};
+                                           << Records{{"Haus", "Gebäude", "", "house/home/building", "", ""}};
         QTest::newRow("references and CDATA") << kvtml(eintrag("Salz &amp; Pfeffer", "<![CDATA[a<b]]>")) << true
                                               << Records{paar("Salz & Pfeffer", "a<b")};
         QTest::newRow("unknown elements")
@@ -211,7 +280,7 @@ private slots:
             << true << Records{paar("Haus", "maison")};
         QTest::newRow("missing translation") << kvtml("<entry id=\"0\"><translation id=\"0\"><text>Haus</text></translation></entry>")
                                              << true << Records{paar("Haus", "")};
-        QTest::newRow("empty entry") << kvtml("<entry id=\"0\"/>") << true << Records{Datensatz{}};
+        QTest::newRow("empty entry is skipped") << kvtml("<entry id=\"0\"/>") << true << Records{};
         QTest::newRow("no entries") << kvtml(QByteArray()) << true << Records{};
         QTest::newRow("Windows-1252 encoded") << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?><kvtml version=\"2.0\"><entries>"
                                                             + eintrag("H\xe4user", "houses") + "</entries></kvtml>")
@@ -281,11 +350,10 @@ private slots:
         QTest::newRow("empty table") << Records{};
         QTest::newRow("forms and umlauts")
             << Records{{"Haus", "Gebäude", "Heim", "house", "home", ""}, paar("Straße", "street"), paar("Öl", "")};
-        QTest::newRow("empty and partly empty records")
-            << Records{Datensatz{}, {"", "b", "", "", "", "f"}, paar("", "x")};
+        QTest::newRow("partly empty records") << Records{{"", "b", "", "", "", "f"}, paar("", "x")};
         QTest::newRow("header words as first record") << Records{paar("Deutsch", "German"), paar("Englisch", "English")};
         QTest::newRow("quotes, separators, line breaks")
-            << Records{paar("sagt \"ja\"", "a;b, c"), paar("zwei\r\nZeilen", "tab\there"), paar("\"", ";")};
+            << Records{paar("sagt \"ja\"", "a;b, c"), paar("zwei\r\nZeilen", "a | b"), paar("\"", ";")};
         QTest::newRow("Windows-1252 beyond Latin-1") << Records{paar("€ 5", "„so“ – ‚so‘ … Œ ž")};
     }
     void hinUndZurueck()
@@ -294,7 +362,7 @@ private slots:
         const std::optional<Importergebnis> csv = csvImportieren(csvExportieren(records));
         QVERIFY(csv);
         QCOMPARE(csv->records, records);
-        QCOMPARE(csv->uebersprungen, 0);
+        QCOMPARE(csv->leer, 0);
 
         const std::optional<QByteArray> body = kvtmlExportieren(records, QStringLiteral("Liste"));
         QVERIFY(body);
@@ -303,13 +371,13 @@ private slots:
         QCOMPARE(*kvtmlRecords, records);
     }
 
-    // Spaces around a form and a "/" inside one belong to the field in CSV,
-    // but KDE's files keep the forms in one text split at "/".
+    // Spaces around a form belong to the field in CSV, but KDE's files keep
+    // the forms in one text split at " / ", each trimmed.
     void kvtmlFormenGetrimmt()
     {
         const std::optional<QByteArray> body = kvtmlExportieren({{" a ", "b/c", "", "x", "", ""}}, QString());
         QVERIFY(body);
-        QCOMPARE(*kvtmlImportieren(*body), (Records{{"a", "b", "c", "x", "", ""}}));
+        QCOMPARE(*kvtmlImportieren(*body), (Records{{"a", "b/c", "", "x", "", ""}}));
         QCOMPARE(csvImportieren(csvExportieren({{" a ", "b/c", "", "x", "", ""}}))->records,
                  (Records{{" a ", "b/c", "", "x", "", ""}}));
     }

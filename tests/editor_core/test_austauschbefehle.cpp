@@ -10,12 +10,43 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 // Import and export of spreadsheet and KDE vocabulary files, and files handed
 // to the editor from outside, with scripted questions and dialogs.
 
 using Records = QVector<Datensatz>;
+
+namespace {
+
+// The import dialog, answered from a script: each answer changes the
+// guessed choice, or cancels (null).
+class FakeImportWaehler : public ImportWaehler
+{
+public:
+    ~FakeImportWaehler() override { QVERIFY2(antworten.isEmpty(), "an import dialog answer was left over"); }
+    std::optional<Importwahl> waehlen(const Importangebot &angebot, const Importwahl &vorschlag) override
+    {
+        angebote.append(angebot.pfad);
+        vorschlaege.append(vorschlag);
+        if (antworten.isEmpty()) {
+            QTest::qFail("an import dialog opened that nothing was scripted for", __FILE__, __LINE__);
+            return std::nullopt;
+        }
+        const std::function<void(Importwahl &)> antwort = antworten.takeFirst();
+        if (!antwort)
+            return std::nullopt;
+        Importwahl wahl = vorschlag;
+        antwort(wahl);
+        return wahl;
+    }
+    QList<std::function<void(Importwahl &)>> antworten;
+    QStringList angebote;
+    QList<Importwahl> vorschlaege;
+};
+
+} // namespace
 
 class TestAustauschbefehle : public QObject
 {
@@ -52,7 +83,8 @@ private slots:
                  QStringLiteral("*.vok|*.vok|*.csv|*.csv|*.tsv|*.tsv|*.kvtml|*.kvtml"));
         m_h->fakes.files.cancel();
         d.cmdExport_Click();
-        QCOMPARE(m_h->fakes.files.fileRequests.last().filter, QStringLiteral("*.txt|*.txt|*.csv|*.csv|*.kvtml|*.kvtml"));
+        QCOMPARE(m_h->fakes.files.fileRequests.last().filter,
+                 QStringLiteral("*.txt|*.txt|*.csv|*.csv|*.tsv|*.tsv|*.kvtml|*.kvtml"));
         QCOMPARE(m_h->fakes.files.fileRequests.last().title, QStringLiteral("txt-Datei exportieren"));
     }
 
@@ -65,8 +97,8 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         const QStringList haus{"Haus / Heim - house"};
         QTest::newRow("text") << "a.vok" << QByteArray("Haus\r\nHeim\r\n\r\nhouse\r\n\r\n\r\n") << haus << QStringList{};
-        QTest::newRow("csv") << "a.csv" << QByteArray("Haus/Heim;house\r\n") << haus << QStringList{};
-        QTest::newRow("tsv") << "a.TSV" << QByteArray("Haus/Heim\thouse\r\n") << haus << QStringList{};
+        QTest::newRow("csv") << "a.csv" << QByteArray("Haus / Heim;house\r\n") << haus << QStringList{};
+        QTest::newRow("tsv") << "a.TSV" << QByteArray("Haus / Heim\thouse\r\n") << haus << QStringList{};
         QTest::newRow("kvtml") << "a.kvtml"
                                << QByteArray("<kvtml version=\"2.0\"><entries><entry id=\"0\"><translation id=\"0\">"
                                              "<text>Haus / Heim</text></translation><translation id=\"1\"><text>house"
@@ -74,11 +106,8 @@ private slots:
                                << haus << QStringList{};
         QTest::newRow("csv read as text under another name") << "a.vok" << QByteArray("Haus;house\r\n")
                                                              << QStringList{"Haus;house - "} << QStringList{};
-        QTest::newRow("csv with skipped rows")
-            << "a.csv" << QByteArray("Haus/Heim;house\r\nx\r\n1;2;3\r\nein;zwei;drei;vier\r\n") << haus
-            << QStringList{"3 Zeilen der Datei wurden übersprungen."};
-        QTest::newRow("csv with one skipped row") << "a.csv" << QByteArray("Haus/Heim;house\r\nx\r\n") << haus
-                                                  << QStringList{"1 Zeile der Datei wurde übersprungen."};
+        QTest::newRow("csv with blank rows and a third column")
+            << "a.csv" << QByteArray("Haus / Heim;house;Bemerkung\r\n;;\r\n\r\n") << haus << QStringList{};
     }
     void importNachEndung()
     {
@@ -107,7 +136,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("malformed XML") << "a.kvtml" << QByteArray("<kvtml version=\"2.0\"><entries><entry>");
-        QTest::newRow("quote left open") << "a.csv" << QByteArray("\"Haus;house\r\n");
+        QTest::newRow("a cell longer than the counters hold") << "a.csv" << "a;" + QByteArray(32768, 'b');
         QTest::newRow("character Windows-1252 cannot hold") << "a.csv" << QByteArray("\xCE\xB1;alpha\r\n");
         QTest::newRow("missing") << "fehlt.csv" << QByteArray();
     }
@@ -130,11 +159,93 @@ private slots:
         QVERIFY(d.blnGeaendert()); // as it was before
     }
 
+    // Spreadsheet and KDE files go through the import dialog, whatever way
+    // they come in; the text form never does.
+    void importDialog()
+    {
+        QVERIFY(schreiben(pfad("a.csv"), "Nr;Haus;house\r\n1;Baum;tree\r\n"));
+        QVERIFY(schreiben(pfad("a.vok"), "x\r\n\r\n\r\ny\r\n\r\n\r\n"));
+        FakeImportWaehler waehler;
+        Editordokument &d = doc();
+        d.setImportWaehler(&waehler);
+        // The teacher picks the columns the guess did not.
+        waehler.antworten.append([](Importwahl &w) {
+            w.csv.begriff = 1;
+            w.csv.uebersetzung = 2;
+        });
+        m_h->fakes.files.choose(pfad("a.csv"));
+        d.cmdImport_Click();
+        QCOMPARE(waehler.angebote, QStringList{pfad("a.csv")});
+        QCOMPARE(waehler.vorschlaege.constLast().csv.begriff, 0);
+        QCOMPARE(d.lstFragen()->zeilen(), (QStringList{"Haus - house", "Baum - tree"}));
+
+        m_h->fakes.messages.answer(false);
+        d.dateiUebernehmen(pfad("a.vok"));
+        QCOMPARE(waehler.angebote.size(), 1);
+        QCOMPARE(d.lstFragen()->zeilen(), QStringList{"x - y"});
+    }
+
+    // "Abbrechen" in the import dialog leaves the document exactly as it was.
+    void importDialogAbgebrochen()
+    {
+        const QString datei = pfad("tiere.wlq");
+        QVERIFY(DateiSchreiben(datei, {{"Alt", "", "", "old", "", ""}}));
+        QVERIFY(schreiben(pfad("a.csv"), "Haus;house\r\n"));
+        FakeImportWaehler waehler;
+        Editordokument &d = doc();
+        d.setImportWaehler(&waehler);
+        m_h->fakes.files.choose(datei);
+        d.cmdOeffnen_Click();
+        d.datensatzSpeichern({"Neu", "", "", "new", "", ""});
+        const QString titel = d.fensterTitel();
+        m_h->fakes.messages.answer(false);
+        waehler.antworten.append(nullptr);
+        m_h->fakes.files.choose(pfad("a.csv"));
+        d.cmdImport_Click();
+        QCOMPARE(d.tabelle().count(), 2);
+        QCOMPARE(d.lstFragen()->zeilen(), (QStringList{"Alt - old", "Neu - new"}));
+        QCOMPARE(d.strDateiPfad(), datei);
+        QCOMPARE(d.fensterTitel(), titel);
+        QVERIFY(d.blnGeaendert());
+        // Still the same document: Save writes it without a dialog or question.
+        d.cmdSpeichern_Click();
+        QCOMPARE(uebungsdateiLesen(datei).records.size(), 2);
+    }
+
+    // Characters an exercise file cannot hold are replaced only when the
+    // teacher chose it; otherwise the import is refused and names them.
+    void importErsetztNurWennGewaehlt_data()
+    {
+        QTest::addColumn<bool>("ersetzen");
+        QTest::newRow("replaced") << true;
+        QTest::newRow("refused") << false;
+    }
+    void importErsetztNurWennGewaehlt()
+    {
+        QFETCH(bool, ersetzen);
+        QVERIFY(schreiben(pfad("a.csv"), "\xC5\x81\xC3\xB3" "d\xC5\xBA;Lodz\r\nKo\xC5\x9F;run\r\n"));
+        FakeImportWaehler waehler;
+        Editordokument &d = doc();
+        d.setImportWaehler(&waehler);
+        waehler.antworten.append([ersetzen](Importwahl &w) { w.ersetzen = ersetzen; });
+        m_h->fakes.files.choose(pfad("a.csv"));
+        d.cmdImport_Click();
+        if (ersetzen) {
+            QCOMPARE(d.lstFragen()->zeilen(), (QStringList{"Lódz - Lodz", "Kos - run"}));
+            QVERIFY(m_h->fakes.messages.calls.isEmpty());
+        } else {
+            QCOMPARE(d.tabelle().count(), 0);
+            QCOMPARE(m_h->fakes.messages.texts(), QStringList{kNichtImportiert});
+            QVERIFY(m_h->fakes.messages.calls.constLast().details.contains(QStringLiteral("2 Datensätze")));
+        }
+    }
+
     void exportNachEndung_data()
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("text") << "a.txt";
         QTest::newRow("csv") << "a.csv";
+        QTest::newRow("tsv") << "a.tsv";
         QTest::newRow("kvtml") << "a.kvtml";
     }
     void exportNachEndung()
@@ -149,6 +260,8 @@ private slots:
         const QByteArray bytes = lesen(pfad(name));
         if (name.endsWith(QLatin1String(".csv")))
             QCOMPARE(bytes, csvExportieren(records));
+        else if (name.endsWith(QLatin1String(".tsv")))
+            QCOMPARE(bytes, csvExportieren(records, '\t'));
         else if (name.endsWith(QLatin1String(".kvtml")))
             QCOMPARE(bytes, *kvtmlExportieren(records, QStringLiteral("a")));
         else

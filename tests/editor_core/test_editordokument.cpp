@@ -546,7 +546,7 @@ private slots:
         QTest::newRow("import, missing") << true << QByteArray() << "fehlt.vok" << "Importing .*fehlt.vok failed: .+";
         QTest::newRow("import, a character no exercise file holds")
             << true << QByteArray("\xCE\xB1\r\n\r\n\r\nalpha\r\n\r\n\r\n") << "griechisch.vok"
-            << "Importing .*griechisch.vok failed: ein Zeichen, das eine .bungsdatei nicht speichern kann";
+            << "Importing .*griechisch.vok failed: 1 Datens.tze enthalten Zeichen, die eine .bungsdatei nicht speichern kann: \u03b1";
     }
 
     void grundImLog()
@@ -590,7 +590,7 @@ private slots:
         d.cmdExport_Click();
         const FileDialogOptions options = m_h->fakes.files.fileRequests.last();
         QCOMPARE(options.title, QStringLiteral("txt-Datei exportieren"));
-        QCOMPARE(options.filter, QStringLiteral("*.txt|*.txt|*.csv|*.csv|*.kvtml|*.kvtml"));
+        QCOMPARE(options.filter, QStringLiteral("*.txt|*.txt|*.csv|*.csv|*.tsv|*.tsv|*.kvtml|*.kvtml"));
         QVERIFY(options.confirmOverwrite);
         QVERIFY(QFile::exists(pfad("leer.txt")));
         QCOMPARE(lesen(pfad("leer.txt")).size(), 0);

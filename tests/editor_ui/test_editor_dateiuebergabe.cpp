@@ -84,8 +84,7 @@ private slots:
         QTest::newRow("exercise file") << "liste.wlq" << t + " - liste.wlq" << QStringList{"Haus - house", "Baum - tree"}
                                        << QStringList{} << true;
         QTest::newRow("spreadsheet") << "liste.csv" << t + " - Datei wurde noch nicht gespeichert"
-                                     << QStringList{"Hund - dog"} << QStringList{"1 Zeile der Datei wurde übersprungen."}
-                                     << false;
+                                     << QStringList{"Hund - dog", "zu - viele"} << QStringList{} << false;
         QTest::newRow("missing") << "fehlt.wlq" << t << QStringList{}
                                  << QStringList{"Diese Datei kann leider nicht geöffnet werden."} << false;
     }
@@ -114,12 +113,10 @@ private slots:
         w.dokument().datensatzSpeichern({"neu", "", "", "new", "", ""});
         m_h->fakes.messages.answer(false);
         QVERIFY(ablegen(&w, {QUrl::fromLocalFile(pfad("liste.csv"))}));
-        QVERIFY(QTest::qWaitFor([&] { return w.lblAnzahl->text() == QLatin1String("1 Datensatz"); }));
-        QCOMPARE(zeilen(), QStringList{"Hund - dog"});
+        QVERIFY(QTest::qWaitFor([&] { return w.lblAnzahl->text() == QStringLiteral("2 Datensätze"); }));
+        QCOMPARE(zeilen(), (QStringList{"Hund - dog", "zu - viele"}));
         QCOMPARE(w.windowTitle(), QStringLiteral("KALDO-Wortello (Eingabemodul) - Datei wurde noch nicht gespeichert"));
-        QCOMPARE(m_h->fakes.messages.texts(), (QStringList{"Sollen die Änderungen gespeichert werden?",
-                                                         "1 Zeile der Datei wurde übersprungen."}));
-        QCOMPARE(m_h->fakes.messages.calls.last().title, QStringLiteral("Hinweis"));
+        QCOMPARE(m_h->fakes.messages.texts(), QStringList{"Sollen die Änderungen gespeichert werden?"});
     }
 
     void ablegenNurEinerDatei()

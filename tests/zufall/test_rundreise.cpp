@@ -36,7 +36,7 @@ std::optional<Tabelle> rundreise(Format format, const Tabelle &tabelle)
     }
     case Format::Csv: {
         const std::optional<Importergebnis> gelesen = csvImportieren(csvExportieren(tabelle));
-        if (!gelesen || gelesen->uebersprungen != 0)
+        if (!gelesen)
             return std::nullopt;
         return gelesen->records;
     }
@@ -56,7 +56,7 @@ bool zeilenumbruch(QChar ch)
 // The documented exceptions, one row each, applied in this order: a field
 // the format cannot hold is either not drawn for it (vorher: the field as
 // drawn becomes one the format holds) or comes back changed (nachher: what
-// the read gives). The exercise file and CSV have none.
+// the read gives). The exercise file has none.
 struct Ausnahme
 {
     Format format;
@@ -77,19 +77,31 @@ const Ausnahme kAusnahmen[] = {
      },
      u"zwei\r\nZeilen"},
     {Format::Kvtml, "the forms of a side are one text joined by \" / \": a form holds no \"/\"",
-     [](QString f) { return f.replace(QLatin1Char('/'), QLatin1Char('-')); }, nullptr, u"und/oder"},
-    {Format::Kvtml, "XML carries no control characters but tab and line breaks",
+     [](QString f) { return f.replace(QLatin1Char('/'), QLatin1Char('-')); }, nullptr, u"a / b"},
+    {Format::Kvtml, "XML carries no control characters but tab and line breaks, and the import drops tab and DEL too",
      [](QString f) {
-         f.removeIf([](QChar ch) { return ch.unicode() < 0x20 && ch != QLatin1Char('\t') && !zeilenumbruch(ch); });
+         f.removeIf([](QChar ch) { return (ch.unicode() < 0x20 && !zeilenumbruch(ch)) || ch.unicode() == 0x7F; });
          return f;
      },
      nullptr, u"Seite\f2"},
+    {Format::Csv, "the import drops control characters other than line breaks (a tab, a form feed)", nullptr,
+     [](QString f) {
+         f.removeIf([](QChar ch) { return (ch.unicode() < 0x20 && !zeilenumbruch(ch)) || ch.unicode() == 0x7F; });
+         return f;
+     },
+     u"Spalte\t2"},
     {Format::Kvtml, "forms are split and trimmed: no blanks or line breaks at a form's ends",
      [](QString f) { return f.trimmed(); }, nullptr, u" Haus "},
 };
 
+// Spreadsheets and KDE files hold a row or entry for every record, but an
+// import skips those with both sides empty: a record without any text does
+// not come back.
+const Format kLeereSaetzeFehlen[] = {Format::Csv, Format::Kvtml};
+
 Tabelle anwenden(Tabelle tabelle, Format format, bool vorher)
 {
+
     for (const Ausnahme &a : kAusnahmen) {
         QString (*f)(QString) = vorher ? a.vorher : a.nachher;
         if (a.format != format || !f)
@@ -98,6 +110,11 @@ Tabelle anwenden(Tabelle tabelle, Format format, bool vorher)
             for (int position = 1; position <= Datensatz::kFelder; ++position)
                 record.feld(position) = f(record.feld(position));
         }
+    }
+    // Last, as a record may be empty only once the rows above applied.
+    if (!vorher && std::find(std::begin(kLeereSaetzeFehlen), std::end(kLeereSaetzeFehlen), format)
+                       != std::end(kLeereSaetzeFehlen)) {
+        tabelle.removeIf([](const Datensatz &record) { return record == Datensatz{}; });
     }
     return tabelle;
 }
@@ -203,6 +220,8 @@ private slots:
             const Tabelle tabelle{{QString::fromUtf16(a.beispiel), "", "", "x", "", ""}};
             QVERIFY2(unterschied(tabelle, ::rundreise(a.format, tabelle)) != QString(), a.was);
         }
+        for (const Format format : kLeereSaetzeFehlen)
+            QCOMPARE(::rundreise(format, {{}, {"a", "", "", "b", "", ""}})->size(), 1);
     }
 };
 
