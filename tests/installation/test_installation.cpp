@@ -36,6 +36,8 @@ private slots:
                                  "share/wortello/KALDO_Hilfe/_Programminformationen/programmablauf.htm",
                                  "share/applications/de.kaldo.Wortello.desktop",
                                  "share/applications/de.kaldo.WortelloEingabemodul.desktop",
+                                 "share/man/man1/wortello.1.gz",
+                                 "share/man/man1/Wortello-Eingabemodul.1.gz",
                                  "share/metainfo/de.kaldo.Wortello.metainfo.xml",
                                  "share/metainfo/de.kaldo.WortelloEingabemodul.metainfo.xml",
                                  "share/mime/packages/de.kaldo.wortello-uebung.xml",
