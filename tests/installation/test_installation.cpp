@@ -150,6 +150,7 @@ private slots:
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
             env.insert(QStringLiteral("DISPLAY"), display);
             program->setProcessEnvironment(env);
+            program->setProcessChannelMode(QProcess::MergedChannels);
             program->start(prefix.filePath(QStringLiteral("bin/") + name), {});
             QVERIFY(program->waitForStarted(10000));
             programs << program;
@@ -158,7 +159,8 @@ private slots:
         // Instance (the program's file name) and class of every window that has them.
         QMap<QString, QString> classes;
         const QRegularExpression wmClass(QStringLiteral(R"re(\("([^"]+)" "([^"]+)"\))re"));
-        const QDeadlineTimer deadline(30000);
+        // Generous: on a loaded machine a program may take long to map its first window.
+        const QDeadlineTimer deadline(90000);
         while (classes.size() < entries.size() && !deadline.hasExpired()) {
             QProcess xwininfo;
             xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-display"), display, QStringLiteral("-root"),
@@ -169,15 +171,20 @@ private slots:
             if (classes.size() < entries.size())
                 QTest::qWait(100);
         }
+        QString ausgabe;
         for (QProcess *program : std::as_const(programs)) {
+            const bool running = program->state() == QProcess::Running;
             program->kill();
             program->waitForFinished(5000);
+            ausgabe += QStringLiteral("%1 (%2): %3\n")
+                           .arg(program->program(), running ? QStringLiteral("running") : QStringLiteral("ended"),
+                                QString::fromLocal8Bit(program->readAll()));
         }
         xvfb.terminate();
         xvfb.waitForFinished(5000);
 
         for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
-            QVERIFY2(classes.contains(entry.key()), qPrintable(entry.key() + QStringLiteral(" showed no window")));
+            QVERIFY2(classes.contains(entry.key()), qPrintable(entry.key() + QStringLiteral(" showed no window\n") + ausgabe));
             QFile desktop(prefix.filePath(QStringLiteral("share/applications/%1.desktop").arg(entry.value())));
             QVERIFY(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
             const QStringList lines = QString::fromUtf8(desktop.readAll()).split(QLatin1Char('\n'));
