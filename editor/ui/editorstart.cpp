@@ -8,7 +8,10 @@
 
 EditorStart::EditorStart(QApplication &app)
 {
+    // The window class names the desktop entry's StartupWMClass; the desktop
+    // file name is what Wayland docks group the windows by.
     app.setApplicationName(QStringLiteral("Wortello-Eingabemodul"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.kaldo.WortelloEingabemodul"));
     setUpApplication(app);
 
     m_services = std::make_unique<QtServices>(dataFolder(QStringLiteral("KALDO_Hilfe")));

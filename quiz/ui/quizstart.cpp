@@ -9,6 +9,11 @@
 
 QuizStart::QuizStart(QApplication &app)
 {
+    // The window class names the desktop entry's StartupWMClass, also when the
+    // program is started under another name; the desktop file name is what
+    // Wayland docks group the windows by.
+    app.setApplicationName(QStringLiteral("wortello"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.kaldo.Wortello"));
     setUpApplication(app);
     // Only the end question ends the program: windows come and go between
     // the screens, and a hidden screen is no reason to stop.

@@ -1,8 +1,13 @@
 #include "appsetup.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +41,8 @@ private slots:
                                  "share/wortello/KALDO_Hilfe/_Programminformationen/programmablauf.htm",
                                  "share/applications/de.kaldo.Wortello.desktop",
                                  "share/applications/de.kaldo.WortelloEingabemodul.desktop",
+                                 "share/man/man1/wortello.1.gz",
+                                 "share/man/man1/Wortello-Eingabemodul.1.gz",
                                  "share/metainfo/de.kaldo.Wortello.metainfo.xml",
                                  "share/metainfo/de.kaldo.WortelloEingabemodul.metainfo.xml",
                                  "share/mime/packages/de.kaldo.wortello-uebung.xml",
@@ -110,6 +117,79 @@ private slots:
                 program->kill();
                 program->waitForFinished(5000);
             }
+        }
+    }
+
+    // On a real X display each program's windows carry the class its
+    // installed desktop entry names in StartupWMClass, so that a dock puts
+    // them under the launcher.
+    void windowsCarryTheirEntrysClass()
+    {
+        for (const char *tool : {"Xvfb", "xwininfo"}) {
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
+        }
+        // Xvfb picks a free display and names it on the descriptor given.
+        QProcess xvfb;
+        xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                                            QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                            QStringLiteral("1024x768x24")});
+        QVERIFY(xvfb.waitForStarted(10000));
+        while (!xvfb.canReadLine() && xvfb.state() == QProcess::Running)
+            xvfb.waitForReadyRead(1000);
+        const QString display = QLatin1Char(':') + QString::fromLatin1(xvfb.readLine()).trimmed();
+        QVERIFY2(display.size() > 1, xvfb.readAllStandardError().constData());
+
+        const QDir prefix(m_prefix.path());
+        const QMap<QString, QString> entries{{QStringLiteral("wortello"), QStringLiteral("de.kaldo.Wortello")},
+                                             {QStringLiteral("Wortello-Eingabemodul"), QStringLiteral("de.kaldo.WortelloEingabemodul")}};
+        QList<QProcess *> programs;
+        for (const QString &name : entries.keys()) {
+            auto *program = new QProcess(this);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            env.insert(QStringLiteral("DISPLAY"), display);
+            program->setProcessEnvironment(env);
+            program->setProcessChannelMode(QProcess::MergedChannels);
+            program->start(prefix.filePath(QStringLiteral("bin/") + name), {});
+            QVERIFY(program->waitForStarted(10000));
+            programs << program;
+        }
+
+        // Instance (the program's file name) and class of every window that has them.
+        QMap<QString, QString> classes;
+        const QRegularExpression wmClass(QStringLiteral(R"re(\("([^"]+)" "([^"]+)"\))re"));
+        // Generous: on a loaded machine a program may take long to map its first window.
+        const QDeadlineTimer deadline(90000);
+        while (classes.size() < entries.size() && !deadline.hasExpired()) {
+            QProcess xwininfo;
+            xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-display"), display, QStringLiteral("-root"),
+                                                       QStringLiteral("-tree")});
+            xwininfo.waitForFinished(10000);
+            for (const QRegularExpressionMatch &match : wmClass.globalMatch(QString::fromLocal8Bit(xwininfo.readAllStandardOutput())))
+                classes.insert(match.captured(1), match.captured(2));
+            if (classes.size() < entries.size())
+                QTest::qWait(100);
+        }
+        QString ausgabe;
+        for (QProcess *program : std::as_const(programs)) {
+            const bool running = program->state() == QProcess::Running;
+            program->kill();
+            program->waitForFinished(5000);
+            ausgabe += QStringLiteral("%1 (%2): %3\n")
+                           .arg(program->program(), running ? QStringLiteral("running") : QStringLiteral("ended"),
+                                QString::fromLocal8Bit(program->readAll()));
+        }
+        xvfb.terminate();
+        xvfb.waitForFinished(5000);
+
+        for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+            QVERIFY2(classes.contains(entry.key()), qPrintable(entry.key() + QStringLiteral(" showed no window\n") + ausgabe));
+            QFile desktop(prefix.filePath(QStringLiteral("share/applications/%1.desktop").arg(entry.value())));
+            QVERIFY(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
+            const QStringList lines = QString::fromUtf8(desktop.readAll()).split(QLatin1Char('\n'));
+            QVERIFY2(lines.contains(QStringLiteral("StartupWMClass=") + classes.value(entry.key())),
+                     qPrintable(entry.value() + QStringLiteral(": no StartupWMClass=") + classes.value(entry.key())));
         }
     }
 
