@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <chrono>
@@ -102,6 +103,14 @@ QStringList QtFileDialogService::nameFilters(const QString &filter)
     return filters;
 }
 
+QString QtFileDialogService::defaultSuffix(const QString &nameFilter)
+{
+    // The first "*.ext" of "Text (*.txt)", or of "*.txt (Text)" as the dialog
+    // names its filters when it hides their patterns.
+    static const QRegularExpression muster(QStringLiteral("\\*\\.([^\\s();*?]+)(?=[\\s();]|$)"));
+    return muster.match(nameFilter).captured(1);
+}
+
 std::optional<FileChoice> QtFileDialogService::chooseFile(const FileDialogOptions &options)
 {
     QFileDialog dialog(QApplication::activeWindow(), options.title, options.folder);
@@ -114,6 +123,14 @@ std::optional<FileChoice> QtFileDialogService::chooseFile(const FileDialogOption
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
+    if (save) {
+        // A name typed without an extension gets the chosen type's, so that
+        // the file shows in the dialogs that look for it; one typed with an
+        // extension keeps it.
+        dialog.setDefaultSuffix(defaultSuffix(dialog.selectedNameFilter()));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog](const QString &filter) { dialog.setDefaultSuffix(defaultSuffix(filter)); });
+    }
     if (!options.fileName.isEmpty())
         dialog.selectFile(options.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -22,6 +22,9 @@ public:
 class QtFileDialogService : public FileDialogService
 {
 public:
+    // The extension a save dialog adds for a name filter "Text (*.txt)":
+    // "txt"; empty when the filter names no single extension.
+    static QString defaultSuffix(const QString &nameFilter);
     std::optional<FileChoice> chooseFile(const FileDialogOptions &options) override;
     std::unique_ptr<PageSurface> choosePrinter() override;
 

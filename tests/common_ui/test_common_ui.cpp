@@ -322,6 +322,50 @@ private slots:
         QCOMPARE(choice->path, dir.filePath(QStringLiteral("klasse/sieben.wlq")));
     }
 
+    // A name typed without an extension gets the chosen type's; one with an
+    // extension keeps it.
+    void saveDialogAddsTheTypesExtension_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("datei");
+        const QString wlq = QStringLiteral("*.wlq|*.wlq");
+        const QString export_ = QStringLiteral("*.txt|*.txt|*.csv|*.csv|*.tsv|*.tsv|*.kvtml|*.kvtml");
+        QTest::newRow("exercise file") << wlq << 0 << "Liste2" << "Liste2.wlq";
+        QTest::newRow("extension typed") << wlq << 0 << "Liste2.wlq" << "Liste2.wlq";
+        QTest::newRow("other extension kept") << wlq << 0 << "liste.txt" << "liste.txt";
+        QTest::newRow("export, first type") << export_ << 0 << "liste" << "liste.txt";
+        QTest::newRow("export, type chosen") << export_ << 2 << "liste" << "liste.tsv";
+        QTest::newRow("protocol") << "*.txt (Text)|*.txt" << 0 << "ben" << "ben.txt";
+    }
+    void saveDialogAddsTheTypesExtension()
+    {
+        QFETCH(QString, filter);
+        QFETCH(int, typ);
+        QFETCH(QString, getippt);
+        QTemporaryDir dir;
+        FileDialogOptions options;
+        options.mode = FileDialogOptions::Mode::Save;
+        options.filter = filter;
+        options.folder = dir.path();
+        options.title = QStringLiteral("speichern");
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+                combo->setCurrentIndex(typ), emit combo->textActivated(combo->itemText(typ));
+            if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                edit->setText(getippt);
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        const std::optional<FileChoice> choice = QtFileDialogService().chooseFile(options);
+        QVERIFY(choice);
+        QTEST(choice->title, "datei");
+        QCOMPARE(QFileInfo(choice->path).absolutePath(), dir.path());
+    }
+
     // Nothing to choose about pages; printing to a PDF file stays.
     void printerDialogOffersNoPages()
     {
