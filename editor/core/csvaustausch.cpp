@@ -355,7 +355,9 @@ bool istKopfzeile(const QStringList &cells)
         QStringLiteral("übersetzungen"), QStringLiteral("wort"), QStringLiteral("wörter"), QStringLiteral("vokabel"),
         QStringLiteral("vokabeln"), QStringLiteral("bedeutung"), QStringLiteral("fremdsprache"),
         QStringLiteral("muttersprache"), QStringLiteral("sprache"), QStringLiteral("term"),
-        QStringLiteral("translation"), QStringLiteral("word"), QStringLiteral("meaning")};
+        QStringLiteral("translation"), QStringLiteral("word"), QStringLiteral("meaning"), QStringLiteral("bemerkung"),
+        QStringLiteral("bemerkungen"), QStringLiteral("anmerkung"), QStringLiteral("kommentar"), QStringLiteral("notiz"),
+        QStringLiteral("frage"), QStringLiteral("antwort"), QStringLiteral("lösung"), QStringLiteral("loesung")};
     bool named = false;
     for (const QString &cell : cells) {
         if (cell.trimmed().isEmpty())

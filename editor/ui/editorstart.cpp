@@ -20,6 +20,8 @@ EditorStart::EditorStart(QApplication &app)
     m_splash = new frmBegruessung(QStringLiteral(":/editor/begruessung.svg"), true, m_services->timers, [this, &app, datei] {
         m_start = std::make_unique<frmStart>(m_services->services(), fktSpezialordner());
         QObject::connect(m_start.get(), &frmStart::programmBeendet, &app, &QApplication::quit, Qt::QueuedConnection);
+        m_importWaehler.setOwner(m_start.get());
+        m_start->dokument().setImportWaehler(&m_importWaehler);
         m_start->show();
         zentrieren(*m_start);
         if (!datei.isEmpty())

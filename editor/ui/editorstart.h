@@ -2,6 +2,7 @@
 
 #include "frmbegruessung.h"
 #include "frmstart.h"
+#include "importdialog.h"
 #include "qtservices.h"
 
 #include <QPointer>
@@ -25,6 +26,8 @@ public:
 
 private:
     std::unique_ptr<QtServices> m_services;
+    // Before the window, which uses it until it goes.
+    QtImportWaehler m_importWaehler;
     std::unique_ptr<frmStart> m_start;
     QPointer<frmBegruessung> m_splash;
 };
