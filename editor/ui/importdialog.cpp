@@ -91,7 +91,7 @@ ImportDialog::ImportDialog(const Importangebot &angebot, const Importwahl &vorsc
     tblVorschau->setHorizontalHeaderLabels({QStringLiteral("Begriff"), QStringLiteral("Übersetzung")});
     tblVorschau->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tblVorschau->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tblVorschau->setMinimumSize(520, 260);
+    tblVorschau->setMinimumSize(560, 200);
 
     lblZusammenfassung = new QLabel(this);
     lblZusammenfassung->setObjectName(QStringLiteral("lblZusammenfassung"));
@@ -117,6 +117,9 @@ ImportDialog::ImportDialog(const Importangebot &angebot, const Importwahl &vorsc
     layout->addWidget(lblUnhaltbar);
     layout->addWidget(chkErsetzen);
     layout->addWidget(buttons);
+    // Wrapped labels do not tell the layout their height; two lines each.
+    for (QLabel *l : {lblZusammenfassung, lblUnhaltbar})
+        l->setMinimumHeight(2 * l->fontMetrics().lineSpacing() + 4);
 
     waehlen(cboKodierung, int(m_wahl.csv.kodierung));
     waehlen(cboTrenner, int(m_wahl.csv.trenner));
@@ -246,10 +249,11 @@ void ImportDialog::aktualisieren()
     }
     lblUnhaltbar->setText(unhaltbar.leer()
                               ? QString()
-                              : QStringLiteral("Eine Übungsdatei kann diese Zeichen nicht speichern: %1 (in %2 Datensätzen). "
+                              : QStringLiteral("Eine Übungsdatei kann diese Zeichen nicht speichern: %1 (in %2). "
                                                "Beim Ersetzen: %3.")
                                     .arg(namen.join(QLatin1Char(' ')))
-                                    .arg(unhaltbar.saetze)
+                                    .arg(unhaltbar.saetze == 1 ? QStringLiteral("1 Datensatz")
+                                                               : QStringLiteral("%1 Datensätzen").arg(unhaltbar.saetze))
                                     .arg(ersatz.join(QStringLiteral(", "))));
     lblUnhaltbar->setVisible(!unhaltbar.leer());
     chkErsetzen->setVisible(!unhaltbar.leer());
