@@ -1,6 +1,7 @@
 #include "austausch.h"
 #include "csvaustausch.h"
 #include "kvtmlaustausch.h"
+#include "dateien.h"
 
 #include <QTest>
 #include <QXmlStreamReader>
@@ -183,6 +184,39 @@ private slots:
         QTEST(result->leer, "blank");
         QTEST(result->kopfzeile, "header");
         QTEST(result->steuerzeichen, "controls");
+    }
+
+    // Files that LibreOffice Calc's own CSV filter wrote (fixtures/libreoffice,
+    // made by its erzeugen.sh): every cell quoted, LF line ends, a line break
+    // and a separator inside cells, an empty third column to the sheet's width.
+    void tabellenAusLibreOffice_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<int>("kodierung");
+        QTest::addColumn<char>("trenner");
+        QTest::newRow("semicolon, UTF-8") << "calc-semikolon-utf8.csv" << int(Kodierung::Utf8) << ';';
+        QTest::newRow("comma, UTF-8") << "calc-komma-utf8.csv" << int(Kodierung::Utf8) << ',';
+        QTest::newRow("semicolon, Windows-1252") << "calc-semikolon-cp1252.csv" << int(Kodierung::Windows1252) << ';';
+        QTest::newRow("tab, UTF-8") << "calc-tab-utf8.csv" << int(Kodierung::Utf8) << '\t';
+    }
+    void tabellenAusLibreOffice()
+    {
+        QFETCH(QString, datei);
+        const QByteArray bytes = lesen(QStringLiteral(WORTELLO_TEST_DATA "/fixtures/libreoffice/") + datei);
+        const CsvVorschlag vorschlag = csvAnalysieren(bytes);
+        QTEST(int(vorschlag.wahl.kodierung), "kodierung");
+        QTEST(vorschlag.wahl.trenner, "trenner");
+        QVERIFY(vorschlag.wahl.kopfzeile);
+        QCOMPARE(vorschlag.spalten, 3);
+        const std::optional<Importergebnis> gelesen = csvImportieren(bytes);
+        QVERIFY(gelesen);
+        QCOMPARE(gelesen->records, (Records{{"Haus", "Gebäude", "", "house", "", ""},
+                                            paar("sagt \"ja\"", "says yes"),
+                                            paar("zwei\nZeilen", "two lines"),
+                                            paar("a;b", "a semicolon"),
+                                            {"km/h", "", "", "km/h", "mph", ""},
+                                            paar("Öl", "oil")}));
+        QVERIFY(gelesen->kopfzeile);
     }
 
     // The guesses the import dialog starts from.
