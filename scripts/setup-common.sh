@@ -2,7 +2,7 @@
 # configures and builds into the given folder.
 
 PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-          qt6-translations-l10n fonts-liberation2 libgl-dev libcsv-dev)
+          qt6-translations-l10n fonts-liberation2 libgl-dev libcsv-dev libpugixml-dev)
 
 install_missing_packages() {
     local missing=()

@@ -179,30 +179,33 @@ std::optional<QByteArray> DateiKodieren(const QVector<Datensatz> &records, QStri
         for (int position = 1; position <= Datensatz::kFelder; ++position)
             size += record.feld(position).size() + 2;
     }
-    QByteArray body;
-    body.reserve(size);
+    // Each character is encoded straight into the file's bytes.
+    QByteArray body(size, Qt::Uninitialized);
+    char *out = body.data();
     for (qsizetype r = 0; r < records.size(); ++r) {
         for (int position = 1; position <= Datensatz::kFelder; ++position) {
             const QString &text = records.at(r).feld(position);
-            qsizetype bad = -1;
-            const std::optional<QByteArray> codes = cp1252::encode(text, &bad);
-            std::optional<QByteArray> line;
-            if (codes)
-                line = ZeileKodieren(*codes);
-            if (!line) {
-                if (error) {
-                    if (!codes) {
-                        *error = QStringLiteral("Datensatz %1, Feld %2: das Zeichen %3 kann nicht gespeichert werden.")
-                                     .arg(r + 1).arg(position).arg(characterName(text.at(bad)));
-                    } else {
-                        *error = QStringLiteral("Datensatz %1, Feld %2: ein Steuerzeichen kann nicht gespeichert werden.")
-                                     .arg(r + 1).arg(position);
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const int code = cp1252::fromUnicode(text.at(i));
+                const int shifted = code < 0 ? -1 : kodiert(code);
+                if (shifted < 0) {
+                    if (error) {
+                        // A character outside the code page is named before any control character.
+                        qsizetype bad = -1;
+                        if (!cp1252::encode(text, &bad)) {
+                            *error = QStringLiteral("Datensatz %1, Feld %2: das Zeichen %3 kann nicht gespeichert werden.")
+                                         .arg(r + 1).arg(position).arg(characterName(text.at(bad)));
+                        } else {
+                            *error = QStringLiteral("Datensatz %1, Feld %2: ein Steuerzeichen kann nicht gespeichert werden.")
+                                         .arg(r + 1).arg(position);
+                        }
                     }
+                    return std::nullopt;
                 }
-                return std::nullopt;
+                *out++ = static_cast<char>(shifted);
             }
-            body += *line;
-            body += "\r\n";
+            *out++ = '\r';
+            *out++ = '\n';
         }
     }
     return body;

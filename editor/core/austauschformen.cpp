@@ -112,9 +112,11 @@ bool uebungsdateiTauglich(const QVector<Datensatz> &records)
 {
     for (const Datensatz &record : records) {
         for (int position = 1; position <= Datensatz::kFelder; ++position) {
-            const std::optional<QByteArray> codes = cp1252::encode(record.feld(position));
-            if (!codes || !ZeileKodieren(*codes))
-                return false;
+            // Character by character, without a copy of the field.
+            for (const QChar c : record.feld(position)) {
+                if (!zeichenSpeicherbar(c))
+                    return false;
+            }
         }
     }
     return true;

@@ -1,5 +1,9 @@
 #include "editordokument.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "austausch.h"
 #include "beschaeftigt.h"
 #include "dateilog.h"
@@ -324,6 +328,19 @@ void Editordokument::subImport()
     importLesen(choice->path);
 }
 
+namespace {
+
+// An import builds and frees many small blocks (a parsed document, the file's
+// bytes); glibc keeps the freed pages resident unless asked to give them back.
+void speicherZurueckgeben()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
 // The format is the one the file's extension names.
 void Editordokument::importLesen(const QString &path)
 {
@@ -356,6 +373,7 @@ void Editordokument::importLesen(const QString &path)
     }
     m_tabelle.setRecords(std::move(ergebnis.records));
     m_blnGeaendert = true;
+    speicherZurueckgeben();
 }
 
 void Editordokument::subExport()

@@ -341,6 +341,35 @@ private slots:
             QTEST(*records, "records");
     }
 
+    // No entity a DTD declares is expanded, internal or external: a file
+    // that uses one is refused, one that only declares it is read.
+    void kvtmlEntitaeten_data()
+    {
+        QTest::addColumn<QByteArray>("dtd");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("gelesen");
+        QTest::newRow("internal entity") << QByteArray("<!ENTITY a \"Haus\">") << QByteArray("&a;") << false;
+        QTest::newRow("nested entities")
+            << QByteArray("<!ENTITY a \"xxxxxxxxxx\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;\">")
+            << QByteArray("&c;") << false;
+        QTest::newRow("external entity") << QByteArray("<!ENTITY e SYSTEM \"file:///etc/hostname\">") << QByteArray("&e;") << false;
+        QTest::newRow("parameter entity") << QByteArray("<!ENTITY % p SYSTEM \"http://127.0.0.1:9/x.dtd\"> %p;")
+                                          << QByteArray("Haus") << true;
+        QTest::newRow("declared, not used") << QByteArray("<!ENTITY a \"x\">") << QByteArray("Haus") << true;
+    }
+    void kvtmlEntitaeten()
+    {
+        QFETCH(QByteArray, dtd);
+        QFETCH(QByteArray, text);
+        QFETCH(bool, gelesen);
+        const QByteArray bytes = "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml [" + dtd + "]>\n<kvtml version=\"2.0\"><entries>"
+            + eintrag(text, "house") + "</entries></kvtml>";
+        const std::optional<Records> records = kvtmlImportieren(bytes);
+        QCOMPARE(bool(records), gelesen);
+        if (records)
+            QCOMPARE(*records, Records{paar("Haus", "house")});
+    }
+
     void kvtmlSchreiben()
     {
         const std::optional<QByteArray> body
