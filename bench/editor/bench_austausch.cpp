@@ -217,7 +217,7 @@ int main(int argc, char *argv[])
     reportPaar("save .wlq (floor: its bytes written)",
                abwechselnd([&] { (void)DateiSchreiben(ziel, doc.tabelle().records(), writer); },
                            [&] { (void)writer.writeFile(ziel, wlqBytes); }));
-    const char *exporte[] = {"txt", "csv", "kvtml"};
+    const char *exporte[] = {"txt", "csv", "tsv", "kvtml"};
     for (const char *endung : exporte) {
         const QString path = pfad(qPrintable(QStringLiteral("aus.%1").arg(QLatin1String(endung))));
         fakes.files.choose(path);

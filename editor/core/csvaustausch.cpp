@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <QVarLengthArray>
 
-#include <csv.h>
 
 #include <utility>
 
@@ -172,18 +171,31 @@ QString kopfwort(const QString &cell)
 }
 
 
-QByteArray zelle(const QString &text, bool quoten, char trenner)
+// Appends the cell as UTF-8, quoted where a reader would otherwise split,
+// join or trim it: straight into the body, without a copy of its own.
+void zelleAnhaengen(QByteArray &body, const QString &text, bool quoten, char trenner)
 {
-    const QByteArray bytes = text.toUtf8();
-    const bool noetig = quoten || bytes.contains(trenner) || bytes.contains('"') || bytes.contains('\r')
-        || bytes.contains('\n')
-        || (!bytes.isEmpty() && (QChar::isSpace(uchar(bytes.front())) || QChar::isSpace(uchar(bytes.back()))));
-    if (!noetig)
-        return bytes;
-    const auto size = static_cast<std::size_t>(bytes.size());
-    QByteArray quoted(static_cast<qsizetype>(csv_write2(nullptr, 0, bytes.constData(), size, '"')), Qt::Uninitialized);
-    csv_write2(quoted.data(), static_cast<std::size_t>(quoted.size()), bytes.constData(), size, '"');
-    return quoted;
+    bool noetig = quoten || (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()));
+    for (qsizetype i = 0; i < text.size() && !noetig; ++i) {
+        const char16_t u = text.at(i).unicode();
+        noetig = u == char16_t(trenner) || u == u'"' || u == u'\r' || u == u'\n';
+    }
+    if (noetig) {
+        const QByteArray bytes = text.toUtf8();
+        body += '"';
+        for (const char c : bytes) {
+            if (c == '"')
+                body += '"';
+            body += c;
+        }
+        body += '"';
+        return;
+    }
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    const qsizetype alt = body.size();
+    body.resize(alt + encoder.requiredSpace(text.size()));
+    char *ende = encoder.appendToBuffer(body.data() + alt, text);
+    body.truncate(ende - body.constData());
 }
 
 } // namespace
@@ -371,12 +383,19 @@ bool istKopfzeile(const QStringList &cells)
 
 QByteArray csvExportieren(const QVector<Datensatz> &records, char trenner)
 {
-    QByteArray body = kBom;
+    qsizetype zeichen = 0;
+    for (const Datensatz &record : records) {
+        for (int position = 1; position <= Datensatz::kFelder; ++position)
+            zeichen += record.feld(position).size();
+    }
+    QByteArray body;
+    body.reserve(kBom.size() + 80 + zeichen + zeichen / 8 + records.size() * 8);
+    body += kBom;
     const QStringList &kopf = eigenerKopf();
     for (qsizetype i = 0; i < kopf.size(); ++i) {
         if (i > 0)
             body += trenner;
-        body += zelle(kopf.at(i), false, trenner);
+        zelleAnhaengen(body, kopf.at(i), false, trenner);
     }
     body += "\r\n";
     for (const Datensatz &record : records) {
@@ -387,7 +406,7 @@ QByteArray csvExportieren(const QVector<Datensatz> &records, char trenner)
         for (int position = 1; position <= Datensatz::kFelder; ++position) {
             if (position > 1)
                 body += trenner;
-            body += zelle(record.feld(position), leer, trenner);
+            zelleAnhaengen(body, record.feld(position), leer, trenner);
         }
         body += "\r\n";
     }

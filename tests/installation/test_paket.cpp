@@ -128,7 +128,7 @@ private slots:
     void abhaengigkeiten()
     {
         const QString depends = feld("Depends");
-        for (const char *library : {"libqt6widgets6", "libqt6svg6", "libqt6printsupport6", "libcsv3", "libc6"})
+        for (const char *library : {"libqt6widgets6", "libqt6svg6", "libqt6printsupport6", "libpugixml1v5", "libc6"})
             QVERIFY2(depends.contains(QLatin1String(library)), qPrintable(depends));
         QCOMPARE(feld("Package"), QStringLiteral("wortello"));
     }
