@@ -219,6 +219,32 @@ private slots:
         QVERIFY(gelesen->kopfzeile);
     }
 
+    // A file with three languages, several lessons and blank entries: the
+    // languages to choose from, every entry of all lessons, blanks skipped.
+    void kvtmlDreiSprachen()
+    {
+        const QByteArray bytes = lesen(QStringLiteral(WORTELLO_TEST_DATA "/fixtures/kvtml/drei-sprachen.kvtml"));
+        KvtmlVorschlag vorschlag;
+        QVERIFY(kvtmlAnalysieren(bytes, vorschlag));
+        QCOMPARE(vorschlag.sprachen.size(), 3);
+        QCOMPARE(vorschlag.sprachen.at(2).name, QStringLiteral("Französisch"));
+        QCOMPARE(vorschlag.sprachen.at(2).locale, QStringLiteral("fr"));
+        QCOMPARE(vorschlag.wahl.begriff, QStringLiteral("0"));
+        QCOMPARE(vorschlag.wahl.uebersetzung, QStringLiteral("1"));
+
+        KvtmlWahl wahl = vorschlag.wahl;
+        wahl.uebersetzung = QStringLiteral("2");
+        Importergebnis ergebnis;
+        QVERIFY(kvtmlImportieren(bytes, wahl, ergebnis));
+        QCOMPARE(ergebnis.records, (Records{paar("der Hund", "le chien"), {"die Katze", "", "", "le chat", "la chatte", ""},
+                                            paar("das Pferd", "le cheval")}));
+        QCOMPARE(ergebnis.leer, 2);
+        // English for the term side: the entry without English keeps its French.
+        wahl.begriff = QStringLiteral("1");
+        QVERIFY(kvtmlImportieren(bytes, wahl, ergebnis));
+        QCOMPARE(ergebnis.records.constLast(), paar("", "le cheval"));
+    }
+
     // The guesses the import dialog starts from.
     void csvRaten_data()
     {
