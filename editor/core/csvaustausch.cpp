@@ -191,10 +191,17 @@ void zelleAnhaengen(QByteArray &body, const QString &text, bool quoten, char tre
         body += '"';
         return;
     }
-    QStringEncoder encoder(QStringEncoder::Utf8);
     const qsizetype alt = body.size();
-    body.resize(alt + encoder.requiredSpace(text.size()));
-    char *ende = encoder.appendToBuffer(body.data() + alt, text);
+    body.resize(alt + 3 * text.size());
+    char *ende = body.data() + alt;
+    qsizetype i = 0;
+    // Most cells are ASCII; the rest of a cell goes through the encoder.
+    for (; i < text.size() && text.at(i).unicode() < 0x80; ++i)
+        *ende++ = char(text.at(i).unicode());
+    if (i < text.size()) {
+        QStringEncoder encoder(QStringEncoder::Utf8);
+        ende = encoder.appendToBuffer(ende, QStringView(text).sliced(i));
+    }
     body.truncate(ende - body.constData());
 }
 

@@ -49,10 +49,35 @@ std::optional<QVector<Datensatz>> textImportieren(const QByteArray &input)
 std::optional<QByteArray> textExportieren(const QVector<Datensatz> &records, int *umbrochen)
 {
     int felder = 0;
+    qsizetype zeichen = 0;
+    for (const Datensatz &record : records) {
+        for (int position = 1; position <= Datensatz::kFelder; ++position)
+            zeichen += record.feld(position).size() + 2;
+    }
     QByteArray body;
+    body.reserve(zeichen);
     for (const Datensatz &record : records) {
         for (int position = 1; position <= Datensatz::kFelder; ++position) {
-            QString text = record.feld(position);
+            const QString &feld = record.feld(position);
+            // ASCII without line breaks, as most fields are, is its own bytes.
+            bool einfach = true;
+            for (const QChar c : feld) {
+                const char16_t u = c.unicode();
+                if (u >= 0x80 || u == u'\r' || u == u'\n') {
+                    einfach = false;
+                    break;
+                }
+            }
+            if (einfach) {
+                const qsizetype alt = body.size();
+                body.resize(alt + feld.size());
+                char *p = body.data() + alt;
+                for (const QChar c : feld)
+                    *p++ = char(c.unicode());
+                body += "\r\n";
+                continue;
+            }
+            QString text = feld;
             if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
                 ++felder;
                 text.replace(QLatin1String("\r\n"), QLatin1String(" "));
