@@ -31,25 +31,6 @@ QByteArray dateiBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Every line of the bytes made a string through a 256-entry table.
-void zeilenDekodieren(const QByteArray &bytes, const char16_t (&table)[256], QList<QString> &lines)
-{
-    const char *data = bytes.constData();
-    const qsizetype size = bytes.size();
-    lines.reserve(std::count(bytes.cbegin(), bytes.cend(), '\r') + 1);
-    qsizetype start = 0;
-    while (start < size) {
-        const void *cr = std::memchr(data + start, '\r', std::size_t(size - start));
-        const qsizetype end = cr ? static_cast<const char *>(cr) - data : size;
-        QString line(end - start, Qt::Uninitialized);
-        char16_t *out = reinterpret_cast<char16_t *>(line.data());
-        for (qsizetype i = start; i < end; ++i)
-            *out++ = table[static_cast<unsigned char>(data[i])];
-        lines.append(std::move(line));
-        start = end + 2;
-    }
-}
-
 // libcsv with one UTF-8 string per cell: the least a spreadsheet import does.
 void csvFloor(const QString &path, char trenner)
 {

@@ -33,6 +33,26 @@ inline double readFloorMs(const QString &path)
     });
 }
 
+// Every line of the bytes, split at CR LF, made a string through a 256-entry
+// table: the least a reader of line files does.
+inline void zeilenDekodieren(const QByteArray &bytes, const char16_t (&table)[256], QList<QString> &lines)
+{
+    const char *data = bytes.constData();
+    const qsizetype size = bytes.size();
+    lines.reserve(std::count(bytes.cbegin(), bytes.cend(), '\r') + 1);
+    qsizetype start = 0;
+    while (start < size) {
+        const void *cr = std::memchr(data + start, '\r', std::size_t(size - start));
+        const qsizetype end = cr ? static_cast<const char *>(cr) - data : size;
+        QString line(end - start, Qt::Uninitialized);
+        char16_t *out = reinterpret_cast<char16_t *>(line.data());
+        for (qsizetype i = start; i < end; ++i)
+            *out++ = table[static_cast<unsigned char>(data[i])];
+        lines.append(std::move(line));
+        start = end + 2;
+    }
+}
+
 // The floor of reading an exercise file: its bytes read, split at CR LF and
 // made into one string per line through a 256-entry table. Written here on
 // purpose, not the programs' own decoder, so that it cannot move with it;
@@ -48,22 +68,8 @@ inline double decodeFloorMs(const QString &path)
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return;
-        const QByteArray bytes = file.readAll();
-        const char *data = bytes.constData();
-        const qsizetype size = bytes.size();
         QList<QString> lines;
-        lines.reserve(std::count(bytes.cbegin(), bytes.cend(), '\r') + 1);
-        qsizetype start = 0;
-        while (start < size) {
-            const void *cr = std::memchr(data + start, '\r', std::size_t(size - start));
-            const qsizetype end = cr ? static_cast<const char *>(cr) - data : size;
-            QString line(end - start, Qt::Uninitialized);
-            char16_t *out = reinterpret_cast<char16_t *>(line.data());
-            for (qsizetype i = start; i < end; ++i)
-                *out++ = table[static_cast<unsigned char>(data[i])];
-            lines.append(std::move(line));
-            start = end + 2;
-        }
+        zeilenDekodieren(file.readAll(), table, lines);
         // As a program replaces its table: the last run's lines go once the
         // new ones exist, and their freeing is timed too.
         vorige = std::move(lines);

@@ -49,6 +49,17 @@ private:
         return m_h->bauen();
     }
 
+    // The exercise file at datei opened, with one record added since.
+    Editordokument &offenMitNeuemSatz(const QString &datei)
+    {
+        [&] { QVERIFY(DateiSchreiben(datei, {{"Alt", "", "", "old", "", ""}})); }();
+        Editordokument &d = doc();
+        skripten({}, QFileInfo(datei).fileName());
+        d.cmdOeffnen_Click();
+        d.datensatzSpeichern({"Neu", "", "", "new", "", ""});
+        return d;
+    }
+
     // A document holding unsaved records.
     Editordokument &geaendert(bool failingWrites = false)
     {
@@ -473,11 +484,7 @@ private slots:
         QFETCH(bool, frage);
         QFETCH(bool, ja);
         const QString datei = pfad("tiere.wlq");
-        QVERIFY(DateiSchreiben(datei, {{"Alt", "", "", "old", "", ""}}));
-        Editordokument &d = doc();
-        skripten({}, "tiere.wlq");
-        d.cmdOeffnen_Click();
-        d.datensatzSpeichern({"Neu", "", "", "new", "", ""});
+        Editordokument &d = offenMitNeuemSatz(datei);
 
         if (aenderung == "inhalt") {
             QVERIFY(DateiSchreiben(datei, {{"Kollegin", "", "", "colleague", "", ""}, {"Hund", "", "", "dog", "", ""}}));
@@ -520,11 +527,7 @@ private slots:
     void beendenNachFremderAenderung()
     {
         const QString datei = pfad("tiere.wlq");
-        QVERIFY(DateiSchreiben(datei, {{"Alt", "", "", "old", "", ""}}));
-        Editordokument &d = doc();
-        skripten({}, "tiere.wlq");
-        d.cmdOeffnen_Click();
-        d.datensatzSpeichern({"Neu", "", "", "new", "", ""});
+        Editordokument &d = offenMitNeuemSatz(datei);
         QVERIFY(DateiSchreiben(datei, {{"Kollegin", "", "", "colleague", "", ""}, {"Hund", "", "", "dog", "", ""}}));
         const QByteArray vorher = lesen(datei);
         skripten({true, true, false}, QString());
