@@ -132,6 +132,14 @@ void frmStart::menueAufbauen()
     trenner(mnuDatei, QStringLiteral("mnuL4"));
     mnuBeenden = eintrag(mnuDatei, QStringLiteral("mnuBeenden"), QStringLiteral("&Beenden"));
 
+    QMenu *mnuBearbeiten = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
+    mnuBearbeiten->setObjectName(QStringLiteral("mnuBearbeiten"));
+    mnuRueckgaengig = eintrag(mnuBearbeiten, QStringLiteral("mnuRueckgaengig"), QString());
+    mnuRueckgaengig->setShortcut(QKeySequence::Undo);
+    mnuWiederherstellen = eintrag(mnuBearbeiten, QStringLiteral("mnuWiederherstellen"), QString());
+    // Both keys that desktops use for redo.
+    mnuWiederherstellen->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+
     QMenu *mnuHilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     mnuHilfe->setObjectName(QStringLiteral("mnuHilfe"));
     mnuHilfethemen = eintrag(mnuHilfe, QStringLiteral("mnuHilfethemen"), QStringLiteral("Hilfethemen"));
@@ -148,6 +156,8 @@ void frmStart::menueAufbauen()
     connect(mnuExport, &QAction::triggered, m_dokument, &Editordokument::cmdExport_Click);
     connect(mnuDrucken, &QAction::triggered, m_dokument, &Editordokument::cmdDrucken_Click);
     connect(mnuBeenden, &QAction::triggered, this, &frmStart::cmdBeenden_Click);
+    connect(mnuRueckgaengig, &QAction::triggered, m_dokument, &Editordokument::rueckgaengig);
+    connect(mnuWiederherstellen, &QAction::triggered, m_dokument, &Editordokument::wiederherstellen);
     connect(mnuHilfethemen, &QAction::triggered, this, [this] { subHilfeAnzeigen(*m_services.help, kHilfeWillkommen); });
     connect(mnuProgInfos, &QAction::triggered, this,
             [this] { subHilfeAnzeigen(*m_services.help, kHilfeProgrammablauf); });
@@ -161,6 +171,10 @@ void frmStart::anzeigen()
     cmdDatensatzBearbeiten->setEnabled(m_dokument->datensatzBefehleAktiv());
     cmdDatensatzLoeschen->setEnabled(m_dokument->datensatzBefehleAktiv());
     cmdExport->setEnabled(m_dokument->cmdExportAktiv());
+    mnuRueckgaengig->setText(QLatin1Char('&') + m_dokument->rueckgaengigText());
+    mnuRueckgaengig->setEnabled(m_dokument->kannRueckgaengig());
+    mnuWiederherstellen->setText(QLatin1Char('&') + m_dokument->wiederherstellenText());
+    mnuWiederherstellen->setEnabled(m_dokument->kannWiederherstellen());
 }
 
 void frmStart::auswahlLeeren()

@@ -32,7 +32,7 @@ public:
     QLabel *lblAnzahl;
 
     QAction *mnuNeu, *mnuOeffnen, *mnuSpeichern, *mnuSpeichernUnter, *mnuImport, *mnuExport, *mnuDrucken,
-        *mnuBeenden, *mnuHilfethemen, *mnuProgInfos;
+        *mnuBeenden, *mnuRueckgaengig, *mnuWiederherstellen, *mnuHilfethemen, *mnuProgInfos;
 
 signals:
     // The exit command ended the program.
