@@ -449,11 +449,24 @@ void Editordokument::subDrucken()
     std::unique_ptr<PageSurface> surface = m_services.files->choosePrinter();
     if (!surface)
         return;
-    Drucker drucker(*surface);
-    listeDrucken(drucker, m_inhalt.strDateiTitel, m_lstFragen.zeilen());
     // A failing printer ends the job without a message; the log says so.
-    if (!drucker.endDoc())
+    if (!druckenAuf(*surface, Druckart::Liste))
         qCWarning(lcDruck, "Printing the list failed: the printer refused a page");
+}
+
+bool Editordokument::druckenAuf(PageSurface &surface, Druckart art) const
+{
+    Drucker drucker(surface);
+    if (art == Druckart::Liste) {
+        listeDrucken(drucker, m_inhalt.strDateiTitel, m_lstFragen.zeilen());
+    } else {
+        QStringList begriffe;
+        begriffe.reserve(m_inhalt.tabelle.count());
+        for (const Datensatz &record : m_inhalt.tabelle.records())
+            begriffe.append(anzeigeBegriff(record));
+        testblattDrucken(drucker, m_inhalt.strDateiTitel, begriffe);
+    }
+    return drucker.endDoc();
 }
 
 void Editordokument::cmdDatensatzLoeschen_Click()

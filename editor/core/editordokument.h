@@ -5,6 +5,7 @@
 #include "dokumentverlauf.h"
 #include "filedialogmemory.h"
 #include "fragenliste.h"
+#include "listendruck.h"
 #include "result.h"
 #include "services.h"
 
@@ -52,6 +53,9 @@ public:
     void cmdImport_Click();
     void cmdExport_Click() { subExport(); }
     void cmdDrucken_Click();
+    // Paints the record list as Print does, or its test sheet, and ends the
+    // document; the print preview paints with it. False when the surface failed.
+    bool druckenAuf(PageSurface &surface, Druckart art) const;
     void cmdDatensatzLoeschen_Click();
     // True when the program is to end now.
     bool cmdBeenden_Click() { return subBeenden(); }
