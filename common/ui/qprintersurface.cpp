@@ -4,7 +4,13 @@
 #include <QPrinter>
 
 QPrinterSurface::QPrinterSurface(std::unique_ptr<QPrinter> printer)
-    : m_printer(std::move(printer))
+    : m_eigener(std::move(printer))
+    , m_printer(m_eigener.get())
+{
+}
+
+QPrinterSurface::QPrinterSurface(QPrinter &printer)
+    : m_printer(&printer)
 {
 }
 
@@ -28,7 +34,7 @@ bool QPrinterSurface::ensureStarted()
 {
     if (!m_started) {
         m_started = true;
-        if (!m_painter.begin(m_printer.get()))
+        if (!m_painter.begin(m_printer))
             m_valid = false;
     }
     return m_valid;
@@ -54,12 +60,12 @@ QFont QPrinterSurface::qfont(const Font &font) const
 
 double QPrinterSurface::textWidth(const QString &text, const Font &font)
 {
-    return QFontMetricsF(qfont(font), m_printer.get()).horizontalAdvance(text) / unitsX();
+    return QFontMetricsF(qfont(font), m_printer).horizontalAdvance(text) / unitsX();
 }
 
 double QPrinterSurface::lineHeight(const Font &font)
 {
-    return QFontMetricsF(qfont(font), m_printer.get()).lineSpacing() / unitsY();
+    return QFontMetricsF(qfont(font), m_printer).lineSpacing() / unitsY();
 }
 
 void QPrinterSurface::drawText(double x, double y, const QString &text, const Font &font)
@@ -68,7 +74,7 @@ void QPrinterSurface::drawText(double x, double y, const QString &text, const Fo
         return;
     const QFont f = qfont(font);
     m_painter.setFont(f);
-    const double ascent = QFontMetricsF(f, m_printer.get()).ascent();
+    const double ascent = QFontMetricsF(f, m_printer).ascent();
     m_painter.drawText(QPointF(x * unitsX(), y * unitsY() + ascent), text);
 }
 

@@ -14,6 +14,8 @@ class QPrinterSurface : public PageSurface
 {
 public:
     explicit QPrinterSurface(std::unique_ptr<QPrinter> printer);
+    // Paints on a printer someone else owns, such as the print preview's.
+    explicit QPrinterSurface(QPrinter &printer);
     ~QPrinterSurface() override;
 
     // A surface that writes a PDF file.
@@ -32,7 +34,8 @@ private:
     double unitsX() const;
     double unitsY() const;
 
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPrinter> m_eigener;
+    QPrinter *m_printer;
     QPainter m_painter;
     bool m_started = false;
     bool m_valid = true;
