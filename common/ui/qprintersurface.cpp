@@ -58,23 +58,33 @@ QFont QPrinterSurface::qfont(const Font &font) const
     return f;
 }
 
+const QFontMetricsF &QPrinterSurface::metrics(const Font &font)
+{
+    if (!m_metrik || font.family != m_metrikFont.family || font.pointSize != m_metrikFont.pointSize) {
+        m_metrikFont = font;
+        m_metrikQFont = qfont(font);
+        m_metrik.emplace(*m_metrikQFont, m_printer);
+    }
+    return *m_metrik;
+}
+
 double QPrinterSurface::textWidth(const QString &text, const Font &font)
 {
-    return QFontMetricsF(qfont(font), m_printer).horizontalAdvance(text) / unitsX();
+    return metrics(font).horizontalAdvance(text) / unitsX();
 }
 
 double QPrinterSurface::lineHeight(const Font &font)
 {
-    return QFontMetricsF(qfont(font), m_printer).lineSpacing() / unitsY();
+    return metrics(font).lineSpacing() / unitsY();
 }
 
 void QPrinterSurface::drawText(double x, double y, const QString &text, const Font &font)
 {
     if (!ensureStarted())
         return;
-    const QFont f = qfont(font);
-    m_painter.setFont(f);
-    const double ascent = QFontMetricsF(f, m_printer).ascent();
+    const double ascent = metrics(font).ascent();
+    if (m_painter.font() != *m_metrikQFont)
+        m_painter.setFont(*m_metrikQFont);
     m_painter.drawText(QPointF(x * unitsX(), y * unitsY() + ascent), text);
 }
 

@@ -2,9 +2,11 @@
 
 #include "printer.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <memory>
+#include <optional>
 
 class QPrinter;
 
@@ -31,6 +33,8 @@ public:
 private:
     bool ensureStarted();
     QFont qfont(const Font &font) const;
+    // The metrics of the last font asked for; a list asks thousands of times.
+    const QFontMetricsF &metrics(const Font &font);
     double unitsX() const;
     double unitsY() const;
 
@@ -39,4 +43,7 @@ private:
     QPainter m_painter;
     bool m_started = false;
     bool m_valid = true;
+    PageSurface::Font m_metrikFont;
+    std::optional<QFont> m_metrikQFont;
+    std::optional<QFontMetricsF> m_metrik;
 };
