@@ -49,7 +49,7 @@ Druckvorschau::Druckvorschau(std::unique_ptr<QPrinter> printer, Maler maler, con
             seiten->setFocus();
         }
     }
-    // The choice gets a row of its own below the toolbar: at the toolbar's
+    // The choice gets a row of its own above the toolbar: at the toolbar's
     // end a narrow window would fold it away.
     auto *spalte = qobject_cast<QBoxLayout *>(layout());
     if (varianten.size() > 1 && spalte) {
@@ -65,7 +65,7 @@ Druckvorschau::Druckvorschau(std::unique_ptr<QPrinter> printer, Maler maler, con
         reihe->addWidget(beschriftung);
         reihe->addWidget(m_druckart);
         reihe->addStretch();
-        spalte->insertWidget(1, zeile);
+        spalte->insertWidget(0, zeile);
         connect(m_druckart, &QComboBox::currentIndexChanged, this, [this] {
             if (m_vorschau)
                 m_vorschau->updatePreview();
