@@ -4,7 +4,13 @@
 #include <QPrinter>
 
 QPrinterSurface::QPrinterSurface(std::unique_ptr<QPrinter> printer)
-    : m_printer(std::move(printer))
+    : m_eigener(std::move(printer))
+    , m_printer(m_eigener.get())
+{
+}
+
+QPrinterSurface::QPrinterSurface(QPrinter &printer)
+    : m_printer(&printer)
 {
 }
 
@@ -28,7 +34,7 @@ bool QPrinterSurface::ensureStarted()
 {
     if (!m_started) {
         m_started = true;
-        if (!m_painter.begin(m_printer.get()))
+        if (!m_painter.begin(m_printer))
             m_valid = false;
     }
     return m_valid;
@@ -52,23 +58,33 @@ QFont QPrinterSurface::qfont(const Font &font) const
     return f;
 }
 
+const QFontMetricsF &QPrinterSurface::metrics(const Font &font)
+{
+    if (!m_metrik || font.family != m_metrikFont.family || font.pointSize != m_metrikFont.pointSize) {
+        m_metrikFont = font;
+        m_metrikQFont = qfont(font);
+        m_metrik.emplace(*m_metrikQFont, m_printer);
+    }
+    return *m_metrik;
+}
+
 double QPrinterSurface::textWidth(const QString &text, const Font &font)
 {
-    return QFontMetricsF(qfont(font), m_printer.get()).horizontalAdvance(text) / unitsX();
+    return metrics(font).horizontalAdvance(text) / unitsX();
 }
 
 double QPrinterSurface::lineHeight(const Font &font)
 {
-    return QFontMetricsF(qfont(font), m_printer.get()).lineSpacing() / unitsY();
+    return metrics(font).lineSpacing() / unitsY();
 }
 
 void QPrinterSurface::drawText(double x, double y, const QString &text, const Font &font)
 {
     if (!ensureStarted())
         return;
-    const QFont f = qfont(font);
-    m_painter.setFont(f);
-    const double ascent = QFontMetricsF(f, m_printer.get()).ascent();
+    const double ascent = metrics(font).ascent();
+    if (m_painter.font() != *m_metrikQFont)
+        m_painter.setFont(*m_metrikQFont);
     m_painter.drawText(QPointF(x * unitsX(), y * unitsY() + ascent), text);
 }
 

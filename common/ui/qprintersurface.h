@@ -2,9 +2,11 @@
 
 #include "printer.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <memory>
+#include <optional>
 
 class QPrinter;
 
@@ -14,6 +16,8 @@ class QPrinterSurface : public PageSurface
 {
 public:
     explicit QPrinterSurface(std::unique_ptr<QPrinter> printer);
+    // Paints on a printer someone else owns, such as the print preview's.
+    explicit QPrinterSurface(QPrinter &printer);
     ~QPrinterSurface() override;
 
     // A surface that writes a PDF file.
@@ -29,11 +33,17 @@ public:
 private:
     bool ensureStarted();
     QFont qfont(const Font &font) const;
+    // The metrics of the last font asked for; a list asks thousands of times.
+    const QFontMetricsF &metrics(const Font &font);
     double unitsX() const;
     double unitsY() const;
 
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPrinter> m_eigener;
+    QPrinter *m_printer;
     QPainter m_painter;
     bool m_started = false;
     bool m_valid = true;
+    PageSurface::Font m_metrikFont;
+    std::optional<QFont> m_metrikQFont;
+    std::optional<QFontMetricsF> m_metrik;
 };

@@ -2,7 +2,7 @@
 
 #include "zahltext.h"
 
-QString anzeigeZeile(const Datensatz &record)
+QString anzeigeBegriff(const Datensatz &record)
 {
     const QString oder = QStringLiteral(" / ");
     QString line = record.Spr1A;
@@ -10,6 +10,13 @@ QString anzeigeZeile(const Datensatz &record)
         line += oder + record.Spr1B;
     if (!record.Spr1C.isEmpty())
         line += oder + record.Spr1C;
+    return line;
+}
+
+QString anzeigeZeile(const Datensatz &record)
+{
+    const QString oder = QStringLiteral(" / ");
+    QString line = anzeigeBegriff(record);
     line += QStringLiteral(" - ") + record.Spr2A;
     if (!record.Spr2B.isEmpty())
         line += oder + record.Spr2B;

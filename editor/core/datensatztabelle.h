@@ -14,6 +14,7 @@ class Datensatztabelle
 public:
     void append(const Datensatz &record) { m_records.append(record); }
     void replace(int i, const Datensatz &record) { m_records[i] = record; }
+    void insert(int i, const Datensatz &record) { m_records.insert(i, record); }
     void remove(int i) { m_records.removeAt(i); }
     void clear() { m_records.clear(); }
     const Datensatz &get(int i) const { return m_records.at(i); }
@@ -25,6 +26,9 @@ public:
 private:
     QVector<Datensatz> m_records;
 };
+
+// "Spr1A / Spr1B / Spr1C", the term side of the display line.
+QString anzeigeBegriff(const Datensatz &record);
 
 // "Spr1A / Spr1B / Spr1C - Spr2A / Spr2B / Spr2C", absent B and C forms left out.
 QString anzeigeZeile(const Datensatz &record);

@@ -14,6 +14,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace {
 
 const QString kFehler = QStringLiteral("Fehler");
@@ -29,6 +31,8 @@ const QString kFremdGeaendert
     = QStringLiteral("Die Datei wurde inzwischen von einem anderen Programm geändert. Trotzdem speichern?");
 const QString kFilterWlq = QStringLiteral("*.wlq|*.wlq");
 const QString kFilterImport = QStringLiteral("*.vok|*.vok|*.csv|*.csv|*.tsv|*.tsv|*.kvtml|*.kvtml");
+// Commands kept for undo; a table of 32767 records is about 10 MB.
+constexpr int kVerlaufGrenze = 100;
 const QString kFilterExport = QStringLiteral("*.txt|*.txt|*.csv|*.csv|*.tsv|*.tsv|*.kvtml|*.kvtml");
 
 FileDialogOptions dialog(FileDialogOptions::Mode mode, const QString &filter, const QString &title)
@@ -51,8 +55,59 @@ Editordokument::Editordokument(const Services &services, QString documentsFolder
     , m_ordner(std::move(documentsFolder))
     , m_dlgPfad(m_ordner)
     , m_lblAnzahl(anzahlText(0))
-    , m_fensterTitel(kTitel)
 {
+    m_inhalt.fensterTitel = kTitel;
+    // Record commands are small; Import and New keep one table each.
+    m_verlauf.setUndoLimit(kVerlaufGrenze);
+}
+
+void Editordokument::ausfuehren(Dokumentbefehl *befehl)
+{
+    m_verlauf.push(befehl);
+    m_blnGeaendert = verlaufGeaendert(m_verlauf);
+}
+
+// Open replaces the document with one that has no history; the changed mark
+// stays as it was, as Open leaves it.
+void Editordokument::verlaufBeginnen()
+{
+    m_verlauf.clear();
+    if (m_blnGeaendert)
+        m_verlauf.resetClean();
+}
+
+void Editordokument::nachVerlauf()
+{
+    m_blnGeaendert = verlaufGeaendert(m_verlauf);
+    subListeAufbauen();
+}
+
+void Editordokument::rueckgaengig()
+{
+    if (!m_verlauf.canUndo())
+        return;
+    m_verlauf.undo();
+    nachVerlauf();
+}
+
+void Editordokument::wiederherstellen()
+{
+    if (!m_verlauf.canRedo())
+        return;
+    m_verlauf.redo();
+    nachVerlauf();
+}
+
+QString Editordokument::rueckgaengigText() const
+{
+    const QString text = m_verlauf.undoText();
+    return text.isEmpty() ? QStringLiteral("Rückgängig") : QStringLiteral("Rückgängig: ") + text;
+}
+
+QString Editordokument::wiederherstellenText() const
+{
+    const QString text = m_verlauf.redoText();
+    return text.isEmpty() ? QStringLiteral("Wiederherstellen") : QStringLiteral("Wiederherstellen: ") + text;
 }
 
 void Editordokument::melden()
@@ -62,7 +117,7 @@ void Editordokument::melden()
 
 void Editordokument::setFensterTitel(const QString &title)
 {
-    m_fensterTitel = title;
+    m_inhalt.fensterTitel = title;
 }
 
 void Editordokument::auswahlAufheben()
@@ -83,7 +138,7 @@ void Editordokument::lstFragen_Click(int row)
 
 void Editordokument::subListeAufbauen()
 {
-    m_lstFragen.neuAufbauen(m_tabelle.records());
+    m_lstFragen.neuAufbauen(m_inhalt.tabelle.records());
     m_lblAnzahl = anzahlText(m_lstFragen.count());
     auswahlAufheben();
     melden();
@@ -93,7 +148,7 @@ std::optional<FileChoice> Editordokument::dateiWaehlen(FileDialogOptions options
 {
     // A document without a file has no name of its own; the last file's name
     // would let one Return write this table over that file.
-    if (options.mode == FileDialogOptions::Mode::Save && m_strDateiPfad.isEmpty())
+    if (options.mode == FileDialogOptions::Mode::Save && m_inhalt.strDateiPfad.isEmpty())
         options.fileName = QStringLiteral("");
     std::optional<FileChoice> choice = m_services.files->chooseFile(m_dlgPfad.prepare(std::move(options)));
     if (choice)
@@ -123,11 +178,10 @@ bool Editordokument::subNeu()
 {
     if (!aenderungenSichern())
         return false;
-    m_tabelle.clear();
-    m_strDateiPfad.clear();
-    m_strDateiTitel.clear();
-    dateiStandMerken();
-    setFensterTitel(kTitel + QStringLiteral(" - Neue leere Datei - bereit für die Dateneingabe"));
+    Dokumentinhalt neu;
+    neu.fensterTitel = kTitel + QStringLiteral(" - Neue leere Datei - bereit für die Dateneingabe");
+    neu.cmdExport = m_inhalt.cmdExport;
+    ausfuehren(new DokumentTauschen(m_inhalt, QStringLiteral("Neue Datei"), std::move(neu), false));
     subListeAufbauen();
     return true;
 }
@@ -153,21 +207,23 @@ void Editordokument::dateiOeffnen(const FileChoice &choice)
         qCWarning(lcDatei, "Opening %ls failed: %ls", qUtf16Printable(choice.path),
                   qUtf16Printable(gelesen.result.error));
         // Nothing half-read may later be saved over the real file.
-        m_tabelle.clear();
-        m_strDateiPfad.clear();
-        m_strDateiTitel.clear();
+        m_inhalt.tabelle.clear();
+        m_inhalt.strDateiPfad.clear();
+        m_inhalt.strDateiTitel.clear();
         setFensterTitel(kTitel);
         dateiStandMerken();
+        verlaufBeginnen();
         subListeAufbauen();
         m_services.messages->inform(kNichtGeoeffnet, kFehler, gelesen.result.error);
         return;
     }
-    m_strDateiPfad = choice.path;
-    m_strDateiTitel = choice.title;
-    setFensterTitel(kTitel + QStringLiteral(" - ") + m_strDateiTitel);
-    m_tabelle.setRecords(std::move(gelesen.records));
+    m_inhalt.strDateiPfad = choice.path;
+    m_inhalt.strDateiTitel = choice.title;
+    setFensterTitel(kTitel + QStringLiteral(" - ") + m_inhalt.strDateiTitel);
+    m_inhalt.tabelle.setRecords(std::move(gelesen.records));
     dateiStandMerken();
-    m_cmdExport = true;
+    m_inhalt.cmdExport = true;
+    verlaufBeginnen();
     subListeAufbauen();
 }
 
@@ -175,13 +231,14 @@ Result Editordokument::subDateiSchreiben()
 {
     const Result written = [&] {
         const Beschaeftigt beschaeftigt;
-        return DateiSchreiben(m_strDateiPfad, m_tabelle.records(), *m_services.writer);
+        return DateiSchreiben(m_inhalt.strDateiPfad, m_inhalt.tabelle.records(), *m_services.writer);
     }();
     if (!written) {
-        qCWarning(lcDatei, "Saving %ls failed: %ls", qUtf16Printable(m_strDateiPfad), qUtf16Printable(written.error));
+        qCWarning(lcDatei, "Saving %ls failed: %ls", qUtf16Printable(m_inhalt.strDateiPfad), qUtf16Printable(written.error));
         return written;
     }
     dateiStandMerken();
+    m_verlauf.setClean();
     m_blnGeaendert = false;
     melden();
     return written;
@@ -190,41 +247,41 @@ Result Editordokument::subDateiSchreiben()
 // What the open file looked like when it was last read or written here.
 void Editordokument::dateiStandMerken()
 {
-    const QFileInfo info(m_strDateiPfad);
-    m_dateiStand = m_strDateiPfad.isEmpty() || !info.isFile()
-        ? DateiStand{}
-        : DateiStand{m_strDateiPfad, info.lastModified(), info.size()};
+    const QFileInfo info(m_inhalt.strDateiPfad);
+    m_inhalt.dateiStand = m_inhalt.strDateiPfad.isEmpty() || !info.isFile()
+        ? Dateistand{}
+        : Dateistand{m_inhalt.strDateiPfad, info.lastModified(), info.size()};
 }
 
 // True when the open file was changed on disk by someone else since.
 bool Editordokument::fremdGeaendert() const
 {
-    if (m_dateiStand.pfad != m_strDateiPfad || m_strDateiPfad.isEmpty())
+    if (m_inhalt.dateiStand.pfad != m_inhalt.strDateiPfad || m_inhalt.strDateiPfad.isEmpty())
         return false;
-    const QFileInfo info(m_strDateiPfad);
+    const QFileInfo info(m_inhalt.strDateiPfad);
     // A file that is gone loses nothing when it is written again; what took
     // its place is no file to be saved over, and the write says so.
     if (!info.isFile())
         return false;
-    return info.lastModified() != m_dateiStand.geaendert || info.size() != m_dateiStand.groesse;
+    return info.lastModified() != m_inhalt.dateiStand.geaendert || info.size() != m_inhalt.dateiStand.groesse;
 }
 
 Editordokument::Speichern Editordokument::unterNeuemNamenSchreiben(const FileChoice &choice)
 {
-    const QString oldPath = m_strDateiPfad;
-    const QString oldTitle = m_strDateiTitel;
-    const QString oldWindowTitle = m_fensterTitel;
-    m_strDateiPfad = choice.path;
-    m_strDateiTitel = choice.title;
-    setFensterTitel(kTitel + QStringLiteral(" - ") + m_strDateiTitel);
+    const QString oldPath = m_inhalt.strDateiPfad;
+    const QString oldTitle = m_inhalt.strDateiTitel;
+    const QString oldWindowTitle = m_inhalt.fensterTitel;
+    m_inhalt.strDateiPfad = choice.path;
+    m_inhalt.strDateiTitel = choice.title;
+    setFensterTitel(kTitel + QStringLiteral(" - ") + m_inhalt.strDateiTitel);
     const Result written = subDateiSchreiben();
     if (written) {
         melden();
         return Speichern::Gespeichert;
     }
     // The document keeps naming the file it really belongs to.
-    m_strDateiPfad = oldPath;
-    m_strDateiTitel = oldTitle;
+    m_inhalt.strDateiPfad = oldPath;
+    m_inhalt.strDateiTitel = oldTitle;
     setFensterTitel(oldWindowTitle);
     m_services.messages->inform(kNichtGespeichert, kFehler, written.error);
     return Speichern::Fehlgeschlagen;
@@ -232,7 +289,7 @@ Editordokument::Speichern Editordokument::unterNeuemNamenSchreiben(const FileCho
 
 Editordokument::Speichern Editordokument::subSpeichern()
 {
-    if (m_strDateiPfad.isEmpty()) {
+    if (m_inhalt.strDateiPfad.isEmpty()) {
         const std::optional<FileChoice> choice
             = dateiWaehlen(dialog(FileDialogOptions::Mode::Save, kFilterWlq, QStringLiteral("wlq-Datei speichern")));
         if (!choice)
@@ -254,7 +311,7 @@ Editordokument::Speichern Editordokument::subDateiSpeichernUnter()
 {
     FileDialogOptions options
         = dialog(FileDialogOptions::Mode::Save, kFilterWlq, QStringLiteral("wbq-Datei speichern"));
-    options.fileName = m_strDateiPfad.isNull() ? QStringLiteral("") : m_strDateiPfad;
+    options.fileName = m_inhalt.strDateiPfad.isNull() ? QStringLiteral("") : m_inhalt.strDateiPfad;
     const std::optional<FileChoice> choice = dateiWaehlen(options);
     if (!choice)
         return Speichern::Abgebrochen;
@@ -289,33 +346,28 @@ void Editordokument::importBefehl(const QString &path)
 {
     if (!aenderungenSichern())
         return;
-    // What the import dialog's "Abbrechen" brings back.
-    const QVector<Datensatz> alteRecords = m_tabelle.records();
-    const QString altePfad = m_strDateiPfad;
-    const QString alterTitel = m_strDateiTitel;
-    const QString alterFensterTitel = m_fensterTitel;
-    const DateiStand alterStand = m_dateiStand;
-    const bool altGeaendert = m_blnGeaendert;
-    m_strDateiPfad.clear();
-    m_strDateiTitel.clear();
+    // What the import dialog's "Abbrechen" and Undo bring back; the table is
+    // shared, not copied.
+    Dokumentinhalt vorher = m_inhalt;
+    m_inhalt.strDateiPfad.clear();
+    m_inhalt.strDateiTitel.clear();
     dateiStandMerken();
-    m_tabelle.clear();
-    m_lstFragen.neuAufbauen(m_tabelle.records());
+    m_inhalt.tabelle.clear();
+    m_lstFragen.neuAufbauen(m_inhalt.tabelle.records());
     setFensterTitel(kTitel + QStringLiteral(" - Datei wurde noch nicht gespeichert"));
     melden();
     m_importAbgebrochen = false;
+    m_importGelesen = false;
     if (path.isEmpty())
         subImport();
     else
         importLesen(path);
-    if (std::exchange(m_importAbgebrochen, false)) {
-        m_tabelle.setRecords(alteRecords);
-        m_strDateiPfad = altePfad;
-        m_strDateiTitel = alterTitel;
-        m_dateiStand = alterStand;
-        m_blnGeaendert = altGeaendert;
-        setFensterTitel(alterFensterTitel);
-    }
+    std::swap(m_inhalt, vorher);
+    // A dialog or a read that failed still leaves the emptied document, which
+    // Undo takes back too; only a complete read marks it changed.
+    if (!std::exchange(m_importAbgebrochen, false))
+        ausfuehren(new DokumentTauschen(m_inhalt, QStringLiteral("Import"), std::move(vorher),
+                                        std::exchange(m_importGelesen, false)));
     subListeAufbauen();
 }
 
@@ -371,8 +423,8 @@ void Editordokument::importLesen(const QString &path)
         m_services.messages->inform(kNichtImportiert, kFehler, gelesen.error);
         return;
     }
-    m_tabelle.setRecords(std::move(ergebnis.records));
-    m_blnGeaendert = true;
+    m_inhalt.tabelle.setRecords(std::move(ergebnis.records));
+    m_importGelesen = true;
     speicherZurueckgeben();
 }
 
@@ -385,7 +437,7 @@ void Editordokument::subExport()
     int umbrochen = 0;
     const Result written = [&] {
         const Beschaeftigt beschaeftigt;
-        const std::optional<QByteArray> body = exportDaten(choice->path, m_tabelle.records(), &umbrochen);
+        const std::optional<QByteArray> body = exportDaten(choice->path, m_inhalt.tabelle.records(), &umbrochen);
         return body ? m_services.writer->writeFile(choice->path, *body)
                     : Result::failure(QStringLiteral("ein Feld enthält ein Zeichen, das das Format nicht speichern kann"));
     }();
@@ -415,43 +467,53 @@ void Editordokument::subDrucken()
     std::unique_ptr<PageSurface> surface = m_services.files->choosePrinter();
     if (!surface)
         return;
-    Drucker drucker(*surface);
-    listeDrucken(drucker, m_strDateiTitel, m_lstFragen.zeilen());
     // A failing printer ends the job without a message; the log says so.
-    if (!drucker.endDoc())
+    if (!druckenAuf(*surface, Druckart::Liste))
         qCWarning(lcDruck, "Printing the list failed: the printer refused a page");
+}
+
+bool Editordokument::druckenAuf(PageSurface &surface, Druckart art) const
+{
+    Drucker drucker(surface);
+    if (art == Druckart::Liste) {
+        listeDrucken(drucker, m_inhalt.strDateiTitel, m_lstFragen.zeilen());
+    } else {
+        QStringList begriffe;
+        begriffe.reserve(m_inhalt.tabelle.count());
+        for (const Datensatz &record : m_inhalt.tabelle.records())
+            begriffe.append(anzeigeBegriff(record));
+        testblattDrucken(drucker, m_inhalt.strDateiTitel, begriffe);
+    }
+    return drucker.endDoc();
 }
 
 void Editordokument::cmdDatensatzLoeschen_Click()
 {
     const int i = m_auswahl;
-    if (i < 0 || i >= m_tabelle.count())
+    if (i < 0 || i >= m_inhalt.tabelle.count())
         return;
     if (!m_services.messages->ask(kFrageLoeschen, kSicherheitsabfrage))
         return;
-    m_blnGeaendert = true;
-    m_tabelle.remove(i);
+    ausfuehren(new DatensatzLoeschen(m_inhalt, i));
     m_lstFragen.entfernen(i);
     auswahlAufheben();
-    m_cmdExport = m_lstFragen.count() >= 1;
+    m_inhalt.cmdExport = m_lstFragen.count() >= 1;
     m_lblAnzahl = anzahlText(m_lstFragen.count());
     melden();
 }
 
 void Editordokument::datensatzSpeichern(const Datensatz &record)
 {
-    if (m_tabelle.count() >= kMax16Bit)
+    if (m_inhalt.tabelle.count() >= kMax16Bit)
         return;
-    m_tabelle.append(record);
-    m_blnGeaendert = true;
+    ausfuehren(new DatensatzAnhaengen(m_inhalt, record));
     subListeAufbauen();
 }
 
 void Editordokument::datensatzAktualisieren(int i, const Datensatz &record)
 {
-    if (i < 0 || i >= m_tabelle.count())
+    if (i < 0 || i >= m_inhalt.tabelle.count())
         return;
-    m_tabelle.replace(i, record);
-    m_blnGeaendert = true;
+    ausfuehren(new DatensatzErsetzen(m_inhalt, i, record));
     subListeAufbauen();
 }

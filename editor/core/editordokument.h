@@ -2,14 +2,16 @@
 
 #include "austausch.h"
 #include "datensatztabelle.h"
+#include "dokumentverlauf.h"
 #include "filedialogmemory.h"
 #include "fragenliste.h"
+#include "listendruck.h"
 #include "result.h"
 #include "services.h"
 
-#include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 
 
 // The document of the editor's main window: the record table, its list, the
@@ -26,17 +28,17 @@ public:
     Editordokument(const Services &services, QString documentsFolder, QObject *parent = nullptr);
 
     // State the window shows.
-    const Datensatztabelle &tabelle() const { return m_tabelle; }
+    const Datensatztabelle &tabelle() const { return m_inhalt.tabelle; }
     Fragenliste *lstFragen() { return &m_lstFragen; }
     const Fragenliste *lstFragen() const { return &m_lstFragen; }
     QString lblAnzahl() const { return m_lblAnzahl; }
-    QString fensterTitel() const { return m_fensterTitel; }
+    QString fensterTitel() const { return m_inhalt.fensterTitel; }
     bool blnGeaendert() const { return m_blnGeaendert; }
-    QString strDateiPfad() const { return m_strDateiPfad; }
-    QString strDateiTitel() const { return m_strDateiTitel; }
+    QString strDateiPfad() const { return m_inhalt.strDateiPfad; }
+    QString strDateiTitel() const { return m_inhalt.strDateiTitel; }
     // cmdDatensatzBearbeiten and cmdDatensatzLoeschen share their state.
     bool datensatzBefehleAktiv() const { return m_datensatzBefehle; }
-    bool cmdExportAktiv() const { return m_cmdExport; }
+    bool cmdExportAktiv() const { return m_inhalt.cmdExport; }
     int auswahl() const { return m_auswahl; }
     QString dokumentenOrdner() const { return m_ordner; }
 
@@ -51,9 +53,22 @@ public:
     void cmdImport_Click();
     void cmdExport_Click() { subExport(); }
     void cmdDrucken_Click();
+    // Paints the record list as Print does, or its test sheet, and ends the
+    // document; the print preview paints with it. False when the surface failed.
+    bool druckenAuf(PageSurface &surface, Druckart art) const;
     void cmdDatensatzLoeschen_Click();
     // True when the program is to end now.
     bool cmdBeenden_Click() { return subBeenden(); }
+
+    // Undo and redo of the changes to the record table.
+    void rueckgaengig();
+    void wiederherstellen();
+    bool kannRueckgaengig() const { return m_verlauf.canUndo(); }
+    bool kannWiederherstellen() const { return m_verlauf.canRedo(); }
+    // "Rückgängig: Datensatz löschen", or "Rückgängig" when there is nothing to undo.
+    QString rueckgaengigText() const;
+    QString wiederherstellenText() const;
+    const QUndoStack &verlauf() const { return m_verlauf; }
 
     // A file handed to the program (command line, drop): an exchange file is
     // imported as Import does, any other opened as Open does, without dialog.
@@ -95,6 +110,9 @@ private:
     void setFensterTitel(const QString &title);
     void melden();
     void dateiStandMerken();
+    void ausfuehren(Dokumentbefehl *befehl);
+    void verlaufBeginnen();
+    void nachVerlauf();
     bool fremdGeaendert() const;
 
     Services m_services;
@@ -102,24 +120,15 @@ private:
     // dlgPfad, the one file dialog of all commands, and what it keeps.
     FileDialogMemory m_dlgPfad;
 
-    Datensatztabelle m_tabelle;
+    // The table and the file it belongs to; the commands of m_verlauf change it.
+    Dokumentinhalt m_inhalt;
+    QUndoStack m_verlauf;
     Fragenliste m_lstFragen;
     QString m_lblAnzahl;
-    QString m_fensterTitel;
     bool m_blnGeaendert = false;
-    QString m_strDateiPfad;
-    QString m_strDateiTitel;
     bool m_datensatzBefehle = false;
-    bool m_cmdExport = false;
     int m_auswahl = -1;
-    // The open file's time and size when it was last read or written here.
-    struct DateiStand
-    {
-        QString pfad;
-        QDateTime geaendert;
-        qint64 groesse = -1;
-    };
-    DateiStand m_dateiStand;
     ImportWaehler *m_waehler = nullptr;
     bool m_importAbgebrochen = false;
+    bool m_importGelesen = false;
 };

@@ -4,7 +4,8 @@
 
 namespace {
 
-void eintragDrucken(Drucker &drucker, const QString &zeile)
+// The entry's text from the left margin, wrapped; the line is not ended.
+void textDrucken(Drucker &drucker, const QString &zeile)
 {
     drucker.setCurrentX(kDruckRand);
     for (qsizetype k = 0; k < zeile.size(); ++k) {
@@ -29,12 +30,30 @@ void eintragDrucken(Drucker &drucker, const QString &zeile)
         if (ch == QLatin1Char('\r'))
             drucker.setCurrentX(kDruckRand);
     }
+}
+
+void eintragDrucken(Drucker &drucker, const QString &zeile)
+{
+    textDrucken(drucker, zeile);
     drucker.print(QString(), true);
 }
 
-} // namespace
+// The term, then a line to write the translation on, then a blank line for
+// the handwriting's descenders.
+void testEintragDrucken(Drucker &drucker, const QString &begriff)
+{
+    textDrucken(drucker, begriff + QStringLiteral(" - "));
+    if (drucker.currentX() > kDruckRechts - kDruckSchreiblinie) {
+        drucker.print(QString(), true);
+        drucker.setCurrentX(kDruckRand);
+    }
+    const double strich = drucker.textWidth(QStringLiteral("_"));
+    const int anzahl = strich > 0 ? int((kDruckRechts - drucker.currentX()) / strich) : 0;
+    drucker.print(QString(anzahl, QLatin1Char('_')), true);
+    drucker.print(QString(), true);
+}
 
-void listeDrucken(Drucker &drucker, const QString &titel, const QStringList &zeilen)
+void kopfDrucken(Drucker &drucker, const QString &titel)
 {
     drucker.setFontName(QStringLiteral("Arial"));
     drucker.setFontSize(kDruckSchrift);
@@ -42,10 +61,28 @@ void listeDrucken(Drucker &drucker, const QString &titel, const QStringList &zei
     drucker.setCurrentY(kDruckOben);
     drucker.print(titel, true);
     drucker.print(QString(), true);
+}
+
+void eintraegeDrucken(Drucker &drucker, const QStringList &zeilen, void (*eintrag)(Drucker &, const QString &))
+{
     for (qsizetype i = 0; i < zeilen.size() && drucker.isValid(); ++i) {
-        eintragDrucken(drucker, zeilen.at(i));
+        eintrag(drucker, zeilen.at(i));
         // Only a following entry starts the new page, so no blank page ends the job.
         if (drucker.currentY() > kDruckSeitenende && i + 1 < zeilen.size())
             drucker.newPage();
     }
+}
+
+} // namespace
+
+void listeDrucken(Drucker &drucker, const QString &titel, const QStringList &zeilen)
+{
+    kopfDrucken(drucker, titel);
+    eintraegeDrucken(drucker, zeilen, eintragDrucken);
+}
+
+void testblattDrucken(Drucker &drucker, const QString &titel, const QStringList &begriffe)
+{
+    kopfDrucken(drucker, titel);
+    eintraegeDrucken(drucker, begriffe, testEintragDrucken);
 }

@@ -1,6 +1,7 @@
 #include "frmstart.h"
 
 #include "appsetup.h"
+#include "druckvorschau.h"
 #include "editordokument.h"
 #include "frmeingabe.h"
 #include "hilfe.h"
@@ -129,8 +130,18 @@ void frmStart::menueAufbauen()
     mnuExport = eintrag(mnuDatei, QStringLiteral("mnuExport"), QStringLiteral("txt&Export"));
     trenner(mnuDatei, QStringLiteral("mnuL3"));
     mnuDrucken = eintrag(mnuDatei, QStringLiteral("mnuDrucken"), QStringLiteral("&Drucken ..."));
+    mnuDruckvorschau = eintrag(mnuDatei, QStringLiteral("mnuDruckvorschau"), QStringLiteral("Druck&vorschau …"));
+    mnuDruckvorschau->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     trenner(mnuDatei, QStringLiteral("mnuL4"));
     mnuBeenden = eintrag(mnuDatei, QStringLiteral("mnuBeenden"), QStringLiteral("&Beenden"));
+
+    QMenu *mnuBearbeiten = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
+    mnuBearbeiten->setObjectName(QStringLiteral("mnuBearbeiten"));
+    mnuRueckgaengig = eintrag(mnuBearbeiten, QStringLiteral("mnuRueckgaengig"), QString());
+    mnuRueckgaengig->setShortcut(QKeySequence::Undo);
+    mnuWiederherstellen = eintrag(mnuBearbeiten, QStringLiteral("mnuWiederherstellen"), QString());
+    // Both keys that desktops use for redo.
+    mnuWiederherstellen->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     QMenu *mnuHilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     mnuHilfe->setObjectName(QStringLiteral("mnuHilfe"));
@@ -147,7 +158,10 @@ void frmStart::menueAufbauen()
     connect(mnuImport, &QAction::triggered, m_dokument, &Editordokument::cmdImport_Click);
     connect(mnuExport, &QAction::triggered, m_dokument, &Editordokument::cmdExport_Click);
     connect(mnuDrucken, &QAction::triggered, m_dokument, &Editordokument::cmdDrucken_Click);
+    connect(mnuDruckvorschau, &QAction::triggered, this, &frmStart::druckvorschauZeigen);
     connect(mnuBeenden, &QAction::triggered, this, &frmStart::cmdBeenden_Click);
+    connect(mnuRueckgaengig, &QAction::triggered, m_dokument, &Editordokument::rueckgaengig);
+    connect(mnuWiederherstellen, &QAction::triggered, m_dokument, &Editordokument::wiederherstellen);
     connect(mnuHilfethemen, &QAction::triggered, this, [this] { subHilfeAnzeigen(*m_services.help, kHilfeWillkommen); });
     connect(mnuProgInfos, &QAction::triggered, this,
             [this] { subHilfeAnzeigen(*m_services.help, kHilfeProgrammablauf); });
@@ -161,6 +175,12 @@ void frmStart::anzeigen()
     cmdDatensatzBearbeiten->setEnabled(m_dokument->datensatzBefehleAktiv());
     cmdDatensatzLoeschen->setEnabled(m_dokument->datensatzBefehleAktiv());
     cmdExport->setEnabled(m_dokument->cmdExportAktiv());
+    // Like Print, the preview needs a record to show.
+    mnuDruckvorschau->setEnabled(m_dokument->lstFragen()->count() >= 1);
+    mnuRueckgaengig->setText(QLatin1Char('&') + m_dokument->rueckgaengigText());
+    mnuRueckgaengig->setEnabled(m_dokument->kannRueckgaengig());
+    mnuWiederherstellen->setText(QLatin1Char('&') + m_dokument->wiederherstellenText());
+    mnuWiederherstellen->setEnabled(m_dokument->kannWiederherstellen());
 }
 
 void frmStart::auswahlLeeren()
@@ -207,4 +227,22 @@ void frmStart::eingabeOeffnen(bool bearbeiten)
     m_eingabe->show();
     // On the screen's centre like the main window, not over it.
     zentrieren(*m_eingabe);
+}
+
+Druckvorschau *frmStart::vorschau() const
+{
+    return m_vorschau;
+}
+
+void frmStart::druckvorschauZeigen()
+{
+    if (m_vorschau || m_dokument->lstFragen()->count() < 1)
+        return;
+    auto maler = [doc = m_dokument](PageSurface &surface, int variante) {
+        return doc->druckenAuf(surface, variante == 1 ? Druckart::Testblatt : Druckart::Liste);
+    };
+    m_vorschau = new Druckvorschau(maler, {QStringLiteral("Liste"), QStringLiteral("Testblatt")}, this);
+    m_vorschau->setAttribute(Qt::WA_DeleteOnClose);
+    // Window-modal: the list cannot change under the preview.
+    m_vorschau->open();
 }

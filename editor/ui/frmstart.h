@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class Druckvorschau;
 class Editordokument;
 class QAction;
 class QLabel;
@@ -25,6 +26,8 @@ public:
     Editordokument &dokument() { return *m_dokument; }
     // The input form while it is open.
     frmEingabe *eingabe() const { return m_eingabe; }
+    // The print preview while it is open.
+    Druckvorschau *vorschau() const;
 
     QPushButton *cmdNeu, *cmdOeffnen, *cmdSpeichern, *cmdSpUnter, *cmdImport, *cmdExport, *cmdDrucken,
         *cmdBeenden, *cmdDatensatzNeu, *cmdDatensatzBearbeiten, *cmdDatensatzLoeschen;
@@ -32,7 +35,7 @@ public:
     QLabel *lblAnzahl;
 
     QAction *mnuNeu, *mnuOeffnen, *mnuSpeichern, *mnuSpeichernUnter, *mnuImport, *mnuExport, *mnuDrucken,
-        *mnuBeenden, *mnuHilfethemen, *mnuProgInfos;
+        *mnuDruckvorschau, *mnuBeenden, *mnuRueckgaengig, *mnuWiederherstellen, *mnuHilfethemen, *mnuProgInfos;
 
 signals:
     // The exit command ended the program.
@@ -48,10 +51,12 @@ private:
     void auswahlLeeren();
     void cmdBeenden_Click();
     void eingabeOeffnen(bool bearbeiten);
+    void druckvorschauZeigen();
 
     Services m_services;
     Editordokument *m_dokument;
     QPointer<frmEingabe> m_eingabe;
+    QPointer<Druckvorschau> m_vorschau;
     bool m_beendet = false;
     bool m_leere = false;
 };

@@ -5,6 +5,7 @@
 #include "bilder.h"
 #include "cp1252.h"
 #include "dateilog.h"
+#include "druckvorschau.h"
 #include "filewriter.h"
 #include "hilfe.h"
 #include "printer.h"
@@ -12,6 +13,7 @@
 #include "quizapp.h"
 #include "textguard.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -95,6 +97,31 @@ void frmAuswertung::cmdDrucken_Click()
     std::unique_ptr<PageSurface> surface = m_app.services().files->choosePrinter();
     if (surface && !protokollDrucken(protokoll(), *surface))
         qCWarning(lcDruck, "Printing the protocol failed: the printer refused a page");
+}
+
+bool frmAuswertung::formKeyDown(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_P && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        druckvorschauZeigen();
+        return true;
+    }
+    return false;
+}
+
+Druckvorschau *frmAuswertung::vorschau() const
+{
+    return m_vorschau;
+}
+
+void frmAuswertung::druckvorschauZeigen()
+{
+    if (m_vorschau)
+        return;
+    // The text as it stands when the preview paints, as Drucken takes it.
+    auto maler = [this](PageSurface &surface, int) { return protokollDrucken(protokoll(), surface); };
+    m_vorschau = new Druckvorschau(maler, {}, this);
+    m_vorschau->setAttribute(Qt::WA_DeleteOnClose);
+    m_vorschau->open();
 }
 
 void frmAuswertung::cmdSpeichern_Click()

@@ -2,6 +2,9 @@
 
 #include "quizfenster.h"
 
+#include <QPointer>
+
+class Druckvorschau;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -30,9 +33,16 @@ public:
     void cmdSpeichern_Click();
     void cmdAuswahl_Click();
     void cmdEnde_Click();
+    // Ctrl+Shift+P: the protocol's print preview; its controls stay as they are.
+    void druckvorschauZeigen();
+    Druckvorschau *vorschau() const;
+
+protected:
+    bool formKeyDown(QKeyEvent *event) override;
 
 private:
     void Form_Load();
+    QPointer<Druckvorschau> m_vorschau;
 
     // Where this screen saved the protocol last; null before the first save.
     QString m_gespeichertAls;

@@ -1,3 +1,5 @@
+#include "editordokument.h"
+#include "editorharness.h"
 #include "fakes.h"
 #include "listendruck.h"
 #include "printer.h"
@@ -109,6 +111,88 @@ private slots:
     {
         const PrintLog log = drucken(QStringLiteral("t"), {"a\r\nb - c"});
         QCOMPARE(log.lines(), (QStringList{"t", "a", "b - c"}));
+    }
+
+    // The test sheet: the term, " - " and a line to write on up to 185 mm,
+    // at least 50 mm long, then a blank line.
+    void testblatt_data()
+    {
+        QTest::addColumn<QString>("begriff");
+        QTest::addColumn<QStringList>("gedruckt");
+        const QString w54(54, 'w');
+        QTest::newRow("short") << "Haus" << QStringList{"Haus - " + QString(73, '_')};
+        // 54 + 3 characters end at 139 mm: less than 50 mm left.
+        QTest::newRow("line below") << w54 << QStringList{w54 + " - ", QString(80, '_')};
+        QTest::newRow("52 characters leave exactly 50 mm")
+            << QString(52, 'v') << QStringList{QString(52, 'v') + " - " + QString(25, '_')};
+        QTest::newRow("term wrapped at 170")
+            << QString(80, 'a') + " b" << QStringList{QString(80, 'a'), "b - " + QString(76, '_')};
+    }
+    void testblatt()
+    {
+        QFETCH(QString, begriff);
+        PrintLog log;
+        FakePageSurface surface(log);
+        Drucker drucker(surface);
+        testblattDrucken(drucker, QStringLiteral("t"), {begriff});
+        QVERIFY(drucker.endDoc());
+        QTEST(log.lines().mid(1), "gedruckt");
+        for (const PrintLog::Item &item : log.items) {
+            if (item.text.startsWith(u'_'))
+                QVERIFY(item.x + 2.0 * double(item.text.size()) <= kDruckRechts);
+        }
+    }
+
+    // Each entry takes two lines (5 mm each) from 30 mm on: the 25th ends at
+    // 280 mm, below 270, so the 26th goes on the next page.
+    void testblattSeitenumbruch()
+    {
+        PrintLog log;
+        FakePageSurface surface(log);
+        Drucker drucker(surface);
+        QStringList begriffe;
+        for (int i = 0; i < 26; ++i)
+            begriffe << QStringLiteral("e%1").arg(i);
+        testblattDrucken(drucker, QStringLiteral("t"), begriffe);
+        QCOMPARE(log.pages, 2);
+        QCOMPARE(log.items.last().page, 2);
+        QCOMPARE(log.items.last().y, 0.0);
+        begriffe.removeLast();
+        PrintLog eine;
+        FakePageSurface surface2(eine);
+        Drucker drucker2(surface2);
+        testblattDrucken(drucker2, QStringLiteral("t"), begriffe);
+        QCOMPARE(eine.pages, 1);
+    }
+
+    // The document paints the list exactly as Print does, and its test sheet
+    // with the term side alone: no translation reaches the sheet.
+    void dokument()
+    {
+        EditorHarness<Editordokument> h;
+        Editordokument &d = h.bauen();
+        d.datensatzSpeichern({"Haus", "Heim", "", "house", "home", ""});
+        d.datensatzSpeichern({"Baum", "", "", "tree", "", ""});
+        PrintLog gedruckt;
+        h.fakes.files.printTo(&gedruckt);
+        d.cmdDrucken_Click();
+        PrintLog liste;
+        FakePageSurface surface(liste);
+        QVERIFY(d.druckenAuf(surface, Druckart::Liste));
+        QCOMPARE(liste.lines(), gedruckt.lines());
+        QCOMPARE(liste.items.size(), gedruckt.items.size());
+        QVERIFY(liste.finished);
+
+        PrintLog blatt;
+        FakePageSurface blattSurface(blatt);
+        QVERIFY(d.druckenAuf(blattSurface, Druckart::Testblatt));
+        const QStringList zeilen = blatt.lines();
+        // No file, so an empty head line.
+        QCOMPARE(zeilen.size(), 2);
+        QVERIFY(zeilen.at(0).startsWith(QStringLiteral("Haus / Heim - ___")));
+        QVERIFY(zeilen.at(1).startsWith(QStringLiteral("Baum - ___")));
+        for (const QString &zeile : zeilen)
+            QVERIFY2(!zeile.contains(QStringLiteral("house")) && !zeile.contains(QStringLiteral("tree")), qPrintable(zeile));
     }
 };
 

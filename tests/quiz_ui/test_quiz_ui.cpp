@@ -1,5 +1,6 @@
 #include "abfrageengine.h"
 #include "cp1252.h"
+#include "druckvorschau.h"
 #include "fakes.h"
 #include "frmabfrage.h"
 #include "frmauswahl.h"
@@ -314,6 +315,18 @@ void TestQuizUi::einGanzerLauf()
     // A cancelled print dialog prints nothing and says nothing.
     q.fakes.files.printTo(static_cast<PrintLog *>(nullptr));
     QTest::mouseClick(auswertung->cmdDrucken, Qt::LeftButton);
+
+    // Ctrl+Shift+P, even in the protocol box: the protocol's print preview,
+    // one page and no choice of layout; the box keeps its text.
+    auswertung->txtProtokoll->setFocus();
+    QTest::keyClick(auswertung->txtProtokoll, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(auswertung->vorschau());
+    QVERIFY(QTest::qWaitForWindowExposed(auswertung->vorschau()));
+    QCOMPARE(auswertung->vorschau()->seitenAnzahl(), 1);
+    QVERIFY(!auswertung->vorschau()->druckart());
+    QCOMPARE(auswertung->protokoll(), protokoll);
+    auswertung->vorschau()->close();
+    QTRY_VERIFY(!auswertung->vorschau());
 
     // Back to the selection: a fresh screen, the table empty, the name kept.
     QTest::mouseClick(auswertung->cmdAuswahl, Qt::LeftButton);

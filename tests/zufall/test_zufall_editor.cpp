@@ -192,7 +192,7 @@ private:
         schreiber.dokument = &doc;
 
         for (int schritt = 0; schritt < 120; ++schritt) {
-            const int wahl = w.zahl(13);
+            const int wahl = w.zahl(15);
             schreiber.exportiert = wahl == 7;
             switch (wahl) {
             case 0: case 1: case 2:
@@ -215,6 +215,8 @@ private:
                 if (doc.cmdBeenden_Click())
                     return verletzt(doc, schreiber, dir);
                 break;
+            case 13: doc.rueckgaengig(); break;
+            case 14: doc.wiederherstellen(); break;
             }
             const QString fehler = verletzt(doc, schreiber, dir);
             if (!fehler.isEmpty())
