@@ -26,8 +26,5 @@ private:
     QVector<Datensatz> m_records;
 };
 
-// "Spr1A / Spr1B / Spr1C - Spr2A / Spr2B / Spr2C", absent B and C forms left out.
-QString anzeigeZeile(const Datensatz &record);
-
 // "0 Datensätze", "1 Datensatz", "2 Datensätze".
 QString anzahlText(int count);

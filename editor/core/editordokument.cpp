@@ -437,3 +437,17 @@ void Editordokument::datensatzAktualisieren(int i, const Datensatz &record)
     m_blnGeaendert = true;
     subListeAufbauen();
 }
+
+bool Editordokument::neueUebung(const QVector<Datensatz> &records)
+{
+    if (!aenderungenSichern())
+        return false;
+    m_strDateiPfad.clear();
+    m_strDateiTitel.clear();
+    dateiStandMerken();
+    setFensterTitel(kTitel + QStringLiteral(" - Datei wurde noch nicht gespeichert"));
+    m_tabelle.setRecords(records);
+    m_blnGeaendert = true;
+    subListeAufbauen();
+    return true;
+}

@@ -122,4 +122,9 @@ private:
     DateiStand m_dateiStand;
     ImportWaehler *m_waehler = nullptr;
     bool m_importAbgebrochen = false;
+
+public:
+    // A new document without a file holding these records, as after an
+    // Import; false when the question about unsaved changes stopped it.
+    bool neueUebung(const QVector<Datensatz> &records);
 };
