@@ -5,6 +5,8 @@
 #include "frmeingabe.h"
 #include "hilfe.h"
 #include "hintergrund.h"
+#include "protokollbefehl.h"
+#include "suchleiste.h"
 #include "umbruchknopf.h"
 
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 frmStart::frmStart(const Services &services, const QString &documentsFolder, QWidget *parent)
     : QMainWindow(parent)
@@ -52,6 +55,8 @@ frmStart::frmStart(const Services &services, const QString &documentsFolder, QWi
     cmdDatensatzLoeschen = knopf(QStringLiteral("cmdDatensatzLoeschen"), QStringLiteral("Datensatz löschen"),
                                  twips(9960, 3960, 1575, 495));
 
+    suchleiste = new Suchleiste(*m_dokument, lstFragen, client);
+    protokolle = new Protokollbefehl(*m_dokument, this);
     menueAufbauen();
 
     // Captions that do not say what the command does.
@@ -127,6 +132,7 @@ void frmStart::menueAufbauen()
     trenner(mnuDatei, QStringLiteral("mnuL2"));
     mnuImport = eintrag(mnuDatei, QStringLiteral("mnuImport"), QStringLiteral("txt&Import"));
     mnuExport = eintrag(mnuDatei, QStringLiteral("mnuExport"), QStringLiteral("txt&Export"));
+    mnuProtokolle = eintrag(mnuDatei, QStringLiteral("mnuProtokolle"), QStringLiteral("&Protokolle auswerten …"));
     trenner(mnuDatei, QStringLiteral("mnuL3"));
     mnuDrucken = eintrag(mnuDatei, QStringLiteral("mnuDrucken"), QStringLiteral("&Drucken ..."));
     trenner(mnuDatei, QStringLiteral("mnuL4"));
@@ -148,6 +154,14 @@ void frmStart::menueAufbauen()
     connect(mnuExport, &QAction::triggered, m_dokument, &Editordokument::cmdExport_Click);
     connect(mnuDrucken, &QAction::triggered, m_dokument, &Editordokument::cmdDrucken_Click);
     connect(mnuBeenden, &QAction::triggered, this, &frmStart::cmdBeenden_Click);
+    connect(mnuProtokolle, &QAction::triggered, protokolle, &Protokollbefehl::ausfuehren);
+
+    // The find bar has no menu item: its keys are the usual ones.
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, suchleiste, &Suchleiste::oeffnen);
+    connect(new QShortcut(QKeySequence::FindNext, this), &QShortcut::activated, suchleiste,
+            [this] { suchleiste->weiter(true); });
+    connect(new QShortcut(QKeySequence::FindPrevious, this), &QShortcut::activated, suchleiste,
+            [this] { suchleiste->weiter(false); });
     connect(mnuHilfethemen, &QAction::triggered, this, [this] { subHilfeAnzeigen(*m_services.help, kHilfeWillkommen); });
     connect(mnuProgInfos, &QAction::triggered, this,
             [this] { subHilfeAnzeigen(*m_services.help, kHilfeProgrammablauf); });
@@ -161,6 +175,7 @@ void frmStart::anzeigen()
     cmdDatensatzBearbeiten->setEnabled(m_dokument->datensatzBefehleAktiv());
     cmdDatensatzLoeschen->setEnabled(m_dokument->datensatzBefehleAktiv());
     cmdExport->setEnabled(m_dokument->cmdExportAktiv());
+    mnuProtokolle->setEnabled(m_dokument->tabelle().count() > 0);
 }
 
 void frmStart::auswahlLeeren()

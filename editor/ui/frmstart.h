@@ -8,6 +8,8 @@
 #include <QPointer>
 
 class Editordokument;
+class Protokollbefehl;
+class Suchleiste;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -33,6 +35,10 @@ public:
 
     QAction *mnuNeu, *mnuOeffnen, *mnuSpeichern, *mnuSpeichernUnter, *mnuImport, *mnuExport, *mnuDrucken,
         *mnuBeenden, *mnuHilfethemen, *mnuProgInfos;
+
+    QAction *mnuProtokolle;
+    Protokollbefehl *protokolle;
+    Suchleiste *suchleiste;
 
 signals:
     // The exit command ended the program.

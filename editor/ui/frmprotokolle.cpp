@@ -1,0 +1,135 @@
+#include "frmprotokolle.h"
+
+#include "auswertungsmodell.h"
+#include "editordokument.h"
+
+#include <QAccessible>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QItemSelection>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+frmProtokolle::frmProtokolle(Protokollauswertung auswertung, Editordokument &dokument, QWidget *parent)
+    : QDialog(parent)
+    , m_auswertung(std::move(auswertung))
+    , m_dokument(dokument)
+    , m_modell(new Auswertungsmodell(m_auswertung, this))
+    , m_sortiert(new QSortFilterProxyModel(this))
+{
+    setObjectName(QStringLiteral("frmProtokolle"));
+    setWindowTitle(QStringLiteral("Protokolle auswerten"));
+    // The rows name the document's records: nothing may change them meanwhile.
+    setWindowModality(Qt::ApplicationModal);
+    auto *layout = new QVBoxLayout(this);
+
+    const int n = m_auswertung.gelesen();
+    lblGelesen = new QLabel(n == 1 ? QStringLiteral("1 Protokoll gelesen") : QStringLiteral("%1 Protokolle gelesen").arg(n), this);
+    lblGelesen->setObjectName(QStringLiteral("lblGelesen"));
+    layout->addWidget(lblGelesen);
+
+    QStringList uebersprungen;
+    for (const auto &u : m_auswertung.uebersprungen())
+        uebersprungen.append(u.datei + QStringLiteral(": ") + u.grund);
+    lstUebersprungen = hinweisListe(QStringLiteral("lstUebersprungen"), QStringLiteral("Übersprungene Dateien:"), uebersprungen);
+    QStringList fremd;
+    for (const auto &f : m_auswertung.fremdzeilen())
+        fremd.append(QStringLiteral("%1, Zeile %2: %3").arg(f.datei).arg(f.nummer).arg(f.text));
+    lstFremd = hinweisListe(QStringLiteral("lstFremd"), QStringLiteral("Zeilen ohne passenden Datensatz:"), fremd);
+
+    m_sortiert->setSourceModel(m_modell);
+    m_sortiert->setSortLocaleAware(true);
+    tblAuswertung = new QTableView(this);
+    tblAuswertung->setObjectName(QStringLiteral("tblAuswertung"));
+    tblAuswertung->setAccessibleName(QStringLiteral("Auswertung je Datensatz"));
+    tblAuswertung->setModel(m_sortiert);
+    tblAuswertung->setSortingEnabled(true);
+    tblAuswertung->sortByColumn(Auswertungsmodell::Nr, Qt::AscendingOrder);
+    tblAuswertung->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblAuswertung->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tblAuswertung->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblAuswertung->setTabKeyNavigation(false);
+    tblAuswertung->verticalHeader()->hide();
+    tblAuswertung->horizontalHeader()->setSectionResizeMode(Auswertungsmodell::Zeile, QHeaderView::Stretch);
+    tblAuswertung->horizontalHeader()->setSectionResizeMode(Auswertungsmodell::Schueler, QHeaderView::Stretch);
+    layout->addWidget(tblAuswertung, 1);
+    // Qt 6.4 keeps a screen reader's cells after a sort, each following its
+    // old record to a new row: the table then reads one row's numbers under
+    // another's name. A reset drops those cells.
+    // Without a screen reader the event goes nowhere, yet an assistant in
+    // the program (or a test) may hold cells: they are dropped directly.
+    connect(m_sortiert, &QAbstractItemModel::layoutChanged, this, [this] {
+        QAccessibleTableModelChangeEvent neu(tblAuswertung, QAccessibleTableModelChangeEvent::ModelReset);
+        if (QAccessible::isActive()) {
+            QAccessible::updateAccessibility(&neu);
+        } else if (QAccessibleInterface *tabelle = QAccessible::queryAccessibleInterface(tblAuswertung);
+                   tabelle && tabelle->tableInterface()) {
+            tabelle->tableInterface()->modelChange(&neu);
+        }
+    });
+
+    auto *knoepfe = new QDialogButtonBox(this);
+    cmdUebernehmen = knoepfe->addButton(QStringLiteral("Als neue Übung übernehmen"), QDialogButtonBox::AcceptRole);
+    cmdUebernehmen->setObjectName(QStringLiteral("cmdUebernehmen"));
+    cmdUebernehmen->setAccessibleDescription(
+        QStringLiteral("Die ausgewählten Datensätze werden eine neue Übung ohne Datei"));
+    cmdSchliessen = knoepfe->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
+    cmdSchliessen->setObjectName(QStringLiteral("cmdSchliessen"));
+    layout->addWidget(knoepfe);
+    connect(cmdUebernehmen, &QPushButton::clicked, this, &frmProtokolle::uebernehmen);
+    connect(cmdSchliessen, &QPushButton::clicked, this, &QDialog::reject);
+
+    // What the class still cannot, selected from the start.
+    QItemSelection auswahl;
+    for (const int row : m_auswertung.nichtUebersetzt()) {
+        const QModelIndex index = m_sortiert->mapFromSource(m_modell->index(row, 0));
+        auswahl.select(index, index.siblingAtColumn(Auswertungsmodell::Spalten - 1));
+    }
+    tblAuswertung->selectionModel()->select(auswahl, QItemSelectionModel::Select);
+    const auto knopfStand = [this] { cmdUebernehmen->setEnabled(!ausgewaehlt().isEmpty()); };
+    connect(tblAuswertung->selectionModel(), &QItemSelectionModel::selectionChanged, this, knopfStand);
+    knopfStand();
+    tblAuswertung->setFocus();
+    resize(760, 520);
+}
+
+QListWidget *frmProtokolle::hinweisListe(const QString &name, const QString &titel, const QStringList &zeilen)
+{
+    auto *label = new QLabel(titel, this);
+    auto *liste = new QListWidget(this);
+    liste->setObjectName(name);
+    liste->addItems(zeilen);
+    liste->setAccessibleName(titel.chopped(1));
+    label->setBuddy(liste);
+    liste->setMaximumHeight(90);
+    layout()->addWidget(label);
+    layout()->addWidget(liste);
+    // Nothing to say: no list to tab through.
+    label->setVisible(!zeilen.isEmpty());
+    liste->setVisible(!zeilen.isEmpty());
+    return liste;
+}
+
+QVector<int> frmProtokolle::ausgewaehlt() const
+{
+    QVector<int> rows;
+    for (const QModelIndex &index : tblAuswertung->selectionModel()->selectedRows())
+        rows.append(m_sortiert->mapToSource(index).row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void frmProtokolle::uebernehmen()
+{
+    QVector<Datensatz> records;
+    for (const int row : ausgewaehlt())
+        records.append(m_auswertung.records().at(row));
+    if (m_dokument.neueUebung(records))
+        accept();
+}
