@@ -4,7 +4,10 @@
 #include "editordokument.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QLabel>
@@ -58,6 +61,37 @@ frmProtokolle::frmProtokolle(Protokollauswertung auswertung, Editordokument &dok
     tblAuswertung->verticalHeader()->hide();
     tblAuswertung->horizontalHeader()->setSectionResizeMode(Auswertungsmodell::Zeile, QHeaderView::Stretch);
     tblAuswertung->horizontalHeader()->setSectionResizeMode(Auswertungsmodell::Schueler, QHeaderView::Stretch);
+    // Qt's own parts of the table; the heads' sort is also the box's.
+    tblAuswertung->horizontalHeader()->setObjectName(QStringLiteral("qt_spaltenkoepfe"));
+    tblAuswertung->verticalHeader()->setObjectName(QStringLiteral("qt_zeilenkoepfe"));
+    tblAuswertung->setCornerButtonEnabled(false);
+    if (auto *ecke = tblAuswertung->findChild<QAbstractButton *>())
+        ecke->setObjectName(QStringLiteral("qt_ecke"));
+
+    auto *sortierZeile = new QHBoxLayout;
+    auto *lblSortierung = new QLabel(QStringLiteral("S&ortieren nach:"), this);
+    cmbSortierung = new QComboBox(this);
+    cmbSortierung->setObjectName(QStringLiteral("cmbSortierung"));
+    cmbSortierung->setAccessibleName(QStringLiteral("Sortieren nach"));
+    lblSortierung->setBuddy(cmbSortierung);
+    const QList<QPair<QString, int>> sortierungen{
+        {QStringLiteral("Reihenfolge der Übung"), Auswertungsmodell::Nr},
+        {QStringLiteral("Nicht übersetzt, häufigste zuerst"), Auswertungsmodell::Loesungsprotokolle},
+        {QStringLiteral("Mit Tippfehlern, häufigste zuerst"), Auswertungsmodell::Tippfehlerprotokolle},
+        {QStringLiteral("Lösungen gezeigt, meiste zuerst"), Auswertungsmodell::Loesungen},
+        {QStringLiteral("Tippfehler, meiste zuerst"), Auswertungsmodell::Tippfehler},
+        {QStringLiteral("Datensatz, A bis Z"), Auswertungsmodell::Zeile}};
+    for (const auto &[text, spalte] : sortierungen)
+        cmbSortierung->addItem(text, spalte);
+    connect(cmbSortierung, &QComboBox::currentIndexChanged, this, [this](int i) {
+        const int spalte = cmbSortierung->itemData(i).toInt();
+        const bool aufsteigend = spalte == Auswertungsmodell::Nr || spalte == Auswertungsmodell::Zeile;
+        tblAuswertung->sortByColumn(spalte, aufsteigend ? Qt::AscendingOrder : Qt::DescendingOrder);
+    });
+    sortierZeile->addWidget(lblSortierung);
+    sortierZeile->addWidget(cmbSortierung);
+    sortierZeile->addStretch(1);
+    layout->addLayout(sortierZeile);
     layout->addWidget(tblAuswertung, 1);
     // Qt 6.4 keeps a screen reader's cells after a sort, each following its
     // old record to a new row: the table then reads one row's numbers under
@@ -95,6 +129,12 @@ frmProtokolle::frmProtokolle(Protokollauswertung auswertung, Editordokument &dok
     const auto knopfStand = [this] { cmdUebernehmen->setEnabled(!ausgewaehlt().isEmpty()); };
     connect(tblAuswertung->selectionModel(), &QItemSelectionModel::selectionChanged, this, knopfStand);
     knopfStand();
+    // Top to bottom, as the window reads.
+    setTabOrder(lstUebersprungen, lstFremd);
+    setTabOrder(lstFremd, cmbSortierung);
+    setTabOrder(cmbSortierung, tblAuswertung);
+    setTabOrder(tblAuswertung, cmdUebernehmen);
+    setTabOrder(cmdUebernehmen, cmdSchliessen);
     tblAuswertung->setFocus();
     resize(760, 520);
 }

@@ -6,6 +6,7 @@
 
 class Auswertungsmodell;
 class Editordokument;
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -27,6 +28,8 @@ public:
     QLabel *lblGelesen;
     QListWidget *lstUebersprungen, *lstFremd;
     QTableView *tblAuswertung;
+    // The sort by keys: the column heads take no focus.
+    QComboBox *cmbSortierung;
     QPushButton *cmdUebernehmen, *cmdSchliessen;
 
 private:

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -112,10 +113,15 @@ private slots:
         QCOMPARE(f->ausgewaehlt(), (QVector<int>{1, 2}));
         QCOMPARE(QApplication::focusWidget(), t);
 
-        // Sorted by the count, most needed first; the choice stays.
-        t->horizontalHeader()->setSortIndicator(2, Qt::DescendingOrder);
+        // Sorted by keys, most needed first; the choice stays.
+        QTest::keyClick(t, Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), f->cmbSortierung);
+        QTest::keyClick(f->cmbSortierung, Qt::Key_Down);
         QCOMPARE(spalte(t, 0).first(), QStringLiteral("3"));
+        QCOMPARE(t->horizontalHeader()->sortIndicatorSection(), 2);
         QCOMPARE(f->ausgewaehlt(), (QVector<int>{1, 2}));
+        QTest::keyClick(f->cmbSortierung, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), t);
 
         // Keys alone: the two rows at the top, then on to the button.
         QTest::keyClick(t, Qt::Key_Home, Qt::ControlModifier);
