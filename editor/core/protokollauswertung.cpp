@@ -5,7 +5,6 @@
 #include "textaustausch.h"
 
 #include <QFileInfo>
-#include <QSet>
 #include <QStringView>
 
 #include <algorithm>
@@ -104,7 +103,7 @@ std::optional<Satzverweis> satzverweis(const QString &line)
     const qint64 anzahl = zahl(QStringView(line).first(ziffern));
     if (anzahl <= 0)
         return std::nullopt;
-    return Satzverweis{anzahl, line.mid(ziffern + 3)};
+    return Satzverweis{anzahl, QStringView(line).sliced(ziffern + 3)};
 }
 
 Datensatz getauscht(const Datensatz &record)
@@ -148,23 +147,36 @@ void Protokollauswertung::bytesAuswerten(const QString &datei, const QByteArray 
 
 void Protokollauswertung::auswerten(const QString &datei, const Protokollinhalt &inhalt)
 {
+    // Each line looked up once in either direction; the hashes stay as they
+    // are, so the found rows can be kept by address.
     struct Verweis
     {
         const Protokollzeile *zeile;
-        std::optional<Satzverweis> satz;
+        qint64 anzahl = 0;
+        const QVector<int> *vorwaerts = nullptr;
+        const QVector<int> *rueckwaerts = nullptr;
+    };
+    const auto finden = [](const Index &index, QStringView zeile) -> const QVector<int> * {
+        // The key without a copy of the line.
+        const auto it = index.constFind(QString::fromRawData(zeile.data(), zeile.size()));
+        return it == index.constEnd() ? nullptr : &it.value();
     };
     QVector<Verweis> teile[2];
     int vorwaerts = 0;
     int rueckwaerts = 0;
     const QVector<Protokollzeile> *abschnitte[2] = {&inhalt.loesungen, &inhalt.tippfehler};
     for (int t = 0; t < 2; ++t) {
+        teile[t].reserve(abschnitte[t]->size());
         for (const Protokollzeile &zeile : *abschnitte[t]) {
-            Verweis verweis{&zeile, satzverweis(zeile.text)};
-            if (verweis.satz) {
-                vorwaerts += m_vorwaerts.contains(verweis.satz->zeile);
-                rueckwaerts += m_rueckwaerts.contains(verweis.satz->zeile);
+            Verweis verweis{&zeile};
+            if (const std::optional<Satzverweis> satz = satzverweis(zeile.text)) {
+                verweis.anzahl = satz->anzahl;
+                verweis.vorwaerts = finden(m_vorwaerts, satz->zeile);
+                verweis.rueckwaerts = finden(m_rueckwaerts, satz->zeile);
+                vorwaerts += verweis.vorwaerts != nullptr;
+                rueckwaerts += verweis.rueckwaerts != nullptr;
             }
-            teile[t].append(std::move(verweis));
+            teile[t].append(verweis);
         }
     }
     const bool zeilenDa = !inhalt.loesungen.isEmpty() || !inhalt.tippfehler.isEmpty();
@@ -177,43 +189,39 @@ void Protokollauswertung::auswerten(const QString &datei, const Protokollinhalt 
         m_uebersprungen.append({datei, QStringLiteral("Protokoll einer anderen Übung")});
         return;
     }
-    ++m_gelesen;
+    const int protokoll = ++m_gelesen;
     const QString schueler = inhalt.kopf.isEmpty() ? QStringLiteral("(%1)").arg(datei) : inhalt.kopf;
     // The quiz writes every line in the direction practised last.
-    const Index &zuerst = vorwaerts >= rueckwaerts ? m_vorwaerts : m_rueckwaerts;
-    const Index &dann = vorwaerts >= rueckwaerts ? m_rueckwaerts : m_vorwaerts;
-    QSet<int> genannt;
+    const bool vor = vorwaerts >= rueckwaerts;
+    // Marks by record: the protocol (and section) that last counted it.
+    m_genannt.resize(m_records.size());
+    m_gezaehlt.resize(m_records.size());
     for (int t = 0; t < 2; ++t) {
+        const int marke = 2 * protokoll + t;
         // Equal records give equal lines, listed in table order: the k-th
         // such line of a section is the k-th such record.
-        QHash<QString, int> vorkommen;
-        QSet<int> gezaehlt;
+        QHash<const QVector<int> *, int> vorkommen;
         for (const Verweis &verweis : teile[t]) {
-            const QVector<int> *rows = nullptr;
-            if (verweis.satz) {
-                if (const auto it = zuerst.constFind(verweis.satz->zeile); it != zuerst.constEnd())
-                    rows = &it.value();
-                else if (const auto da = dann.constFind(verweis.satz->zeile); da != dann.constEnd())
-                    rows = &da.value();
-            }
+            const QVector<int> *rows = vor ? (verweis.vorwaerts ? verweis.vorwaerts : verweis.rueckwaerts)
+                                           : (verweis.rueckwaerts ? verweis.rueckwaerts : verweis.vorwaerts);
             if (!rows) {
                 m_fremdzeilen.append({datei, verweis.zeile->nummer, verweis.zeile->text});
                 continue;
             }
-            const int k = vorkommen[verweis.satz->zeile]++;
+            const int k = rows->size() == 1 ? 0 : vorkommen[rows]++;
             const int row = rows->at(qMin<qsizetype>(k, rows->size() - 1));
             Satz &satz = m_saetze[row];
-            const bool neu = !gezaehlt.contains(row);
-            gezaehlt.insert(row);
+            const bool neu = m_gezaehlt.at(row) != marke;
+            m_gezaehlt[row] = marke;
             if (t == 0) {
-                satz.loesungen = qMin(satz.loesungen + verweis.satz->anzahl, kMaxAnzahl * 1000);
+                satz.loesungen = qMin(satz.loesungen + verweis.anzahl, kMaxAnzahl * 1000);
                 satz.loesungsProtokolle += neu;
             } else {
-                satz.tippfehler = qMin(satz.tippfehler + verweis.satz->anzahl, kMaxAnzahl * 1000);
+                satz.tippfehler = qMin(satz.tippfehler + verweis.anzahl, kMaxAnzahl * 1000);
                 satz.tippfehlerProtokolle += neu;
             }
-            if (!genannt.contains(row)) {
-                genannt.insert(row);
+            if (m_genannt.at(row) != protokoll) {
+                m_genannt[row] = protokoll;
                 satz.schueler.append(schueler);
             }
         }

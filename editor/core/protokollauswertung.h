@@ -42,12 +42,12 @@ struct Protokollinhalt
 // without both section headings, in their order, is no protocol.
 std::optional<Protokollinhalt> protokollLesen(const QByteArray &bytes);
 
-// "count x rest": the count (a positive decimal number) and the rest, or
-// nothing when the line does not start that way.
+// "count x rest": the count (a positive decimal number) and the rest, a
+// view into the line, or nothing when the line does not start that way.
 struct Satzverweis
 {
     qint64 anzahl = 0;
-    QString zeile;
+    QStringView zeile;
 };
 std::optional<Satzverweis> satzverweis(const QString &line);
 
@@ -108,6 +108,8 @@ private:
     int m_gelesen = 0;
     QVector<Uebersprungen> m_uebersprungen;
     QVector<Fremdzeile> m_fremdzeilen;
+    QVector<int> m_genannt;
+    QVector<int> m_gezaehlt;
 };
 
 // The record with its two sides exchanged, as the quiz's swap shows it.
