@@ -50,8 +50,9 @@ QVariant Auswertungsmodell::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char *const kopf[Spalten] = {"Nr.", "Datensatz", "Nicht übersetzt", "Mit Tippfehlern",
-                                              "Lösungen gezeigt", "Tippfehler", "Schüler"};
+    // Two lines, so the counts leave the records their room.
+    static const char *const kopf[Spalten] = {"Nr.", "Datensatz", "Nicht\nübersetzt", "Mit\nTippfehlern",
+                                              "Lösungen\ngezeigt", "Tipp-\nfehler", "Schüler"};
     static const char *const erklaert[Spalten] = {
         "Nummer des Datensatzes in der Übung", "Der Datensatz, wie die Liste ihn zeigt",
         "Zahl der Protokolle, in denen die Lösung gezeigt wurde", "Zahl der Protokolle mit Tippfehlern",

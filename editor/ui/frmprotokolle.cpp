@@ -59,8 +59,17 @@ frmProtokolle::frmProtokolle(Protokollauswertung auswertung, Editordokument &dok
     tblAuswertung->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblAuswertung->setTabKeyNavigation(false);
     tblAuswertung->verticalHeader()->hide();
-    tblAuswertung->horizontalHeader()->setSectionResizeMode(Auswertungsmodell::Zeile, QHeaderView::Stretch);
-    tblAuswertung->horizontalHeader()->setSectionResizeMode(Auswertungsmodell::Schueler, QHeaderView::Stretch);
+    // One line per record, as in the list; the numbers as wide as their heads.
+    tblAuswertung->setWordWrap(false);
+    tblAuswertung->verticalHeader()->setDefaultSectionSize(tblAuswertung->fontMetrics().height() + 6);
+    QHeaderView *koepfe = tblAuswertung->horizontalHeader();
+    koepfe->setSectionResizeMode(QHeaderView::ResizeToContents);
+    koepfe->setSectionResizeMode(Auswertungsmodell::Zeile, QHeaderView::Stretch);
+    // Thirty names would push the records out of sight: the names get a
+    // width of their own, the tooltip holds them all.
+    koepfe->setSectionResizeMode(Auswertungsmodell::Schueler, QHeaderView::Interactive);
+    koepfe->setStretchLastSection(false);
+    koepfe->resizeSection(Auswertungsmodell::Schueler, 200);
     // Qt's own parts of the table; the heads' sort is also the box's.
     tblAuswertung->horizontalHeader()->setObjectName(QStringLiteral("qt_spaltenkoepfe"));
     tblAuswertung->verticalHeader()->setObjectName(QStringLiteral("qt_zeilenkoepfe"));
@@ -136,7 +145,7 @@ frmProtokolle::frmProtokolle(Protokollauswertung auswertung, Editordokument &dok
     setTabOrder(tblAuswertung, cmdUebernehmen);
     setTabOrder(cmdUebernehmen, cmdSchliessen);
     tblAuswertung->setFocus();
-    resize(760, 520);
+    resize(960, 560);
 }
 
 QListWidget *frmProtokolle::hinweisListe(const QString &name, const QString &titel, const QStringList &zeilen)
@@ -147,7 +156,9 @@ QListWidget *frmProtokolle::hinweisListe(const QString &name, const QString &tit
     liste->addItems(zeilen);
     liste->setAccessibleName(titel.chopped(1));
     label->setBuddy(liste);
-    liste->setMaximumHeight(90);
+    // As high as its lines, up to five; more scroll.
+    const int sichtbar = int(qBound(qsizetype(1), zeilen.size(), qsizetype(5)));
+    liste->setFixedHeight(sichtbar * liste->fontMetrics().height() + 2 * liste->frameWidth() + 6);
     layout()->addWidget(label);
     layout()->addWidget(liste);
     // Nothing to say: no list to tab through.

@@ -194,7 +194,7 @@ private slots:
             QCOMPARE(tabelle->columnCount(), 7);
             const QList<QAccessibleInterface *> kopf = tabelle->cellAt(0, 2)->tableCellInterface()->columnHeaderCells();
             QCOMPARE(kopf.size(), 1);
-            QCOMPARE(kopf.first()->text(QAccessible::Name), QStringLiteral("Nicht übersetzt"));
+            QCOMPARE(kopf.first()->text(QAccessible::Name), QStringLiteral("Nicht\nübersetzt"));
             for (int row = 0; row < 4; ++row) {
                 for (int column = 0; column < 7; ++column) {
                     QAccessibleInterface *cell = tabelle->cellAt(row, column);
