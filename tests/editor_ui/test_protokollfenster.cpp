@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,7 +21,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -172,6 +175,45 @@ private slots:
         m_h->fakes.messages.answer(false);
         w.cmdNeu->click();
         QVERIFY(!w.mnuProtokolle->isEnabled());
+    }
+
+    void echteDateiauswahl()
+    {
+        // The real dialog, answered by keys from a timer as a teacher
+        // would: two files of the class folder at once.
+        QTemporaryDir ordner;
+        for (const char *name : {"a.txt", "b.txt", "c.txt"}) {
+            QFile file(ordner.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QString titel;
+        QTimer antwort;
+        connect(&antwort, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!name)
+                return;
+            antwort.stop();
+            titel = dialog->windowTitle();
+            name->setText(QStringLiteral("\"a.txt\" \"c.txt\""));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        antwort.start(20);
+        QStringList gewaehlt = Protokollbefehl::dateienWaehlen(nullptr, ordner.path());
+        gewaehlt.sort();
+        QCOMPARE(titel, QStringLiteral("Protokolle auswerten"));
+        QCOMPARE(gewaehlt, (QStringList{ordner.filePath(QStringLiteral("a.txt")), ordner.filePath(QStringLiteral("c.txt"))}));
+
+        // Escape cancels: nothing chosen.
+        QTimer abbruch;
+        connect(&abbruch, &QTimer::timeout, this, [&] {
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                abbruch.stop();
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
+        });
+        abbruch.start(20);
+        QVERIFY(Protokollbefehl::dateienWaehlen(nullptr, ordner.path()).isEmpty());
     }
 
     void tabelleFuerScreenreader()
