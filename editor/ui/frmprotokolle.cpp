@@ -102,19 +102,17 @@ frmProtokolle::frmProtokolle(Protokollauswertung auswertung, Editordokument &dok
     sortierZeile->addStretch(1);
     layout->addLayout(sortierZeile);
     layout->addWidget(tblAuswertung, 1);
-    // Qt 6.4 keeps a screen reader's cells after a sort, each following its
-    // old record to a new row: the table then reads one row's numbers under
-    // another's name. A reset drops those cells.
-    // Without a screen reader the event goes nowhere, yet an assistant in
-    // the program (or a test) may hold cells: they are dropped directly.
+    // With a screen reader's bridge Qt drops the table's cells after a sort.
+    // Without one (the interfaces asked in the process, as a test or an
+    // assistant tool does) Qt 6.4 keeps them, each following its old record
+    // to a new row, so a cell reads one row's number under another's name.
     connect(m_sortiert, &QAbstractItemModel::layoutChanged, this, [this] {
+        if (QAccessible::isActive())
+            return;
         QAccessibleTableModelChangeEvent neu(tblAuswertung, QAccessibleTableModelChangeEvent::ModelReset);
-        if (QAccessible::isActive()) {
-            QAccessible::updateAccessibility(&neu);
-        } else if (QAccessibleInterface *tabelle = QAccessible::queryAccessibleInterface(tblAuswertung);
-                   tabelle && tabelle->tableInterface()) {
+        if (QAccessibleInterface *tabelle = QAccessible::queryAccessibleInterface(tblAuswertung);
+            tabelle && tabelle->tableInterface())
             tabelle->tableInterface()->modelChange(&neu);
-        }
     });
 
     auto *knoepfe = new QDialogButtonBox(this);

@@ -221,6 +221,9 @@ private slots:
         // Updates go to the accessibility layer as to a screen reader:
         // sorting, selecting and closing must not leave it a dead cell.
         QAccessible::setActive(true);
+        // Active with a screen reader's bus (QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+        // on xcb); offscreen the interfaces are walked in the process alone.
+        qInfo("accessibility bridge active: %d", int(QAccessible::isActive()));
         frmStart &w = start();
         w.protokolle->setWahl([&](QWidget *, const QString &) { return QStringList{datei("anna.txt", kAnna)}; });
         w.mnuProtokolle->trigger();
