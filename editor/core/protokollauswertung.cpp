@@ -179,12 +179,14 @@ void Protokollauswertung::auswerten(const QString &datei, const Protokollinhalt 
             teile[t].append(verweis);
         }
     }
+    // A protocol that names no record of the exercise belongs to another,
+    // unless its head (while the pupil left it alone) gives this one's
+    // size: then its lines were edited, and the teacher sees them. A
+    // protocol without errors names no record at all; only the head tells.
     const bool zeilenDa = !inhalt.loesungen.isEmpty() || !inhalt.tippfehler.isEmpty();
-    // A protocol without errors names no record; only its head tells the
-    // exercise, and that only while the pupil left it alone.
-    const bool fremd = zeilenDa
-        ? vorwaerts == 0 && rueckwaerts == 0
-        : inhalt.vokabelanzahl >= 0 && inhalt.vokabelanzahl != m_records.size();
+    const bool gleicheGroesse = inhalt.vokabelanzahl == m_records.size();
+    const bool fremd = zeilenDa ? vorwaerts == 0 && rueckwaerts == 0 && !gleicheGroesse
+                                : inhalt.vokabelanzahl >= 0 && !gleicheGroesse;
     if (fremd) {
         m_uebersprungen.append({datei, QStringLiteral("Protokoll einer anderen Übung")});
         return;

@@ -176,6 +176,18 @@ private slots:
             << QList<QByteArray>{"\xEF\xBB\xBF" + bearbeitet.toUtf8()} << 1 << "- - - 1/0/1/0 - - - -"
             << QStringList{"d0:13: 2 x trees - Baum", "d0:16: mal sehen"};
 
+        // Every line edited: the head still names this exercise's size.
+        QByteArray umgeschrieben = protokoll(dora);
+        umgeschrieben.replace(" x ", " mal ");
+        Lauf fremdKlein;
+        fremdKlein.loesungen = {{0, 1}};
+        QByteArray kopflos = protokoll(fremdKlein, {{"cat", "", "", "Katze", "", ""}});
+        kopflos.replace("Vokabelanzahl: 1", "Vokabeln: 1");
+        QTest::newRow("alle Zeilen bearbeitet")
+            << QList<QByteArray>{umgeschrieben, kopflos} << 1 << "- - - - - - - -"
+            << QStringList{"d1: Protokoll einer anderen Übung", "d0:12: 1 mal street - Straße / Gasse",
+                           "d0:13: 2 mal tree - Baum"};
+
         // The file cut off in the middle of a line.
         const QByteArray ganz = protokoll(anna);
         QTest::newRow("abgeschnitten") << QList<QByteArray>{ganz.left(ganz.indexOf("to go") + 2)} << 1
