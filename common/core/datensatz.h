@@ -23,3 +23,11 @@ struct Datensatz
     }
     friend bool operator!=(const Datensatz &a, const Datensatz &b) { return !(a == b); }
 };
+
+// "Spr1A / Spr1B / Spr1C", the term side of the display line.
+QString anzeigeBegriff(const Datensatz &record);
+
+// "Spr1A / Spr1B / Spr1C - Spr2A / Spr2B / Spr2C", absent B and C forms left
+// out: the line of the editor's list and printout and of every record in the
+// quiz's protocol, so that a protocol line names its record exactly.
+QString anzeigeZeile(const Datensatz &record);

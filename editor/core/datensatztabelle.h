@@ -27,11 +27,5 @@ private:
     QVector<Datensatz> m_records;
 };
 
-// "Spr1A / Spr1B / Spr1C", the term side of the display line.
-QString anzeigeBegriff(const Datensatz &record);
-
-// "Spr1A / Spr1B / Spr1C - Spr2A / Spr2B / Spr2C", absent B and C forms left out.
-QString anzeigeZeile(const Datensatz &record);
-
 // "0 Datensätze", "1 Datensatz", "2 Datensätze".
 QString anzahlText(int count);

@@ -517,3 +517,20 @@ void Editordokument::datensatzAktualisieren(int i, const Datensatz &record)
     ausfuehren(new DatensatzErsetzen(m_inhalt, i, record));
     subListeAufbauen();
 }
+
+bool Editordokument::neueUebung(const QVector<Datensatz> &records)
+{
+    if (!aenderungenSichern())
+        return false;
+    // As an Import: a document without a file, changed, and undoable.
+    Dokumentinhalt vorher = m_inhalt;
+    m_inhalt.strDateiPfad.clear();
+    m_inhalt.strDateiTitel.clear();
+    dateiStandMerken();
+    m_inhalt.tabelle.setRecords(records);
+    setFensterTitel(kTitel + QStringLiteral(" - Datei wurde noch nicht gespeichert"));
+    std::swap(m_inhalt, vorher);
+    ausfuehren(new DokumentTauschen(m_inhalt, QStringLiteral("Als neue Übung übernehmen"), std::move(vorher), true));
+    subListeAufbauen();
+    return true;
+}

@@ -131,4 +131,9 @@ private:
     ImportWaehler *m_waehler = nullptr;
     bool m_importAbgebrochen = false;
     bool m_importGelesen = false;
+
+public:
+    // A new document without a file holding these records, as after an
+    // Import; false when the question about unsaved changes stopped it.
+    bool neueUebung(const QVector<Datensatz> &records);
 };

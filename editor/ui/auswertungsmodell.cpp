@@ -22,14 +22,14 @@ QVariant Auswertungsmodell::data(const QModelIndex &index, int role) const
         return {};
     const Protokollauswertung::Satz &satz = m_auswertung.saetze().at(index.row());
     if (role == Qt::TextAlignmentRole) {
-        const bool zahl = index.column() != Datensatz && index.column() != Schueler;
+        const bool zahl = index.column() != Zeile && index.column() != Schueler;
         return QVariant::fromValue(Qt::AlignVCenter | (zahl ? Qt::AlignRight : Qt::AlignLeft));
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
     switch (index.column()) {
     case Nr: return index.row() + 1;
-    case Datensatz: {
+    case Zeile: {
         // One row stays one line high, as in the record list.
         QString zeile = anzeigeZeile(m_auswertung.records().at(index.row()));
         zeile.replace(QLatin1String("\r\n"), QStringLiteral("¶"));
@@ -50,8 +50,9 @@ QVariant Auswertungsmodell::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char *const kopf[Spalten] = {"Nr.", "Datensatz", "Nicht übersetzt", "Mit Tippfehlern",
-                                              "Lösungen gezeigt", "Tippfehler", "Schüler"};
+    // Two lines, so the counts leave the records their room.
+    static const char *const kopf[Spalten] = {"Nr.", "Datensatz", "Nicht\nübersetzt", "Mit\nTippfehlern",
+                                              "Lösungen\ngezeigt", "Tipp-\nfehler", "Schüler"};
     static const char *const erklaert[Spalten] = {
         "Nummer des Datensatzes in der Übung", "Der Datensatz, wie die Liste ihn zeigt",
         "Zahl der Protokolle, in denen die Lösung gezeigt wurde", "Zahl der Protokolle mit Tippfehlern",

@@ -6,6 +6,8 @@
 #include "frmeingabe.h"
 #include "hilfe.h"
 #include "hintergrund.h"
+#include "protokollbefehl.h"
+#include "suchleiste.h"
 #include "umbruchknopf.h"
 
 #include <QAction>
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 frmStart::frmStart(const Services &services, const QString &documentsFolder, QWidget *parent)
     : QMainWindow(parent)
@@ -53,6 +56,8 @@ frmStart::frmStart(const Services &services, const QString &documentsFolder, QWi
     cmdDatensatzLoeschen = knopf(QStringLiteral("cmdDatensatzLoeschen"), QStringLiteral("Datensatz löschen"),
                                  twips(9960, 3960, 1575, 495));
 
+    suchleiste = new Suchleiste(*m_dokument, lstFragen, client);
+    protokolle = new Protokollbefehl(*m_dokument, this);
     menueAufbauen();
 
     // Captions that do not say what the command does.
@@ -128,6 +133,7 @@ void frmStart::menueAufbauen()
     trenner(mnuDatei, QStringLiteral("mnuL2"));
     mnuImport = eintrag(mnuDatei, QStringLiteral("mnuImport"), QStringLiteral("txt&Import"));
     mnuExport = eintrag(mnuDatei, QStringLiteral("mnuExport"), QStringLiteral("txt&Export"));
+    mnuProtokolle = eintrag(mnuDatei, QStringLiteral("mnuProtokolle"), QStringLiteral("&Protokolle auswerten …"));
     trenner(mnuDatei, QStringLiteral("mnuL3"));
     mnuDrucken = eintrag(mnuDatei, QStringLiteral("mnuDrucken"), QStringLiteral("&Drucken ..."));
     mnuDruckvorschau = eintrag(mnuDatei, QStringLiteral("mnuDruckvorschau"), QStringLiteral("Druck&vorschau …"));
@@ -162,6 +168,14 @@ void frmStart::menueAufbauen()
     connect(mnuBeenden, &QAction::triggered, this, &frmStart::cmdBeenden_Click);
     connect(mnuRueckgaengig, &QAction::triggered, m_dokument, &Editordokument::rueckgaengig);
     connect(mnuWiederherstellen, &QAction::triggered, m_dokument, &Editordokument::wiederherstellen);
+    connect(mnuProtokolle, &QAction::triggered, protokolle, &Protokollbefehl::ausfuehren);
+
+    // The find bar has no menu item: its keys are the usual ones.
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, suchleiste, &Suchleiste::oeffnen);
+    connect(new QShortcut(QKeySequence::FindNext, this), &QShortcut::activated, suchleiste,
+            [this] { suchleiste->weiter(true); });
+    connect(new QShortcut(QKeySequence::FindPrevious, this), &QShortcut::activated, suchleiste,
+            [this] { suchleiste->weiter(false); });
     connect(mnuHilfethemen, &QAction::triggered, this, [this] { subHilfeAnzeigen(*m_services.help, kHilfeWillkommen); });
     connect(mnuProgInfos, &QAction::triggered, this,
             [this] { subHilfeAnzeigen(*m_services.help, kHilfeProgrammablauf); });
@@ -181,6 +195,7 @@ void frmStart::anzeigen()
     mnuRueckgaengig->setEnabled(m_dokument->kannRueckgaengig());
     mnuWiederherstellen->setText(QLatin1Char('&') + m_dokument->wiederherstellenText());
     mnuWiederherstellen->setEnabled(m_dokument->kannWiederherstellen());
+    mnuProtokolle->setEnabled(m_dokument->tabelle().count() > 0);
 }
 
 void frmStart::auswahlLeeren()

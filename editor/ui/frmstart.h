@@ -9,6 +9,8 @@
 
 class Druckvorschau;
 class Editordokument;
+class Protokollbefehl;
+class Suchleiste;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -36,6 +38,10 @@ public:
 
     QAction *mnuNeu, *mnuOeffnen, *mnuSpeichern, *mnuSpeichernUnter, *mnuImport, *mnuExport, *mnuDrucken,
         *mnuDruckvorschau, *mnuBeenden, *mnuRueckgaengig, *mnuWiederherstellen, *mnuHilfethemen, *mnuProgInfos;
+
+    QAction *mnuProtokolle;
+    Protokollbefehl *protokolle;
+    Suchleiste *suchleiste;
 
 signals:
     // The exit command ended the program.

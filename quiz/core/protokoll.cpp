@@ -1,5 +1,6 @@
 #include "protokoll.h"
 
+#include "datensatz.h"
 #include "mdlvariablen.h"
 #include "vokabeltabelle.h"
 #include "zahltext.h"
@@ -11,18 +12,6 @@ namespace {
 
 const QString kZeilenende = QStringLiteral("\r\n");
 
-// The forms of one side of master record i: erste is 0 for the question
-// side, 3 for the answer side.
-void formen(QString &text, const VokabelTabelle &tabelle, int erste, int i)
-{
-    text += tabelle.stamm(erste).item(i);
-    for (int k = erste + 1; k < erste + 3; ++k) {
-        const QString &form = tabelle.stamm(k).item(i);
-        if (!form.isEmpty())
-            text += QStringLiteral(" / ") + form;
-    }
-}
-
 void datensatzZeilen(QString &text, const VokabelTabelle &tabelle, const VokListe &zaehler)
 {
     const int saetze = tabelle.stamm(0).count();
@@ -31,11 +20,11 @@ void datensatzZeilen(QString &text, const VokabelTabelle &tabelle, const VokList
         // table from reading beyond the master copy.
         if (zahlAusText(zaehler.item(i)) <= 0 || i >= saetze)
             continue;
-        text += zaehler.item(i) + QStringLiteral(" x ");
-        formen(text, tabelle, 0, i);
-        text += QStringLiteral(" - ");
-        formen(text, tabelle, 3, i);
-        text += kZeilenende;
+        // The question side first: after a swap the line reads the other way.
+        Datensatz record;
+        for (int k = 0; k < Datensatz::kFelder; ++k)
+            record.feld(k + 1) = tabelle.stamm(k).item(i);
+        text += zaehler.item(i) + QStringLiteral(" x ") + anzeigeZeile(record) + kZeilenende;
     }
 }
 

@@ -8,22 +8,27 @@
 #include "frmeingabe.h"
 #include "frmloesung.h"
 #include "frmname.h"
+#include "frmprotokolle.h"
 #include "frmstart.h"
 #include "frmzeit.h"
 #include "helpwindow.h"
 #include "hilfe.h"
+#include "protokollbefehl.h"
+#include "suchleiste.h"
 #include "qtservices.h"
 #include "quizapp.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -181,6 +186,27 @@ void TestBarrierefreiheit::jedesEditorFenster()
     start.eingabe()->cmdAbbrechen->click();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    start.suchleiste->oeffnen();
+    PRUEFEN(start.suchleiste);
+    QCOMPARE(text(start.suchleiste->txtSuche, QAccessible::Name), QStringLiteral("Suchen"));
+    start.suchleiste->schliessen();
+
+    // A protocol with a line the exercise does not hold, and a file that
+    // is none: every part of the window shows.
+    QFile protokoll(dokumente.filePath(QStringLiteral("p.txt")));
+    QVERIFY(protokoll.open(QIODevice::WriteOnly));
+    protokoll.write("Ben 7b\r\n\r\nNicht \xFC" "bersetzte Vokabeln\r\n1 x nichts - da\r\n\r\nVokabeln mit Tippfehlern\r\n");
+    protokoll.close();
+    start.protokolle->setWahl([&](QWidget *, const QString &) {
+        return QStringList{protokoll.fileName(), dokumente.filePath(QStringLiteral("fehlt.txt"))};
+    });
+    start.mnuProtokolle->trigger();
+    QVERIFY(start.protokolle->auswertung());
+    PRUEFEN(start.protokolle->auswertung());
+    QCOMPARE(text(start.protokolle->auswertung()->tblAuswertung, QAccessible::Name),
+             QStringLiteral("Auswertung je Datensatz"));
+    start.protokolle->auswertung()->close();
 }
 
 void TestBarrierefreiheit::tastenSagenIhrZeichen_data()

@@ -16,14 +16,24 @@
 #include "frmstart.h"
 #include "frmzeit.h"
 #include "helpwindow.h"
+#include "cp1252.h"
+#include "frmprotokolle.h"
+#include "mdlvariablen.h"
 #include "protokoll.h"
+#include "protokollbefehl.h"
+#include "suchleiste.h"
+#include "tabelleladen.h"
+#include "uebungsdatei.h"
+#include "vokabeltabelle.h"
 #include "hilfe.h"
 #include "qtservices.h"
 #include "quizapp.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
@@ -191,6 +201,50 @@ void editor(Aufnahme &aufnahme)
     start.cmdDatensatzBearbeiten->click();
     aufnahme.speichern(start.eingabe(), QStringLiteral("editor_bearbeiten"));
     start.eingabe()->cmdAbbrechen->click();
+    Aufnahme::warten();
+
+    start.suchleiste->oeffnen();
+    tippen(start.suchleiste->txtSuche, QStringLiteral("the"));
+    QTest::keyClick(start.suchleiste->txtSuche, Qt::Key_F3);
+    aufnahme.speichern(&start, QStringLiteral("editor_suche"));
+    start.suchleiste->schliessen();
+
+    // Three pupils' protocols as the quiz writes them, one practised the
+    // other way round, and a file that is none.
+    const QVector<Datensatz> records = start.dokument().tabelle().records();
+    QStringList pfade;
+    const QList<QPair<QString, QList<int>>> klasse{{QStringLiteral("Lena 6a"), {1, 4, 7}},
+                                                   {QStringLiteral("Jonas 6a"), {4, 9}},
+                                                   {QStringLiteral("Mia 6a"), {1, 4, 12}}};
+    for (const auto &[name, fehler] : klasse) {
+        VokabelTabelle tabelle;
+        mdlVariablen var;
+        (void)tabelleLadenBytes(*DateiKodieren(records), tabelle, var);
+        for (const int i : fehler) {
+            if (i < records.size()) {
+                tabelle.loesungsZaehler().setItem(i, QStringLiteral("2"));
+                tabelle.tippfehlerZaehler().setItem((i + 2) % records.size(), QStringLiteral("1"));
+            }
+        }
+        if (name.startsWith(QLatin1String("Jonas"))) {
+            for (int k = 0; k < 3; ++k)
+                tabelle.stamm(k).tauschen(tabelle.stamm(k + 3));
+        }
+        var.strProtokollKopf = name + QStringLiteral("\r\n\r\n");
+        const QString text = protokollText(var, tabelle, QStringLiteral("03.03.2026"), QStringLiteral("12:40"),
+                                           QStringLiteral("30. Aufgabe"), QStringLiteral("7 Fehler"));
+        QFile file(dokumente.filePath(name.section(QLatin1Char(' '), 0, 0) + QStringLiteral(".txt")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(*cp1252::encode(text + QStringLiteral("\r\n")));
+        pfade.append(file.fileName());
+    }
+    pfade.append(kDaten + QStringLiteral("/vokabeln/tiere_englisch.wlq"));
+    start.protokolle->setWahl([pfade](QWidget *, const QString &) { return pfade; });
+    start.mnuProtokolle->trigger();
+    frmProtokolle *auswertung = start.protokolle->auswertung();
+    auswertung->cmbSortierung->setCurrentIndex(1);
+    aufnahme.speichern(auswertung, QStringLiteral("editor_protokolle"));
+    auswertung->close();
     Aufnahme::warten();
     start.hide();
 }
