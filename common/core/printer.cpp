@@ -1,5 +1,9 @@
 #include "printer.h"
 
+#include "fortschritt.h"
+
+#include <QHash>
+
 Drucker::Drucker(PageSurface &surface)
     : m_surface(surface)
 {
@@ -51,6 +55,91 @@ void Drucker::newPage()
     m_surface.newPage();
     m_x = 0;
     m_y = 0;
+    ++m_seite;
+    if (m_fortschritt && !m_abgebrochen && !m_fortschritt->schritt(m_seite, seitenText(m_seite, m_fortschritt->gesamt()))) {
+        m_abgebrochen = true;
+        m_surface.abort();
+    }
+}
+
+void Drucker::setFortschritt(Fortschritt *fortschritt)
+{
+    m_fortschritt = fortschritt;
+    if (m_fortschritt && !m_fortschritt->schritt(m_seite, seitenText(m_seite, m_fortschritt->gesamt()))) {
+        m_abgebrochen = true;
+        m_surface.abort();
+    }
+}
+
+QString seitenText(int seite, int seiten)
+{
+    return QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten);
+}
+
+namespace {
+
+// Measures with the real surface and draws nothing. The layouts measure one
+// character at a time, so those widths are kept per font: the count then
+// costs a fraction of the printout.
+class Seitenzaehler : public PageSurface
+{
+public:
+    explicit Seitenzaehler(PageSurface &messen) : m_messen(messen) {}
+
+    double textWidth(const QString &text, const Font &font) override
+    {
+        if (text.size() != 1)
+            return m_messen.textWidth(text, font);
+        if (font.family != m_font.family || font.pointSize != m_font.pointSize) {
+            m_font = font;
+            m_breiten.clear();
+        }
+        auto it = m_breiten.constFind(text.at(0));
+        if (it == m_breiten.cend())
+            it = m_breiten.insert(text.at(0), m_messen.textWidth(text, font));
+        return *it;
+    }
+    double lineHeight(const Font &font) override { return m_messen.lineHeight(font); }
+    void drawText(double, double, const QString &, const Font &) override {}
+    bool newPage() override
+    {
+        ++seiten;
+        return true;
+    }
+    bool finish() override { return true; }
+    bool isValid() const override { return true; }
+    void abort() override {}
+
+    int seiten = 1;
+
+private:
+    PageSurface &m_messen;
+    Font m_font;
+    QHash<QChar, double> m_breiten;
+};
+
+} // namespace
+
+int seitenZaehlen(PageSurface &surface, const Drucklayout &layout)
+{
+    Seitenzaehler zaehler(surface);
+    Drucker drucker(zaehler);
+    layout(drucker);
+    return zaehler.seiten;
+}
+
+Druckergebnis drucken(PageSurface &surface, const Drucklayout &layout, ProgressService *progress, const QString &titel)
+{
+    const int seiten = progress ? seitenZaehlen(surface, layout) : 0;
+    Fortschritt fortschritt(progress, titel, seiten);
+    Drucker drucker(surface);
+    if (progress)
+        drucker.setFortschritt(&fortschritt);
+    if (!drucker.abgebrochen())
+        layout(drucker);
+    if (drucker.abgebrochen())
+        return Druckergebnis::Abgebrochen;
+    return drucker.endDoc() ? Druckergebnis::Gedruckt : Druckergebnis::Fehlgeschlagen;
 }
 
 bool Drucker::endDoc()

@@ -2,6 +2,11 @@
 
 #include <QString>
 
+#include <functional>
+
+class Fortschritt;
+class ProgressService;
+
 // A page to print on, addressed in millimetres of an A4 sheet: 210 across,
 // 297 down, origin at the top left of the printable area.
 class PageSurface
@@ -23,6 +28,9 @@ public:
     virtual bool finish() = 0;
     // False once any step failed.
     virtual bool isValid() const = 0;
+    // Drops the document: a printer job is aborted where the printer can, a
+    // file begun is removed. The surface is invalid afterwards.
+    virtual void abort() = 0;
 };
 
 // The printer object the layouts are written against: a current position,
@@ -55,7 +63,12 @@ public:
     double lineHeight() const;
     // Width of the text in the current font.
     double textWidth(const QString &text) const;
-    bool isValid() const { return m_surface.isValid(); }
+    bool isValid() const { return !m_abgebrochen && m_surface.isValid(); }
+
+    // Each new page is a step of the progress, "Seite 2 von 9"; a cancel
+    // there aborts the surface, so the layout's next validity test stops it.
+    void setFortschritt(Fortschritt *fortschritt);
+    bool abgebrochen() const { return m_abgebrochen; }
 
 private:
     void drawRun(const QString &run);
@@ -65,4 +78,23 @@ private:
     PageSurface::Font m_font{QStringLiteral("Arial"), 10};
     double m_x = 0;
     double m_y = 0;
+    Fortschritt *m_fortschritt = nullptr;
+    int m_seite = 1;
+    bool m_abgebrochen = false;
 };
+
+// "Seite 212 von 577"
+QString seitenText(int seite, int seiten);
+
+// A layout that prints the whole document onto the printer, without ending it.
+using Drucklayout = std::function<void(Drucker &)>;
+
+// The pages the layout fills on this surface, found without drawing.
+int seitenZaehlen(PageSurface &surface, const Drucklayout &layout);
+
+enum class Druckergebnis { Gedruckt, Fehlgeschlagen, Abgebrochen };
+
+// Prints the layout and ends the document. With a progress service the pages
+// are counted first, each page is a step and a cancel aborts the surface.
+Druckergebnis drucken(PageSurface &surface, const Drucklayout &layout, ProgressService *progress,
+                      const QString &titel = QStringLiteral("Drucken"));

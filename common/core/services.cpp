@@ -13,7 +13,7 @@ const Services &Services::require(unsigned needs, const char *consumer) const
     } checks[] = {
         {Messages, messages, "messages"}, {Files, files, "files"}, {Random, random, "random"},
         {Help, help, "help"},             {Timers, timers, "timers"}, {Clock, clock, "clock"},
-        {Writer, writer, "writer"},
+        {Writer, writer, "writer"}, {Progress, progress, "progress"},
     };
     for (const auto &check : checks) {
         if ((needs & check.need) && !check.service)

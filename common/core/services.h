@@ -113,6 +113,20 @@ public:
     virtual std::unique_ptr<Timer> createTimer() = 0;
 };
 
+// The progress of a long command, with "Abbrechen". The Qt version shows a
+// dialog once the work lasts a while and lets the events run at every step.
+class ProgressService
+{
+public:
+    virtual ~ProgressService() = default;
+    // A run of `total` steps begins; title names the command.
+    virtual void begin(const QString &title, int total) = 0;
+    // Step `value` of the total is under way, described by text; lets the
+    // events run. False once the user cancelled: the caller stops and cleans up.
+    virtual bool step(int value, const QString &text) = 0;
+    virtual void end() = 0;
+};
+
 // Today's date and the locale its short format comes from.
 class ClockService
 {
@@ -133,6 +147,7 @@ struct Services
     TimerFactory *timers = nullptr;
     ClockService *clock = nullptr;
     FileWriter *writer = nullptr;
+    ProgressService *progress = nullptr;
 
     // The services a consumer needs, for require().
     enum Need : unsigned {
@@ -143,6 +158,7 @@ struct Services
         Timers = 1u << 4,
         Clock = 1u << 5,
         Writer = 1u << 6,
+        Progress = 1u << 7,
     };
 
     // This bundle when every needed service is there. A missing one is a

@@ -1,5 +1,6 @@
 #include "qprintersurface.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPrinter>
 
@@ -105,4 +106,17 @@ bool QPrinterSurface::finish()
     if (!m_painter.end())
         m_valid = false;
     return m_valid;
+}
+
+void QPrinterSurface::abort()
+{
+    m_valid = false;
+    // A printer that can drop its job does; the PDF engine cannot, so the
+    // file it began is ended and removed, never left looking like a printout.
+    m_printer->abort();
+    if (m_painter.isActive())
+        m_painter.end();
+    const QString datei = m_printer->outputFileName();
+    if (m_started && !datei.isEmpty())
+        QFile::remove(datei);
 }

@@ -29,6 +29,7 @@ public:
     bool newPage() override;
     bool finish() override;
     bool isValid() const override { return m_valid; }
+    void abort() override;
 
 private:
     bool ensureStarted();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "filewriter.h"
+#include "qtprogressservice.h"
 #include "services.h"
 
 #include <QString>
@@ -82,5 +83,6 @@ struct QtServices
     QtTimerFactory timers;
     QtClockService clock;
     AtomicFileWriter writer;
-    Services services() { return {&messages, &files, &random, &help, &timers, &clock, &writer}; }
+    QtProgressService progress;
+    Services services() { return {&messages, &files, &random, &help, &timers, &clock, &writer, &progress}; }
 };

@@ -13,6 +13,7 @@
 #include "uebungsdatei.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include <utility>
 
@@ -51,7 +52,8 @@ const QString Editordokument::kTitel = QStringLiteral("KALDO-Wortello (Eingabemo
 
 Editordokument::Editordokument(const Services &services, QString documentsFolder, QObject *parent)
     : QObject(parent)
-    , m_services(services.require(Services::Messages | Services::Files | Services::Writer, "Editordokument"))
+    , m_services(services.require(Services::Messages | Services::Files | Services::Writer | Services::Progress,
+                                  "Editordokument"))
     , m_ordner(std::move(documentsFolder))
     , m_dlgPfad(m_ordner)
     , m_lblAnzahl(anzahlText(0))
@@ -456,6 +458,8 @@ void Editordokument::subExport()
 
 void Editordokument::cmdDrucken_Click()
 {
+    if (m_laeuft)
+        return;
     if (m_lstFragen.count() >= 1)
         subDrucken();
     auswahlAufheben();
@@ -467,24 +471,38 @@ void Editordokument::subDrucken()
     std::unique_ptr<PageSurface> surface = m_services.files->choosePrinter();
     if (!surface)
         return;
+    const QScopedValueRollback<bool> laeuft(m_laeuft, true);
     // A failing printer ends the job without a message; the log says so.
-    if (!druckenAuf(*surface, Druckart::Liste))
+    switch (druckenAuf(*surface, Druckart::Liste, m_services.progress)) {
+    case Druckergebnis::Gedruckt:
+        break;
+    case Druckergebnis::Abgebrochen:
+        qCInfo(lcDruck, "Printing the list was cancelled");
+        break;
+    case Druckergebnis::Fehlgeschlagen:
         qCWarning(lcDruck, "Printing the list failed: the printer refused a page");
+        break;
+    }
 }
 
 bool Editordokument::druckenAuf(PageSurface &surface, Druckart art) const
 {
-    Drucker drucker(surface);
+    return druckenAuf(surface, art, nullptr) == Druckergebnis::Gedruckt;
+}
+
+Druckergebnis Editordokument::druckenAuf(PageSurface &surface, Druckart art, ProgressService *progress) const
+{
     if (art == Druckart::Liste) {
-        listeDrucken(drucker, m_inhalt.strDateiTitel, m_lstFragen.zeilen());
-    } else {
-        QStringList begriffe;
-        begriffe.reserve(m_inhalt.tabelle.count());
-        for (const Datensatz &record : m_inhalt.tabelle.records())
-            begriffe.append(anzeigeBegriff(record));
-        testblattDrucken(drucker, m_inhalt.strDateiTitel, begriffe);
+        const QStringList zeilen = m_lstFragen.zeilen();
+        return drucken(surface, [&](Drucker &drucker) { listeDrucken(drucker, m_inhalt.strDateiTitel, zeilen); },
+                       progress);
     }
-    return drucker.endDoc();
+    QStringList begriffe;
+    begriffe.reserve(m_inhalt.tabelle.count());
+    for (const Datensatz &record : m_inhalt.tabelle.records())
+        begriffe.append(anzeigeBegriff(record));
+    return drucken(surface, [&](Drucker &drucker) { testblattDrucken(drucker, m_inhalt.strDateiTitel, begriffe); },
+                   progress);
 }
 
 void Editordokument::cmdDatensatzLoeschen_Click()

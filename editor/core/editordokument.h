@@ -6,6 +6,7 @@
 #include "filedialogmemory.h"
 #include "fragenliste.h"
 #include "listendruck.h"
+#include "printer.h"
 #include "result.h"
 #include "services.h"
 
@@ -56,6 +57,11 @@ public:
     // Paints the record list as Print does, or its test sheet, and ends the
     // document; the print preview paints with it. False when the surface failed.
     bool druckenAuf(PageSurface &surface, Druckart art) const;
+    // The same with the pages as steps of the progress, which can cancel it.
+    Druckergebnis druckenAuf(PageSurface &surface, Druckart art, ProgressService *progress) const;
+    // True while a long command runs and lets events in; no other command
+    // starts then.
+    bool laeuft() const { return m_laeuft; }
     void cmdDatensatzLoeschen_Click();
     // True when the program is to end now.
     bool cmdBeenden_Click() { return subBeenden(); }
@@ -131,6 +137,7 @@ private:
     ImportWaehler *m_waehler = nullptr;
     bool m_importAbgebrochen = false;
     bool m_importGelesen = false;
+    bool m_laeuft = false;
 
 public:
     // A new document without a file holding these records, as after an

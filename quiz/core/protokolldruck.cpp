@@ -1,11 +1,10 @@
 #include "protokolldruck.h"
 
-#include "printer.h"
+namespace {
 
-bool protokollDrucken(const QString &text, PageSurface &surface)
+void protokollSetzen(Drucker &drucker, const QString &text)
 {
     using namespace protokolldruck;
-    Drucker drucker(surface);
     drucker.setCurrentX(kLinkerRand);
     drucker.setCurrentY(kObererRand);
     drucker.setFontName(QStringLiteral("Arial"));
@@ -33,8 +32,19 @@ bool protokollDrucken(const QString &text, PageSurface &surface)
         if (drucker.currentY() > kSeitenende)
             drucker.newPage();
         if (!drucker.isValid())
-            return false;
+            return;
     }
     ausgeben();
-    return drucker.endDoc();
+}
+
+} // namespace
+
+Druckergebnis protokollDrucken(const QString &text, PageSurface &surface, ProgressService *progress)
+{
+    return drucken(surface, [&](Drucker &drucker) { protokollSetzen(drucker, text); }, progress);
+}
+
+bool protokollDrucken(const QString &text, PageSurface &surface)
+{
+    return protokollDrucken(text, surface, nullptr) == Druckergebnis::Gedruckt;
 }

@@ -95,7 +95,12 @@ void frmAuswertung::cmdDrucken_Click()
 {
     // Every failure ends the command without a word, the cancelled dialog too.
     std::unique_ptr<PageSurface> surface = m_app.services().files->choosePrinter();
-    if (surface && !protokollDrucken(protokoll(), *surface))
+    if (!surface)
+        return;
+    const Druckergebnis ergebnis = protokollDrucken(protokoll(), *surface, m_app.services().progress);
+    if (ergebnis == Druckergebnis::Abgebrochen)
+        qCInfo(lcDruck, "Printing the protocol was cancelled");
+    else if (ergebnis == Druckergebnis::Fehlgeschlagen)
         qCWarning(lcDruck, "Printing the protocol failed: the printer refused a page");
 }
 

@@ -35,7 +35,7 @@ void ueberAuswahlZeigen(QWidget *fenster, frmAuswahl *auswahl)
 
 QuizApp::QuizApp(const Services &services, std::function<void()> programmEnde)
     : m_services(services.require(Services::Messages | Services::Files | Services::Random | Services::Help
-                                      | Services::Timers | Services::Clock | Services::Writer,
+                                      | Services::Timers | Services::Clock | Services::Writer | Services::Progress,
                                   "QuizApp"))
     , m_programmEnde(std::move(programmEnde))
     , m_vokabelOrdner(dataFolder(QStringLiteral("vokabeln")))

@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -560,6 +561,36 @@ private slots:
         const QByteArray bytes = pdf.readAll();
         QVERIFY(bytes.startsWith("%PDF"));
         QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 2);
+    }
+
+    // While a run goes on its window takes no click and no close, before the
+    // dialog shows too; "Abbrechen" is answered at the next step, and after
+    // the run the window is as before.
+    void progressHoldsItsWindow()
+    {
+        QWidget fenster;
+        auto *knopf = new QPushButton(QStringLiteral("Drucken"), &fenster);
+        fenster.show();
+        fenster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        QSignalSpy geklickt(knopf, &QPushButton::clicked);
+        QtProgressService progress;
+        progress.begin(QStringLiteral("Drucken"), 2);
+        QVERIFY(progress.dialog());
+        QCOMPARE(progress.dialog()->windowTitle(), QStringLiteral("Drucken"));
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        QTest::keyClick(knopf, Qt::Key_Space);
+        QVERIFY(progress.step(1, QStringLiteral("Seite 1 von 2")));
+        QCOMPARE(progress.dialog()->labelText(), QStringLiteral("Seite 1 von 2"));
+        QCOMPARE(geklickt.count(), 0);
+        QVERIFY(!fenster.close());
+        progress.dialog()->cancel();
+        QVERIFY(!progress.step(2, QStringLiteral("Seite 2 von 2")));
+        progress.end();
+        QVERIFY(!progress.dialog());
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        QCOMPARE(geklickt.count(), 1);
+        QVERIFY(fenster.close());
     }
 
     // A failure keeps its fixed text and offers the reason behind it in the

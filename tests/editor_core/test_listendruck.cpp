@@ -194,6 +194,111 @@ private slots:
         for (const QString &zeile : zeilen)
             QVERIFY2(!zeile.contains(QStringLiteral("house")) && !zeile.contains(QStringLiteral("tree")), qPrintable(zeile));
     }
+
+    // Print with progress: the pages are counted first, each page is a step
+    // "Seite n von N", and "Abbrechen" at a page aborts the surface there.
+    // List and test sheet alike; 120 records fill 3 list pages, 5 sheet pages.
+    void fortschrittUndAbbruch_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<int>("abbrechenBei");
+        QTest::addColumn<int>("seiten");
+        for (const int art : {int(Druckart::Liste), int(Druckart::Testblatt)}) {
+            const int seiten = art == int(Druckart::Liste) ? 3 : 5;
+            const char *name = art == int(Druckart::Liste) ? "list" : "test sheet";
+            QTest::addRow("%s printed whole", name) << art << 0 << seiten;
+            QTest::addRow("%s cancelled at the first page", name) << art << 1 << seiten;
+            QTest::addRow("%s cancelled at page 2", name) << art << 2 << seiten;
+            QTest::addRow("%s cancelled at the last page", name) << art << seiten << seiten;
+        }
+    }
+    void fortschrittUndAbbruch()
+    {
+        QFETCH(int, art);
+        QFETCH(int, abbrechenBei);
+        QFETCH(int, seiten);
+        EditorHarness<Editordokument> h;
+        Editordokument &d = h.bauen();
+        for (int i = 0; i < 120; ++i)
+            d.datensatzSpeichern({QStringLiteral("Wort %1").arg(i), "", "", "word", "", ""});
+        if (abbrechenBei > 0)
+            h.fakes.progress.cancelAt(abbrechenBei);
+        PrintLog log;
+        FakePageSurface surface(log);
+        const Druckergebnis ergebnis = d.druckenAuf(surface, Druckart(art), &h.fakes.progress);
+
+        QCOMPARE(h.fakes.progress.runs.size(), 1);
+        const FakeProgressService::Run &lauf = h.fakes.progress.runs.constFirst();
+        QCOMPARE(lauf.title, QStringLiteral("Drucken"));
+        QCOMPARE(lauf.total, seiten);
+        QVERIFY(lauf.ended);
+        const int bis = abbrechenBei > 0 ? abbrechenBei : seiten;
+        QCOMPARE(lauf.values.size(), bis);
+        QCOMPARE(lauf.values.constLast(), bis);
+        QCOMPARE(lauf.texts.constLast(), QStringLiteral("Seite %1 von %2").arg(bis).arg(seiten));
+        if (abbrechenBei == 0) {
+            QCOMPARE(ergebnis, Druckergebnis::Gedruckt);
+            QCOMPARE(log.pages, seiten);
+            QVERIFY(log.finished);
+            QVERIFY(!log.aborted);
+            return;
+        }
+        QCOMPARE(ergebnis, Druckergebnis::Abgebrochen);
+        QVERIFY(log.aborted);
+        QVERIFY(!log.finished);
+        // Nothing is drawn past the page at which the user cancelled.
+        for (const PrintLog::Item &item : log.items)
+            QVERIFY(item.page < abbrechenBei);
+    }
+
+    // With progress the printout is the same, item for item, as without.
+    void fortschrittAendertNichts()
+    {
+        EditorHarness<Editordokument> h;
+        Editordokument &d = h.bauen();
+        for (int i = 0; i < 90; ++i)
+            d.datensatzSpeichern({QStringLiteral("Begriff %1 mit etwas mehr Text, damit die Zeile weit reicht").arg(i),
+                                  "Form", "", QStringLiteral("Übersetzung %1").arg(i), "", ""});
+        for (const Druckart art : {Druckart::Liste, Druckart::Testblatt}) {
+            PrintLog ohne;
+            FakePageSurface ohneSurface(ohne);
+            QVERIFY(d.druckenAuf(ohneSurface, art));
+            PrintLog mit;
+            FakePageSurface mitSurface(mit);
+            QCOMPARE(d.druckenAuf(mitSurface, art, &h.fakes.progress), Druckergebnis::Gedruckt);
+            QCOMPARE(mit.pages, ohne.pages);
+            QCOMPARE(mit.items.size(), ohne.items.size());
+            for (qsizetype i = 0; i < mit.items.size(); ++i) {
+                const PrintLog::Item &a = mit.items.at(i);
+                const PrintLog::Item &b = ohne.items.at(i);
+                QVERIFY(a.page == b.page && a.x == b.x && a.y == b.y && a.text == b.text);
+            }
+        }
+    }
+
+    // Print while a print runs (a second click let in by the progress's
+    // events): nothing starts, no second printer dialog.
+    void keinZweiterDruckWaehrendDesDrucks()
+    {
+        EditorHarness<Editordokument> h;
+        Editordokument &d = h.bauen();
+        for (int i = 0; i < 120; ++i)
+            d.datensatzSpeichern({QStringLiteral("Wort %1").arg(i), "", "", "word", "", ""});
+        PrintLog log;
+        h.fakes.files.printTo(&log);
+        int schritte = 0;
+        h.fakes.progress.whileStep([&](int) {
+            ++schritte;
+            QVERIFY(d.laeuft());
+            d.cmdDrucken_Click();
+        });
+        d.cmdDrucken_Click();
+        QCOMPARE(h.fakes.files.printerRequests, 1);
+        QCOMPARE(schritte, 3);
+        QCOMPARE(h.fakes.progress.runs.size(), 1);
+        QVERIFY(log.finished);
+        QVERIFY(!d.laeuft());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestListendruck)

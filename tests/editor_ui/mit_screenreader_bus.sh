@@ -10,7 +10,7 @@ done
 exec xvfb-run -a -s "-screen 0 1280x900x24" dbus-run-session -- sh -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     bus=$!
-    sleep 1
+    sleep 2
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1"
     status=$?
     kill "$bus" 2>/dev/null

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QProcess>
 #include <QTimer>
 #include <QToolTip>
@@ -594,6 +595,103 @@ private slots:
         }
         QCOMPARE(gedruckt, wort + QStringLiteral(" - kurz"));
         QVERIFY(zeilenMitWort >= 2);
+    }
+
+    static QString pdfText(const QString &pdf)
+    {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (!text.waitForFinished())
+            return QStringLiteral("pdftotext (poppler-utils) is needed");
+        return QString::fromUtf8(text.readAllStandardOutput());
+    }
+
+    // Print with progress writes the same text, page for page, as the
+    // printout without it; "Abbrechen" at any page leaves no PDF behind, not
+    // even the file the printout replaced.
+    void druckAbbrechenOhnePdf_data()
+    {
+        QTest::addColumn<int>("abbrechenBei");
+        QTest::addColumn<bool>("dateiDa");
+        QTest::newRow("printed whole") << 0 << false;
+        QTest::newRow("cancelled at the first page") << 1 << false;
+        QTest::newRow("cancelled at page 2") << 2 << false;
+        QTest::newRow("cancelled at the last page, over an old file") << 3 << true;
+    }
+    void druckAbbrechenOhnePdf()
+    {
+        QFETCH(int, abbrechenBei);
+        QFETCH(bool, dateiDa);
+        frmStart &w = start();
+        for (int i = 0; i < 120; ++i)
+            w.dokument().datensatzSpeichern({QStringLiteral("Wort %1 mit Ümlaut").arg(i), "", "", "word", "", ""});
+        const QString pdf = m_h->dir.filePath("liste.pdf");
+        if (dateiDa) {
+            QFile alt(pdf);
+            QVERIFY(alt.open(QIODevice::WriteOnly));
+            alt.write("alt");
+        }
+        if (abbrechenBei > 0)
+            m_h->fakes.progress.cancelAt(abbrechenBei);
+        m_h->fakes.files.printTo(QPrinterSurface::forPdf(pdf));
+        klicke(w.cmdDrucken);
+        QCOMPARE(m_h->fakes.progress.runs.constLast().total, 3);
+        if (abbrechenBei > 0) {
+            QVERIFY(!QFile::exists(pdf));
+            return;
+        }
+        const QString ohne = m_h->dir.filePath("ohne.pdf");
+        {
+            std::unique_ptr<QPrinterSurface> surface = QPrinterSurface::forPdf(ohne);
+            QVERIFY(w.dokument().druckenAuf(*surface, Druckart::Liste));
+        }
+        const QString text = pdfText(pdf);
+        QVERIFY(text.contains(QStringLiteral("Wort 119 mit Ümlaut - word")));
+        QCOMPARE(text, pdfText(ohne));
+    }
+
+    // The twin with the real progress dialog: German, window-modal over the
+    // editor, after half a second; its "Abbrechen" ends the printout and
+    // removes the PDF, and the window takes commands again.
+    void druckAbbrechenImEchtenDialog()
+    {
+        QtProgressService echt;
+        Services services = m_h->fakes.services();
+        services.progress = &echt;
+        frmStart w(services, m_h->dir.path());
+        w.show();
+        w.activateWindow();
+        QVERIFY(aktiv(&w));
+        for (int i = 0; i < 120; ++i)
+            w.dokument().datensatzSpeichern({QStringLiteral("Wort %1").arg(i), "", "", "word", "", ""});
+        const QString pdf = m_h->dir.filePath("echt.pdf");
+        m_h->fakes.files.printTo(QPrinterSurface::forPdf(pdf));
+        bool geprueft = false;
+        QTimer::singleShot(0, &w, [&] {
+            QProgressDialog *dialog = echt.dialog();
+            QVERIFY(dialog);
+            QCOMPARE(dialog->parentWidget(), &w);
+            QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+            QCOMPARE(dialog->minimumDuration(), 500);
+            QCOMPARE(dialog->labelText(), QStringLiteral("Seite 1 von 3"));
+            QCOMPARE(dialog->maximum(), 3);
+            QPushButton *abbrechen = dialog->findChild<QPushButton *>();
+            QVERIFY(abbrechen);
+            QCOMPARE(abbrechen->text(), QStringLiteral("Abbrechen"));
+            // A second click on Print while it runs does nothing.
+            QTest::mouseClick(w.cmdDrucken, Qt::LeftButton);
+            geprueft = true;
+            abbrechen->click();
+        });
+        QTest::mouseClick(w.cmdDrucken, Qt::LeftButton);
+        QVERIFY(geprueft);
+        QVERIFY(!echt.dialog());
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(m_h->fakes.files.printerRequests, 1);
+        PrintLog danach;
+        m_h->fakes.files.printTo(&danach);
+        QTest::mouseClick(w.cmdDrucken, Qt::LeftButton);
+        QVERIFY(danach.finished);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "frmzeit.h"
 #include "helpwindow.h"
 #include "hilfe.h"
+#include "printer.h"
 #include "qprintersurface.h"
 #include "quizapp.h"
 #include "uebungsdatei.h"
@@ -312,6 +313,22 @@ void TestQuizUi::einGanzerLauf()
     q.fakes.files.printTo(QPrinterSurface::forPdf(pdf));
     QTest::mouseClick(auswertung->cmdDrucken, Qt::LeftButton);
     QVERIFY(lesen(pdf).startsWith("%PDF"));
+    QCOMPARE(q.fakes.progress.runs.constLast().title, QStringLiteral("Drucken"));
+    QCOMPARE(q.fakes.progress.runs.constLast().texts, QStringList{QStringLiteral("Seite 1 von 1")});
+    // "Abbrechen" before the first page was begun leaves the file there as it
+    // was; at a page begun, the half-written PDF is removed.
+    const QByteArray gedruckt = lesen(pdf);
+    q.fakes.progress.cancelAt(1);
+    q.fakes.files.printTo(QPrinterSurface::forPdf(pdf));
+    QTest::mouseClick(auswertung->cmdDrucken, Qt::LeftButton);
+    QCOMPARE(lesen(pdf), gedruckt);
+    {
+        auto surface = QPrinterSurface::forPdf(pdf);
+        Drucker drucker(*surface);
+        drucker.print(QStringLiteral("halb"), true);
+        surface->abort();
+    }
+    QVERIFY(!QFile::exists(pdf));
     // A cancelled print dialog prints nothing and says nothing.
     q.fakes.files.printTo(static_cast<PrintLog *>(nullptr));
     QTest::mouseClick(auswertung->cmdDrucken, Qt::LeftButton);

@@ -110,6 +110,50 @@ bool FakePageSurface::finish()
     return m_valid;
 }
 
+void FakePageSurface::abort()
+{
+    m_valid = false;
+    m_log.aborted = true;
+}
+
+FakeProgressService::~FakeProgressService()
+{
+    if (!runs.isEmpty() && !runs.constLast().ended)
+        failTest(QStringLiteral("progress run \"%1\" never ended").arg(runs.constLast().title));
+}
+
+void FakeProgressService::begin(const QString &title, int total)
+{
+    if (!runs.isEmpty() && !runs.constLast().ended)
+        failTest(QStringLiteral("progress run begun inside another"));
+    runs.append({title, total, {}, {}, false});
+}
+
+bool FakeProgressService::step(int value, const QString &text)
+{
+    if (runs.isEmpty() || runs.constLast().ended) {
+        failTest(QStringLiteral("progress step outside a run"));
+        return true;
+    }
+    runs.last().values.append(value);
+    runs.last().texts.append(text);
+    if (m_whileStep)
+        m_whileStep(value);
+    if (m_cancelAt && *m_cancelAt == value) {
+        m_cancelAt.reset();
+        return false;
+    }
+    return true;
+}
+
+void FakeProgressService::end()
+{
+    if (runs.isEmpty() || runs.constLast().ended)
+        failTest(QStringLiteral("progress ended without a run"));
+    else
+        runs.last().ended = true;
+}
+
 FakeFileDialogService::~FakeFileDialogService()
 {
     if (pending() > 0)

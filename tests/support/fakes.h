@@ -69,6 +69,7 @@ struct PrintLog
     QList<Item> items;
     int pages = 1;
     bool finished = false;
+    bool aborted = false;
 
     // Text of every item, joined per line (same page and y).
     QStringList lines() const;
@@ -86,6 +87,7 @@ public:
     bool newPage() override;
     bool finish() override;
     bool isValid() const override { return m_valid; }
+    void abort() override;
 
     // Fails the surface at the given draw (0 = the first).
     void failAtDraw(int index) { m_failAt = index; }
@@ -214,6 +216,37 @@ private:
     std::optional<qint64> m_failAfter;
 };
 
+// Records every run and step; never cancels unless told to. A run left
+// open when the fake goes away fails the test.
+class FakeProgressService : public ProgressService
+{
+public:
+    struct Run
+    {
+        QString title;
+        int total = 0;
+        QList<int> values;
+        QStringList texts;
+        bool ended = false;
+    };
+
+    ~FakeProgressService() override;
+
+    // The next run answers "Abbrechen" at this step value.
+    void cancelAt(int value) { m_cancelAt = value; }
+    // Called inside every step, where the real dialog lets events run.
+    void whileStep(std::function<void(int value)> action) { m_whileStep = std::move(action); }
+    void begin(const QString &title, int total) override;
+    bool step(int value, const QString &text) override;
+    void end() override;
+
+    QList<Run> runs;
+
+private:
+    std::optional<int> m_cancelAt;
+    std::function<void(int)> m_whileStep;
+};
+
 // A fixed day in a fixed locale, so that the protocol's date is the same on
 // every machine: 13 December 2026 in German unless set.
 class FakeClockService : public ClockService
@@ -255,5 +288,6 @@ struct FakeServices
     FakeClockService clock;
     // Writes for real unless told to fail (writer.failAfter).
     FakeFileWriter writer;
-    Services services() { return {&messages, &files, &random, &help, &timers, &clock, &writer}; }
+    FakeProgressService progress;
+    Services services() { return {&messages, &files, &random, &help, &timers, &clock, &writer, &progress}; }
 };
