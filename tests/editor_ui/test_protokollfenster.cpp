@@ -239,7 +239,11 @@ private slots:
             QCOMPARE(tabelle->columnCount(), 7);
             const QList<QAccessibleInterface *> kopf = tabelle->cellAt(0, 2)->tableCellInterface()->columnHeaderCells();
             QCOMPARE(kopf.size(), 1);
-            QCOMPARE(kopf.first()->text(QAccessible::Name), QStringLiteral("Nicht\nübersetzt"));
+            const QString kopfName = kopf.first()->text(QAccessible::Name);
+            // Qt 6.4 makes the header cell anew for each caller and keeps
+            // none: handed to the cache, it is gone with its id.
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(kopf.first()));
+            QCOMPARE(kopfName, QStringLiteral("Nicht\nübersetzt"));
             for (int row = 0; row < 4; ++row) {
                 for (int column = 0; column < 7; ++column) {
                     QAccessibleInterface *cell = tabelle->cellAt(row, column);
