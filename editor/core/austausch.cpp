@@ -88,11 +88,19 @@ Result importLesen(const Importangebot &angebot, const Importwahl &wahl, Importe
     return Result::success();
 }
 
-QString unhaltbarGrund(const Unhaltbar &unhaltbar)
+Result importUebernehmen(const Importangebot &angebot, const Importwahl &wahl, Importergebnis &ergebnis)
 {
-    return QStringLiteral("%1 Datensätze enthalten Zeichen, die eine Übungsdatei nicht speichern kann: %2")
-        .arg(unhaltbar.saetze)
-        .arg(unhaltbar.zeichen.join(QStringLiteral(" ")));
+    Importergebnis gelesen;
+    if (const Result r = importLesen(angebot, wahl, gelesen); !r)
+        return r;
+    // Nothing is replaced that the teacher did not choose to replace.
+    if (const Unhaltbar unhaltbar = unhaltbareZeichen(gelesen.records); !unhaltbar.leer()) {
+        return Result::failure(QStringLiteral("%1 Datensätze enthalten Zeichen, die eine Übungsdatei nicht speichern kann: %2")
+                                   .arg(unhaltbar.saetze)
+                                   .arg(unhaltbar.zeichen.join(QStringLiteral(" "))));
+    }
+    ergebnis = std::move(gelesen);
+    return Result::success();
 }
 
 Result dateiImportieren(const QString &path, Importergebnis &ergebnis)
@@ -100,13 +108,7 @@ Result dateiImportieren(const QString &path, Importergebnis &ergebnis)
     Importangebot angebot;
     if (const Result r = importAnbieten(path, angebot); !r)
         return r;
-    Importergebnis gelesen;
-    if (const Result r = importLesen(angebot, angebot.vorschlag(), gelesen); !r)
-        return r;
-    if (const Unhaltbar unhaltbar = unhaltbareZeichen(gelesen.records); !unhaltbar.leer())
-        return Result::failure(unhaltbarGrund(unhaltbar));
-    ergebnis = std::move(gelesen);
-    return Result::success();
+    return importUebernehmen(angebot, angebot.vorschlag(), ergebnis);
 }
 
 std::optional<QByteArray> exportDaten(const QString &path, const QVector<Datensatz> &records, int *umbrochen)

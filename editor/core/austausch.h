@@ -70,8 +70,9 @@ public:
     virtual std::optional<Importwahl> waehlen(const Importangebot &angebot, const Importwahl &vorschlag) = 0;
 };
 
-// The reason given when records hold characters an exercise file cannot hold.
-QString unhaltbarGrund(const Unhaltbar &unhaltbar);
+// The records to take into the table: as importLesen, but a failure naming
+// them when characters an exercise file cannot hold remain.
+Result importUebernehmen(const Importangebot &angebot, const Importwahl &wahl, Importergebnis &ergebnis);
 
 // Reads and converts the file at path in the format its extension names into
 // ergebnis, with the guessed choices; a failure, with its reason, when the

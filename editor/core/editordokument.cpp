@@ -415,11 +415,8 @@ void Editordokument::importLesen(const QString &path)
     Importergebnis ergebnis;
     if (gelesen) {
         const Beschaeftigt beschaeftigt;
-        gelesen = ::importLesen(angebot, wahl, ergebnis);
+        gelesen = importUebernehmen(angebot, wahl, ergebnis);
     }
-    // Nothing is replaced that the teacher did not choose to replace.
-    if (const Unhaltbar unhaltbar = unhaltbareZeichen(ergebnis.records); gelesen && !unhaltbar.leer())
-        gelesen = Result::failure(unhaltbarGrund(unhaltbar));
     if (!gelesen) {
         qCWarning(lcDatei, "Importing %ls failed: %ls", qUtf16Printable(path), qUtf16Printable(gelesen.error));
         m_services.messages->inform(kNichtImportiert, kFehler, gelesen.error);
