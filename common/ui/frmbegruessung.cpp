@@ -1,6 +1,7 @@
 #include "frmbegruessung.h"
 
 #include "services.h"
+#include "version.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -44,7 +45,7 @@ frmBegruessung::frmBegruessung(const QString &picture, bool whiteBackground, Tim
     setFixedSize(sizeHint());
 
     // Form_Load
-    lblVersion->setText(QStringLiteral("Version: 2.0"));
+    lblVersion->setText(QStringLiteral("Version: ") + QLatin1String(kWortelloVersion));
     m_timer->setCallback([this] { Timer1_Timer(); });
     m_timer->start(kAnzeigeMs);
 }

@@ -9,6 +9,8 @@
 
 #include <utility>
 
+#include "version.h"
+
 // The Debian package built from this build tree: everything below /usr, the
 // libraries it needs found by dpkg-shlibdeps, a manual page for each program,
 // desktop entries that claim only Wortello's own file types.
@@ -176,6 +178,25 @@ private slots:
             QVERIFY2(!text.isEmpty(), name);
             QVERIFY2(!QRegularExpression(QStringLiteral("example\\.(org|com|net)")).match(QString::fromUtf8(text)).hasMatch(),
                      name);
+        }
+    }
+
+    // One version everywhere: the package, its changelog, the AppStream
+    // release, the manual pages and the welcome window's text.
+    void eineVersion()
+    {
+        const QString version = QLatin1String(kWortelloVersion);
+        QCOMPARE(feld("Version"), version + QStringLiteral("-1"));
+        const QByteArray changelog = ausfuehren(QStringLiteral("gzip"), {QStringLiteral("-dc"), entpackt(QStringLiteral("/usr/share/doc/wortello/changelog.Debian.gz"))});
+        QVERIFY(changelog.startsWith(QStringLiteral("wortello (%1-1) ").arg(version).toUtf8()));
+        QVERIFY2(changelog.contains(QByteArray("  Sun, 13 Dec 2026 12:00:00 +0100\n")), changelog.constData());
+        for (const char *id : {"de.kaldo.Wortello", "de.kaldo.WortelloEingabemodul"}) {
+            const QByteArray metainfo = gelesen(QStringLiteral("/usr/share/metainfo/%1.metainfo.xml").arg(QLatin1String(id)));
+            QVERIFY2(metainfo.contains(QStringLiteral("<release version=\"%1\" date=\"2026-12-13\"/>").arg(version).toUtf8()), id);
+        }
+        for (const char *program : {"wortello", "Wortello-Eingabemodul"}) {
+            const QByteArray page = ausfuehren(QStringLiteral("gzip"), {QStringLiteral("-dc"), entpackt(QStringLiteral("/usr/share/man/man1/%1.1.gz").arg(QLatin1String(program)))});
+            QVERIFY2(page.left(page.indexOf('\n')).endsWith(QStringLiteral(" \"Dezember 2026\" \"Wortello %1\" \"Benutzerbefehle\"").arg(version).toUtf8()), program);
         }
     }
 
