@@ -1,5 +1,6 @@
-# Shared by scripts/run and scripts/test: installs what is missing, then
-# configures and builds into the given folder.
+# Shared by the scripts: installs what is missing, then configures and builds
+# one of the presets of CMakePresets.json (further arguments go to the
+# configure step).
 
 PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev
           qt6-translations-l10n fonts-liberation2 libgl-dev libcsv-dev libpugixml-dev)
@@ -19,7 +20,6 @@ install_missing_packages() {
 }
 
 configure_and_build() {
-    local build_dir=$1; shift
-    cmake -S "$ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$build_dir" --parallel "$(nproc)"
+    local preset=$1; shift
+    (cd "$ROOT" && cmake --preset "$preset" "$@" && cmake --build --preset "$preset" --parallel "$(nproc)")
 }
