@@ -146,8 +146,8 @@ int main(int argc, char *argv[])
     const char *endungen[] = {"vok", "csv", "tsv", "kvtml"};
     for (const char *endung : endungen) {
         const QString path = pfad(qPrintable(QStringLiteral("voll.%1").arg(QLatin1String(endung))));
-        const std::optional<QByteArray> body = exportDaten(path, records);
-        if (!body || !writer.writeFile(path, *body))
+        Exportdaten daten;
+        if (!exportDaten(path, records, daten) || !writer.writeFile(path, daten.bytes))
             return 1;
     }
 

@@ -48,6 +48,20 @@ bool zeichenSpeicherbar(QChar ch)
     return code >= 0 && kodiert(code) >= 0;
 }
 
+QString nichtSpeicherbar(QChar ch)
+{
+    return QStringLiteral("das Zeichen %1 kann nicht gespeichert werden").arg(characterName(ch));
+}
+
+QString nichtSpeicherbar(qsizetype satz, int feld, const QString &text)
+{
+    // A character outside the code page is named before any control character.
+    qsizetype bad = -1;
+    const QString was = cp1252::encode(text, &bad) ? QStringLiteral("ein Steuerzeichen kann nicht gespeichert werden")
+                                                   : nichtSpeicherbar(text.at(bad));
+    return QStringLiteral("Datensatz %1, Feld %2: %3.").arg(satz).arg(feld).arg(was);
+}
+
 std::optional<QByteArray> ZeileDekodieren(const QByteArray &line)
 {
     QByteArray codes(line.size(), Qt::Uninitialized);
@@ -189,17 +203,8 @@ std::optional<QByteArray> DateiKodieren(const QVector<Datensatz> &records, QStri
                 const int code = cp1252::fromUnicode(text.at(i));
                 const int shifted = code < 0 ? -1 : kodiert(code);
                 if (shifted < 0) {
-                    if (error) {
-                        // A character outside the code page is named before any control character.
-                        qsizetype bad = -1;
-                        if (!cp1252::encode(text, &bad)) {
-                            *error = QStringLiteral("Datensatz %1, Feld %2: das Zeichen %3 kann nicht gespeichert werden.")
-                                         .arg(r + 1).arg(position).arg(characterName(text.at(bad)));
-                        } else {
-                            *error = QStringLiteral("Datensatz %1, Feld %2: ein Steuerzeichen kann nicht gespeichert werden.")
-                                         .arg(r + 1).arg(position);
-                        }
-                    }
+                    if (error)
+                        *error = nichtSpeicherbar(r + 1, position, text);
                     return std::nullopt;
                 }
                 *out++ = static_cast<char>(shifted);

@@ -30,6 +30,15 @@ std::optional<QByteArray> ZeileKodieren(const QByteArray &codes);
 // the characters this refuses, so the input form asks this and nothing else.
 bool zeichenSpeicherbar(QChar ch);
 
+// The one wording for a character that a file cannot store, as the user reads
+// it in the details of a failed save: "das Zeichen U+0142 kann nicht
+// gespeichert werden".
+QString nichtSpeicherbar(QChar ch);
+// The same for a field of a record, counted from 1: "Datensatz 2, Feld 4: das
+// Zeichen U+0142 kann nicht gespeichert werden." naming the first character
+// of the text that Windows-1252 lacks, else a control character.
+QString nichtSpeicherbar(qsizetype satz, int feld, const QString &text);
+
 // Bytes of one line without its line end back to the codes of one field.
 // Fails when a byte is smaller than the offset.
 std::optional<QByteArray> ZeileDekodieren(const QByteArray &line);

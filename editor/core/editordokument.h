@@ -55,10 +55,9 @@ public:
     void cmdExport_Click() { subExport(); }
     void cmdDrucken_Click();
     // Paints the record list as Print does, or its test sheet, and ends the
-    // document; the print preview paints with it. False when the surface failed.
-    bool druckenAuf(PageSurface &surface, Druckart art) const;
-    // The same with the pages as steps of the progress, which can cancel it.
-    Druckergebnis druckenAuf(PageSurface &surface, Druckart art, ProgressService *progress) const;
+    // document; the print preview paints with it. A failure when the surface
+    // failed. With a progress the pages are its steps, and it can cancel.
+    Result druckenAuf(PageSurface &surface, Druckart art, ProgressService *progress = nullptr) const;
     // True while a long command runs and lets events in; no other command
     // starts then.
     bool laeuft() const { return m_laeuft; }

@@ -47,7 +47,11 @@ void TestProtokolldruck::fehlerBleibtStill()
     PrintLog log;
     FakePageSurface surface(log);
     surface.failAtDraw(1);
-    QVERIFY(!protokollDrucken(QStringLiteral("a\r\nb\r\nc\r\n"), surface));
+    const Result gedruckt = protokollDrucken(QStringLiteral("a\r\nb\r\nc\r\n"), surface);
+    QVERIFY(!gedruckt);
+    // A refusing printer is a failure with its reason, not a cancel.
+    QVERIFY(!gedruckt.wasCancelled());
+    QVERIFY(!gedruckt.error.isEmpty());
     QCOMPARE(log.items.size(), 1);
 }
 
