@@ -3,6 +3,7 @@
 #include "editordokument.h"
 #include "fakes.h"
 #include "filewriter.h"
+#include "uebunganlegen.h"
 #include "uebungsdatei.h"
 
 #include <QGuiApplication>
@@ -140,7 +141,7 @@ int main(int argc, char *argv[])
         records.append({QStringLiteral("Begriff Nummer %1").arg(i), QStringLiteral("Form B"), QString(),
                         QStringLiteral("Übersetzung %1").arg(i), QString(), QStringLiteral("Form C")});
     const QString wlq = pfad("voll.wlq");
-    if (!DateiSchreiben(wlq, records))
+    if (!uebungAnlegen(wlq, records))
         return 1;
     AtomicFileWriter writer;
     const char *endungen[] = {"vok", "csv", "tsv", "kvtml"};

@@ -62,18 +62,6 @@ QString nichtSpeicherbar(qsizetype satz, int feld, const QString &text)
     return QStringLiteral("Datensatz %1, Feld %2: %3.").arg(satz).arg(feld).arg(was);
 }
 
-std::optional<QByteArray> ZeileDekodieren(const QByteArray &line)
-{
-    QByteArray codes(line.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const int code = static_cast<unsigned char>(line.at(i)) - kKodierVersatz;
-        if (code < 0)
-            return std::nullopt;
-        codes[i] = static_cast<char>(code);
-    }
-    return codes;
-}
-
 namespace {
 
 // Character of every file byte after the shift back, or 0xFFFF for a byte
@@ -88,19 +76,6 @@ struct DecodeTable
                                           : cp1252::toUnicode(static_cast<unsigned char>(b - kKodierVersatz)).unicode();
     }
 };
-
-Result feldAbgeben(const Leseergebnis &gelesen, const FeldEmpfaenger &receiver)
-{
-    qsizetype zeile = 0;
-    for (const Datensatz &record : gelesen.records) {
-        for (int position = 1; position <= Datensatz::kFelder && zeile < gelesen.zeilen; ++position) {
-            ++zeile;
-            if (!receiver(position, record.feld(position)))
-                return Result::failure(QStringLiteral("Lesen nach Zeile %1 abgebrochen.").arg(zeile));
-        }
-    }
-    return gelesen.result;
-}
 
 } // namespace
 
@@ -171,21 +146,6 @@ Leseergebnis uebungsdateiLesen(const QString &path)
     return uebungsdateiLesen(bytes);
 }
 
-Result DateiLesenBytes(const QByteArray &bytes, const FeldEmpfaenger &receiver)
-{
-    return feldAbgeben(uebungsdateiLesen(bytes), receiver);
-}
-
-Result DateiLesen(QIODevice &device, const FeldEmpfaenger &receiver)
-{
-    return feldAbgeben(uebungsdateiLesen(device), receiver);
-}
-
-Result DateiLesen(const QString &path, const FeldEmpfaenger &receiver)
-{
-    return feldAbgeben(uebungsdateiLesen(path), receiver);
-}
-
 std::optional<QByteArray> DateiKodieren(const QVector<Datensatz> &records, QString *error)
 {
     qsizetype size = 0;
@@ -216,17 +176,6 @@ std::optional<QByteArray> DateiKodieren(const QVector<Datensatz> &records, QStri
     return body;
 }
 
-Result DateiSchreiben(QIODevice &device, const QVector<Datensatz> &records)
-{
-    QString error;
-    const std::optional<QByteArray> body = DateiKodieren(records, &error);
-    if (!body)
-        return Result::failure(error);
-    if (!device.isOpen() && !device.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return Result::failure(device.errorString());
-    return writeAll(device, *body);
-}
-
 Result DateiSchreiben(const QString &path, const QVector<Datensatz> &records, FileWriter &writer)
 {
     QString error;
@@ -234,10 +183,4 @@ Result DateiSchreiben(const QString &path, const QVector<Datensatz> &records, Fi
     if (!body)
         return Result::failure(error);
     return writer.writeFile(path, *body);
-}
-
-Result DateiSchreiben(const QString &path, const QVector<Datensatz> &records)
-{
-    AtomicFileWriter writer;
-    return DateiSchreiben(path, records, writer);
 }

@@ -87,16 +87,12 @@ public:
     // guessed choices are taken.
     void setImportWaehler(ImportWaehler *waehler) { m_waehler = waehler; }
 
-    bool subNeu();
-    void subOeffnen();
+    // Save as the Save command does, telling how it ended.
     Speichern subSpeichern();
-    Speichern subDateiSpeichernUnter();
-    Result subDateiSchreiben();
-    bool subBeenden();
-    void subImport();
-    void subExport();
-    void subDrucken();
-    void subListeAufbauen();
+
+    // A new document without a file holding these records, as after an
+    // Import; false when the question about unsaved changes stopped it.
+    bool neueUebung(const QVector<Datensatz> &records);
 
 signals:
     // Title, count label, flags or button states changed.
@@ -105,6 +101,15 @@ signals:
     void auswahlAufgehoben();
 
 private:
+    bool subNeu();
+    void subOeffnen();
+    Speichern subDateiSpeichernUnter();
+    Result subDateiSchreiben();
+    bool subBeenden();
+    void subImport();
+    void subExport();
+    void subDrucken();
+    void subListeAufbauen();
     void importBefehl(const QString &path);
     void importLesen(const QString &path);
     void dateiOeffnen(const FileChoice &choice);
@@ -137,9 +142,4 @@ private:
     bool m_importAbgebrochen = false;
     bool m_importGelesen = false;
     bool m_laeuft = false;
-
-public:
-    // A new document without a file holding these records, as after an
-    // Import; false when the question about unsaved changes stopped it.
-    bool neueUebung(const QVector<Datensatz> &records);
 };
