@@ -3,6 +3,7 @@
 #include "editordokument.h"
 #include "fakes.h"
 #include "filewriter.h"
+#include "uebunganlegen.h"
 #include "uebungsdatei.h"
 
 #include <QGuiApplication>
@@ -140,14 +141,14 @@ int main(int argc, char *argv[])
         records.append({QStringLiteral("Begriff Nummer %1").arg(i), QStringLiteral("Form B"), QString(),
                         QStringLiteral("Übersetzung %1").arg(i), QString(), QStringLiteral("Form C")});
     const QString wlq = pfad("voll.wlq");
-    if (!DateiSchreiben(wlq, records))
+    if (!uebungAnlegen(wlq, records))
         return 1;
     AtomicFileWriter writer;
     const char *endungen[] = {"vok", "csv", "tsv", "kvtml"};
     for (const char *endung : endungen) {
         const QString path = pfad(qPrintable(QStringLiteral("voll.%1").arg(QLatin1String(endung))));
-        const std::optional<QByteArray> body = exportDaten(path, records);
-        if (!body || !writer.writeFile(path, *body))
+        Exportdaten daten;
+        if (!exportDaten(path, records, daten) || !writer.writeFile(path, daten.bytes))
             return 1;
     }
 

@@ -29,7 +29,7 @@ int main(int argc, char *argv[])
         int seiten = 0;
         const double ms = bestMs(
             [&] {
-                Druckvorschau vorschau([&](PageSurface &s, int) { return doc.druckenAuf(s, art); }, {}, nullptr);
+                Druckvorschau vorschau([&](PageSurface &s, int) { return bool(doc.druckenAuf(s, art)); }, {}, nullptr);
                 vorschau.show();
                 (void)QTest::qWaitFor([&] { return vorschau.seitenAnzahl() > 0; });
                 seiten = vorschau.seitenAnzahl();

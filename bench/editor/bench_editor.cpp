@@ -5,6 +5,7 @@
 #include "fakes.h"
 #include "filewriter.h"
 #include "printer.h"
+#include "uebunganlegen.h"
 #include "uebungsdatei.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < kMax16Bit; ++i)
         records.append({QStringLiteral("Begriff Nummer %1").arg(i), QStringLiteral("Form B"), QString(),
                         QStringLiteral("Übersetzung %1").arg(i), QString(), QStringLiteral("Form C")});
-    if (!DateiSchreiben(path, records))
+    if (!uebungAnlegen(path, records))
         return 1;
 
     // The test fakes: the dialogs answered from here, no question asked.
@@ -77,7 +78,7 @@ int main(int argc, char *argv[])
     // Keep room below the record limit for the runs.
     records.resize(32700);
     const QString kleiner = dir.filePath(QStringLiteral("kleiner.wlq"));
-    if (!DateiSchreiben(kleiner, records))
+    if (!uebungAnlegen(kleiner, records))
         return 1;
     fakes.files.choose(kleiner);
     doc.cmdOeffnen_Click();

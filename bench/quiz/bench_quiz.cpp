@@ -6,6 +6,7 @@
 #include "mdlvariablen.h"
 #include "services.h"
 #include "tabelleladen.h"
+#include "uebunganlegen.h"
 #include "uebungsdatei.h"
 #include "vokabeltabelle.h"
 
@@ -33,7 +34,7 @@ QVector<Datensatz> saetze(int n)
 QString schreiben(const QTemporaryDir &dir, int n)
 {
     const QString pfad = dir.filePath(QStringLiteral("uebung%1.wlq").arg(n));
-    if (!DateiSchreiben(pfad, saetze(n)).ok)
+    if (!uebungAnlegen(pfad, saetze(n)).ok)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(pfad));
     return pfad;
 }

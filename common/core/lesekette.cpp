@@ -145,9 +145,7 @@ Result bytesLesen(const QString &path, QByteArray &bytes, const Lesegrenze &gren
     bytes = std::move(gelesen);
     return Result::success();
 }
-QString Datensatz::*const Satzfueller::kFeld[Datensatz::kFelder] = {
-    &Datensatz::Spr1A, &Datensatz::Spr1B, &Datensatz::Spr1C, &Datensatz::Spr2A, &Datensatz::Spr2B, &Datensatz::Spr2C,
-};
+
 
 bool Satzfueller::vorbereiten(qsizetype zeilen)
 {

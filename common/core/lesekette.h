@@ -80,7 +80,7 @@ public:
     {
         if (text.size() > kMax16Bit || m_zeilen >= m_platz)
             return false;
-        m_satz->*kFeld[m_position] = std::move(text);
+        m_satz->*Datensatz::kFeldFolge[m_position] = std::move(text);
         ++m_zeilen;
         if (++m_position == Datensatz::kFelder) {
             m_position = 0;
@@ -91,8 +91,6 @@ public:
     qsizetype zeilen() const { return m_zeilen; }
     // The records begun so far, a last one completed with empty fields.
     QVector<Datensatz> records();
-
-    static QString Datensatz::*const kFeld[Datensatz::kFelder];
 
 private:
     QVector<Datensatz> m_records;

@@ -128,7 +128,7 @@ int seitenZaehlen(PageSurface &surface, const Drucklayout &layout)
     return zaehler.seiten;
 }
 
-Druckergebnis drucken(PageSurface &surface, const Drucklayout &layout, ProgressService *progress, const QString &titel)
+Result drucken(PageSurface &surface, const Drucklayout &layout, ProgressService *progress, const QString &titel)
 {
     const int seiten = progress ? seitenZaehlen(surface, layout) : 0;
     Fortschritt fortschritt(progress, titel, seiten);
@@ -138,8 +138,8 @@ Druckergebnis drucken(PageSurface &surface, const Drucklayout &layout, ProgressS
     if (!drucker.abgebrochen())
         layout(drucker);
     if (drucker.abgebrochen())
-        return Druckergebnis::Abgebrochen;
-    return drucker.endDoc() ? Druckergebnis::Gedruckt : Druckergebnis::Fehlgeschlagen;
+        return Result::cancelled();
+    return drucker.endDoc() ? Result::success() : Result::failure(QStringLiteral("der Drucker hat eine Seite abgelehnt"));
 }
 
 bool Drucker::endDoc()

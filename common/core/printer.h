@@ -1,5 +1,7 @@
 #pragma once
 
+#include "result.h"
+
 #include <QString>
 
 #include <functional>
@@ -92,9 +94,8 @@ using Drucklayout = std::function<void(Drucker &)>;
 // The pages the layout fills on this surface, found without drawing.
 int seitenZaehlen(PageSurface &surface, const Drucklayout &layout);
 
-enum class Druckergebnis { Gedruckt, Fehlgeschlagen, Abgebrochen };
-
 // Prints the layout and ends the document. With a progress service the pages
-// are counted first, each page is a step and a cancel aborts the surface.
-Druckergebnis drucken(PageSurface &surface, const Drucklayout &layout, ProgressService *progress,
-                      const QString &titel = QStringLiteral("Drucken"));
+// are counted first, each page is a step and a cancel aborts the surface
+// (the result is then cancelled).
+Result drucken(PageSurface &surface, const Drucklayout &layout, ProgressService *progress,
+               const QString &titel = QStringLiteral("Drucken"));

@@ -48,16 +48,18 @@ bool zeichenSpeicherbar(QChar ch)
     return code >= 0 && kodiert(code) >= 0;
 }
 
-std::optional<QByteArray> ZeileDekodieren(const QByteArray &line)
+QString nichtSpeicherbar(QChar ch)
 {
-    QByteArray codes(line.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const int code = static_cast<unsigned char>(line.at(i)) - kKodierVersatz;
-        if (code < 0)
-            return std::nullopt;
-        codes[i] = static_cast<char>(code);
-    }
-    return codes;
+    return QStringLiteral("das Zeichen %1 kann nicht gespeichert werden").arg(characterName(ch));
+}
+
+QString nichtSpeicherbar(qsizetype satz, int feld, const QString &text)
+{
+    // A character outside the code page is named before any control character.
+    qsizetype bad = -1;
+    const QString was = cp1252::encode(text, &bad) ? QStringLiteral("ein Steuerzeichen kann nicht gespeichert werden")
+                                                   : nichtSpeicherbar(text.at(bad));
+    return QStringLiteral("Datensatz %1, Feld %2: %3.").arg(satz).arg(feld).arg(was);
 }
 
 namespace {
@@ -74,19 +76,6 @@ struct DecodeTable
                                           : cp1252::toUnicode(static_cast<unsigned char>(b - kKodierVersatz)).unicode();
     }
 };
-
-Result feldAbgeben(const Leseergebnis &gelesen, const FeldEmpfaenger &receiver)
-{
-    qsizetype zeile = 0;
-    for (const Datensatz &record : gelesen.records) {
-        for (int position = 1; position <= Datensatz::kFelder && zeile < gelesen.zeilen; ++position) {
-            ++zeile;
-            if (!receiver(position, record.feld(position)))
-                return Result::failure(QStringLiteral("Lesen nach Zeile %1 abgebrochen.").arg(zeile));
-        }
-    }
-    return gelesen.result;
-}
 
 } // namespace
 
@@ -157,21 +146,6 @@ Leseergebnis uebungsdateiLesen(const QString &path)
     return uebungsdateiLesen(bytes);
 }
 
-Result DateiLesenBytes(const QByteArray &bytes, const FeldEmpfaenger &receiver)
-{
-    return feldAbgeben(uebungsdateiLesen(bytes), receiver);
-}
-
-Result DateiLesen(QIODevice &device, const FeldEmpfaenger &receiver)
-{
-    return feldAbgeben(uebungsdateiLesen(device), receiver);
-}
-
-Result DateiLesen(const QString &path, const FeldEmpfaenger &receiver)
-{
-    return feldAbgeben(uebungsdateiLesen(path), receiver);
-}
-
 std::optional<QByteArray> DateiKodieren(const QVector<Datensatz> &records, QString *error)
 {
     qsizetype size = 0;
@@ -189,17 +163,8 @@ std::optional<QByteArray> DateiKodieren(const QVector<Datensatz> &records, QStri
                 const int code = cp1252::fromUnicode(text.at(i));
                 const int shifted = code < 0 ? -1 : kodiert(code);
                 if (shifted < 0) {
-                    if (error) {
-                        // A character outside the code page is named before any control character.
-                        qsizetype bad = -1;
-                        if (!cp1252::encode(text, &bad)) {
-                            *error = QStringLiteral("Datensatz %1, Feld %2: das Zeichen %3 kann nicht gespeichert werden.")
-                                         .arg(r + 1).arg(position).arg(characterName(text.at(bad)));
-                        } else {
-                            *error = QStringLiteral("Datensatz %1, Feld %2: ein Steuerzeichen kann nicht gespeichert werden.")
-                                         .arg(r + 1).arg(position);
-                        }
-                    }
+                    if (error)
+                        *error = nichtSpeicherbar(r + 1, position, text);
                     return std::nullopt;
                 }
                 *out++ = static_cast<char>(shifted);
@@ -211,17 +176,6 @@ std::optional<QByteArray> DateiKodieren(const QVector<Datensatz> &records, QStri
     return body;
 }
 
-Result DateiSchreiben(QIODevice &device, const QVector<Datensatz> &records)
-{
-    QString error;
-    const std::optional<QByteArray> body = DateiKodieren(records, &error);
-    if (!body)
-        return Result::failure(error);
-    if (!device.isOpen() && !device.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return Result::failure(device.errorString());
-    return writeAll(device, *body);
-}
-
 Result DateiSchreiben(const QString &path, const QVector<Datensatz> &records, FileWriter &writer)
 {
     QString error;
@@ -229,10 +183,4 @@ Result DateiSchreiben(const QString &path, const QVector<Datensatz> &records, Fi
     if (!body)
         return Result::failure(error);
     return writer.writeFile(path, *body);
-}
-
-Result DateiSchreiben(const QString &path, const QVector<Datensatz> &records)
-{
-    AtomicFileWriter writer;
-    return DateiSchreiben(path, records, writer);
 }

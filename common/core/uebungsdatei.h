@@ -8,7 +8,6 @@
 #include <QString>
 #include <QVector>
 
-#include <functional>
 #include <optional>
 
 class QIODevice;
@@ -30,12 +29,17 @@ std::optional<QByteArray> ZeileKodieren(const QByteArray &codes);
 // the characters this refuses, so the input form asks this and nothing else.
 bool zeichenSpeicherbar(QChar ch);
 
-// Bytes of one line without its line end back to the codes of one field.
-// Fails when a byte is smaller than the offset.
-std::optional<QByteArray> ZeileDekodieren(const QByteArray &line);
+// The one wording for a character that a file cannot store, as the user reads
+// it in the details of a failed save: "das Zeichen U+0142 kann nicht
+// gespeichert werden".
+QString nichtSpeicherbar(QChar ch);
+// The same for a field of a record, counted from 1: "Datensatz 2, Feld 4: das
+// Zeichen U+0142 kann nicht gespeichert werden." naming the first character
+// of the text that Windows-1252 lacks, else a control character.
+QString nichtSpeicherbar(qsizetype satz, int feld, const QString &text);
 
 // The last step of the reading chain: the records of an exercise file's
-// bytes, read as DateiLesen reads them, in one pass. Refused before anything
+// bytes, in one pass. Refused before anything
 // is decoded when the lines are more than kMax16Bit records hold; a field
 // longer than kMax16Bit characters is refused too, and neither leaves a
 // record. A byte below the offset stops the reading and leaves the records
@@ -44,23 +48,10 @@ Leseergebnis uebungsdateiLesen(const QByteArray &bytes);
 Leseergebnis uebungsdateiLesen(QIODevice &device);
 Leseergebnis uebungsdateiLesen(const QString &path);
 
-// Receives every decoded field in file order: its position within the record
-// (1 to 6) and its text. Returning false stops the reading, which then fails.
-using FeldEmpfaenger = std::function<bool(int position, const QString &text)>;
-
-// The records of uebungsdateiLesen handed over field by field, as many as
-// were read: a record the file ends inside of reaches the receiver with its
-// first fields only. The receiver keeps what it was handed before a failure.
-Result DateiLesen(const QString &path, const FeldEmpfaenger &receiver);
-Result DateiLesen(QIODevice &device, const FeldEmpfaenger &receiver);
-Result DateiLesenBytes(const QByteArray &bytes, const FeldEmpfaenger &receiver);
-
 // The complete file body for the records, or a failure naming the first
 // character that the format cannot hold.
 std::optional<QByteArray> DateiKodieren(const QVector<Datensatz> &records, QString *error = nullptr);
 
-// Writes the records as an exercise file. The path overload replaces the file
-// atomically: on any failure the old file stays as it was.
-Result DateiSchreiben(QIODevice &device, const QVector<Datensatz> &records);
-Result DateiSchreiben(const QString &path, const QVector<Datensatz> &records);
+// Writes the records as an exercise file through the writer, which with
+// AtomicFileWriter keeps the old file as it was on any failure.
 Result DateiSchreiben(const QString &path, const QVector<Datensatz> &records, FileWriter &writer);

@@ -111,17 +111,24 @@ Result dateiImportieren(const QString &path, Importergebnis &ergebnis)
     return importUebernehmen(angebot, angebot.vorschlag(), ergebnis);
 }
 
-std::optional<QByteArray> exportDaten(const QString &path, const QVector<Datensatz> &records, int *umbrochen)
+Result exportDaten(const QString &path, const QVector<Datensatz> &records, Exportdaten &daten)
 {
-    if (umbrochen)
-        *umbrochen = 0;
+    Exportdaten geschrieben;
+    std::optional<QByteArray> bytes;
     switch (formatFuerPfad(path)) {
     case Austauschformat::Csv:
-        return csvExportieren(records, endung(path) == QLatin1String("tsv") ? '\t' : ';');
+        bytes = csvExportieren(records, endung(path) == QLatin1String("tsv") ? '\t' : ';');
+        break;
     case Austauschformat::Kvtml:
-        return kvtmlExportieren(records, QFileInfo(path).completeBaseName());
+        bytes = kvtmlExportieren(records, QFileInfo(path).completeBaseName());
+        break;
     case Austauschformat::Text:
+        bytes = textExportieren(records, &geschrieben.umbrochen);
         break;
     }
-    return textExportieren(records, umbrochen);
+    if (!bytes)
+        return Result::failure(QStringLiteral("ein Feld enthält ein Zeichen, das das Format nicht speichern kann"));
+    geschrieben.bytes = std::move(*bytes);
+    daten = std::move(geschrieben);
+    return Result::success();
 }

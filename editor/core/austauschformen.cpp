@@ -4,50 +4,6 @@
 #include "ersatzzeichen.h"
 #include "uebungsdatei.h"
 
-QString formenVerbinden(const QString &a, const QString &b, const QString &c)
-{
-    if (!c.isEmpty())
-        return a + QStringLiteral(" / ") + b + QStringLiteral(" / ") + c;
-    if (!b.isEmpty())
-        return a + QStringLiteral(" / ") + b;
-    return a;
-}
-
-std::array<QString, 3> formenTeilen(const QString &text, Formtrenner trenner)
-{
-    std::array<QString, 3> forms;
-    QString zeichen;
-    switch (trenner) {
-    case Formtrenner::LeerStrichLeer:
-        zeichen = QStringLiteral(" / ");
-        break;
-    case Formtrenner::Strich:
-        zeichen = QStringLiteral("/");
-        break;
-    case Formtrenner::Komma:
-        zeichen = QStringLiteral(",");
-        break;
-    case Formtrenner::Keine:
-        forms[0] = text.trimmed();
-        return forms;
-    }
-    const qsizetype first = text.indexOf(zeichen);
-    if (first < 0) {
-        forms[0] = text.trimmed();
-        return forms;
-    }
-    forms[0] = text.left(first).trimmed();
-    const qsizetype rest = first + zeichen.size();
-    const qsizetype second = text.indexOf(zeichen, rest);
-    if (second < 0) {
-        forms[1] = text.mid(rest).trimmed();
-        return forms;
-    }
-    forms[1] = text.mid(rest, second - rest).trimmed();
-    forms[2] = text.mid(second + zeichen.size()).trimmed();
-    return forms;
-}
-
 Unhaltbar unhaltbareZeichen(const QVector<Datensatz> &records)
 {
     Unhaltbar unhaltbar;

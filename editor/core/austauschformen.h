@@ -8,8 +8,9 @@
 
 #include <array>
 
-// What the exchange formats share: the result of an import, and the forms of
-// one side kept in one text as spreadsheets and KDE's programs keep them.
+// What the exchange formats share: the result of an import, and the
+// characters an exercise file cannot hold. Joining and splitting the forms of
+// a side is record knowledge, in datensatz.h.
 
 struct Importergebnis
 {
@@ -22,14 +23,6 @@ struct Importergebnis
     bool zuViele = false;
     // Control characters other than line breaks, dropped from the texts.
     int steuerzeichen = 0;
-};
-
-// Where a cell or text holds more than one form.
-enum class Formtrenner {
-    LeerStrichLeer, // "a / b / c", as the editor and KDE's programs write them
-    Strich,         // "a/b/c"
-    Komma,          // "a, b, c"
-    Keine,          // one form
 };
 
 // The characters of the records that an exercise file cannot hold, each
@@ -49,15 +42,6 @@ void unhaltbareErsetzen(QVector<Datensatz> &records);
 // The text without control characters other than CR and LF (what a broken
 // export leaves: NUL, form feed, escape); adds how many went to gezaehlt.
 QString steuerzeichenEntfernen(const QString &text, int &gezaehlt);
-
-// The alternative forms of one side in one text, as spreadsheets and KDE's
-// programs keep them: "a / b / c"; trailing absent forms are left out, so
-// that splitting the text gives the forms back.
-QString formenVerbinden(const QString &a, const QString &b, const QString &c);
-
-// A text split at the separator into at most three forms, each trimmed; a
-// third form keeps any further separator of the text.
-std::array<QString, 3> formenTeilen(const QString &text, Formtrenner trenner = Formtrenner::LeerStrichLeer);
 
 // False when a record holds a character that an exercise file cannot hold.
 bool uebungsdateiTauglich(const QVector<Datensatz> &records);

@@ -433,13 +433,14 @@ void Editordokument::subExport()
         dialog(FileDialogOptions::Mode::Save, kFilterExport, QStringLiteral("txt-Datei exportieren")));
     if (!choice)
         return;
-    int umbrochen = 0;
+    Exportdaten daten;
     const Result written = [&] {
         const Beschaeftigt beschaeftigt;
-        const std::optional<QByteArray> body = exportDaten(choice->path, m_inhalt.tabelle.records(), &umbrochen);
-        return body ? m_services.writer->writeFile(choice->path, *body)
-                    : Result::failure(QStringLiteral("ein Feld enthält ein Zeichen, das das Format nicht speichern kann"));
+        if (const Result r = exportDaten(choice->path, m_inhalt.tabelle.records(), daten); !r)
+            return r;
+        return m_services.writer->writeFile(choice->path, daten.bytes);
     }();
+    const int umbrochen = daten.umbrochen;
     if (!written) {
         qCWarning(lcDatei, "Exporting to %ls failed: %ls", qUtf16Printable(choice->path), qUtf16Printable(written.error));
         m_services.messages->inform(kNichtExportiert, kFehler, written.error);
@@ -470,24 +471,14 @@ void Editordokument::subDrucken()
         return;
     const QScopedValueRollback<bool> laeuft(m_laeuft, true);
     // A failing printer ends the job without a message; the log says so.
-    switch (druckenAuf(*surface, Druckart::Liste, m_services.progress)) {
-    case Druckergebnis::Gedruckt:
-        break;
-    case Druckergebnis::Abgebrochen:
+    const Result gedruckt = druckenAuf(*surface, Druckart::Liste, m_services.progress);
+    if (gedruckt.wasCancelled())
         qCInfo(lcDruck, "Printing the list was cancelled");
-        break;
-    case Druckergebnis::Fehlgeschlagen:
-        qCWarning(lcDruck, "Printing the list failed: the printer refused a page");
-        break;
-    }
+    else if (!gedruckt)
+        qCWarning(lcDruck, "Printing the list failed: %ls", qUtf16Printable(gedruckt.error));
 }
 
-bool Editordokument::druckenAuf(PageSurface &surface, Druckart art) const
-{
-    return druckenAuf(surface, art, nullptr) == Druckergebnis::Gedruckt;
-}
-
-Druckergebnis Editordokument::druckenAuf(PageSurface &surface, Druckart art, ProgressService *progress) const
+Result Editordokument::druckenAuf(PageSurface &surface, Druckart art, ProgressService *progress) const
 {
     if (art == Druckart::Liste) {
         const QStringList zeilen = m_lstFragen.zeilen();

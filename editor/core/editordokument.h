@@ -55,10 +55,9 @@ public:
     void cmdExport_Click() { subExport(); }
     void cmdDrucken_Click();
     // Paints the record list as Print does, or its test sheet, and ends the
-    // document; the print preview paints with it. False when the surface failed.
-    bool druckenAuf(PageSurface &surface, Druckart art) const;
-    // The same with the pages as steps of the progress, which can cancel it.
-    Druckergebnis druckenAuf(PageSurface &surface, Druckart art, ProgressService *progress) const;
+    // document; the print preview paints with it. A failure when the surface
+    // failed. With a progress the pages are its steps, and it can cancel.
+    Result druckenAuf(PageSurface &surface, Druckart art, ProgressService *progress = nullptr) const;
     // True while a long command runs and lets events in; no other command
     // starts then.
     bool laeuft() const { return m_laeuft; }
@@ -88,16 +87,12 @@ public:
     // guessed choices are taken.
     void setImportWaehler(ImportWaehler *waehler) { m_waehler = waehler; }
 
-    bool subNeu();
-    void subOeffnen();
+    // Save as the Save command does, telling how it ended.
     Speichern subSpeichern();
-    Speichern subDateiSpeichernUnter();
-    Result subDateiSchreiben();
-    bool subBeenden();
-    void subImport();
-    void subExport();
-    void subDrucken();
-    void subListeAufbauen();
+
+    // A new document without a file holding these records, as after an
+    // Import; false when the question about unsaved changes stopped it.
+    bool neueUebung(const QVector<Datensatz> &records);
 
 signals:
     // Title, count label, flags or button states changed.
@@ -106,6 +101,15 @@ signals:
     void auswahlAufgehoben();
 
 private:
+    bool subNeu();
+    void subOeffnen();
+    Speichern subDateiSpeichernUnter();
+    Result subDateiSchreiben();
+    bool subBeenden();
+    void subImport();
+    void subExport();
+    void subDrucken();
+    void subListeAufbauen();
     void importBefehl(const QString &path);
     void importLesen(const QString &path);
     void dateiOeffnen(const FileChoice &choice);
@@ -138,9 +142,4 @@ private:
     bool m_importAbgebrochen = false;
     bool m_importGelesen = false;
     bool m_laeuft = false;
-
-public:
-    // A new document without a file holding these records, as after an
-    // Import; false when the question about unsaved changes stopped it.
-    bool neueUebung(const QVector<Datensatz> &records);
 };

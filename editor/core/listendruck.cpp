@@ -1,5 +1,6 @@
 #include "listendruck.h"
 
+#include "datensatz.h"
 #include "printer.h"
 
 namespace {
@@ -42,7 +43,7 @@ void eintragDrucken(Drucker &drucker, const QString &zeile)
 // the handwriting's descenders.
 void testEintragDrucken(Drucker &drucker, const QString &begriff)
 {
-    textDrucken(drucker, begriff + QStringLiteral(" - "));
+    textDrucken(drucker, begriff + kSeitenTrenner);
     if (drucker.currentX() > kDruckRechts - kDruckSchreiblinie) {
         drucker.print(QString(), true);
         drucker.setCurrentX(kDruckRand);

@@ -61,7 +61,7 @@ frmEingabe::frmEingabe(Editordokument &dokument, int row, const Services &servic
                              QStringLiteral("Bedeutung/Schreibweise C")};
     const int tops[] = {1920, 3840, 5760};
     QList<QLabel *> formLabels;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < Datensatz::kFelder; ++i)
         formLabels << beschriftung(QStringLiteral("Label1_%1").arg(i), formen.at(i % 3),
                                    twips(i < 3 ? 360 : 6120, tops[i % 3], 3735, 375));
 
@@ -79,7 +79,7 @@ frmEingabe::frmEingabe(Editordokument &dokument, int row, const Services &servic
 
     // Each box is named after its side and its label; the label leads to it.
     const QList<QPlainTextEdit *> felder{txtSpr1A, txtSpr1B, txtSpr1C, txtSpr2A, txtSpr2B, txtSpr2C};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < Datensatz::kFelder; ++i) {
         formLabels.at(i)->setBuddy(felder.at(i));
         felder.at(i)->setAccessibleName((i < 3 ? QStringLiteral("Begriff, ") : QStringLiteral("Übersetzung, "))
                                         + formen.at(i % 3));

@@ -254,7 +254,7 @@ void frmStart::druckvorschauZeigen()
     if (m_vorschau || m_dokument->lstFragen()->count() < 1)
         return;
     auto maler = [doc = m_dokument](PageSurface &surface, int variante) {
-        return doc->druckenAuf(surface, variante == 1 ? Druckart::Testblatt : Druckart::Liste);
+        return bool(doc->druckenAuf(surface, variante == 1 ? Druckart::Testblatt : Druckart::Liste));
     };
     m_vorschau = new Druckvorschau(maler, {QStringLiteral("Liste"), QStringLiteral("Testblatt")}, this);
     m_vorschau->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,5 +1,6 @@
 #include "abfrageengine.h"
 
+#include "datensatz.h"
 #include "mdlvariablen.h"
 #include "vokabeltabelle.h"
 #include "zahltext.h"
@@ -9,9 +10,8 @@
 
 namespace {
 
-constexpr int kFelder = 6;
-
-const QString kTrenner = QStringLiteral(" / ");
+// The pools and the master copy hold one list per field of a record.
+constexpr int kFelder = Datensatz::kFelder;
 
 QStringList baueTasten()
 {
@@ -99,12 +99,7 @@ void AbfrageEngine::subAufgabenstellung()
     const double r = m_services.random->next();
     const int p = std::clamp(int(std::floor(n * r)), 0, std::max(0, n - 1));
 
-    QString frage = m_tabelle.pool(0).item(p);
-    for (int k = 1; k <= 2; ++k) {
-        const QString &form = m_tabelle.pool(k).item(p);
-        if (!form.isEmpty())
-            frage += kTrenner + form;
-    }
+    const QString frage = formenZeigen(m_tabelle.pool(0).item(p), m_tabelle.pool(1).item(p), m_tabelle.pool(2).item(p));
     m_anzeige.lblFrage = frage;
     m_anzeige.lblFrageHoehe = zeilenHoehe(frage);
 
@@ -250,12 +245,7 @@ bool AbfrageEngine::Form_KeyDown(int keyCode)
 
 QString AbfrageEngine::loesungsText() const
 {
-    QString text = m_var.strLoesungen[0];
-    for (int i = 1; i < 3; ++i) {
-        if (!m_var.strLoesungen[i].isEmpty())
-            text += kTrenner + m_var.strLoesungen[i];
-    }
-    return text;
+    return formenZeigen(m_var.strLoesungen[0], m_var.strLoesungen[1], m_var.strLoesungen[2]);
 }
 
 void AbfrageEngine::zaehlerErhoehen(VokListe &zaehler)

@@ -1,7 +1,10 @@
 #include "protokoll.h"
 
+#include "cp1252.h"
 #include "datensatz.h"
+#include "filewriter.h"
 #include "mdlvariablen.h"
+#include "uebungsdatei.h"
 #include "vokabeltabelle.h"
 #include "zahltext.h"
 
@@ -72,4 +75,13 @@ QString kurzesDatum(const QDate &datum, const QLocale &locale)
         vierstellig += c;
     }
     return locale.toString(datum, vierstellig);
+}
+
+Result protokollSpeichern(const QString &text, const QString &path, FileWriter &writer)
+{
+    qsizetype falsch = -1;
+    const std::optional<QByteArray> bytes = cp1252::encode(text, &falsch);
+    if (!bytes)
+        return Result::failure(nichtSpeicherbar(text.at(falsch)));
+    return writer.writeFile(path, *bytes);
 }

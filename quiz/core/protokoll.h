@@ -1,7 +1,10 @@
 #pragma once
 
+#include "result.h"
+
 #include <QString>
 
+class FileWriter;
 class QDate;
 class QLocale;
 class VokabelTabelle;
@@ -15,3 +18,7 @@ QString protokollText(const mdlVariablen &variablen, const VokabelTabelle &tabel
 // A date in the short format of the locale, a two-digit year written with
 // four digits; under the C locale, which nobody chose, the German dd.MM.yyyy.
 QString kurzesDatum(const QDate &datum, const QLocale &locale);
+
+// Writes the protocol text to path in Windows-1252; a failure naming the
+// first character the code page lacks, or the writer's reason.
+Result protokollSpeichern(const QString &text, const QString &path, FileWriter &writer);

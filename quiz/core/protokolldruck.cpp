@@ -39,12 +39,7 @@ void protokollSetzen(Drucker &drucker, const QString &text)
 
 } // namespace
 
-Druckergebnis protokollDrucken(const QString &text, PageSurface &surface, ProgressService *progress)
+Result protokollDrucken(const QString &text, PageSurface &surface, ProgressService *progress)
 {
     return drucken(surface, [&](Drucker &drucker) { protokollSetzen(drucker, text); }, progress);
-}
-
-bool protokollDrucken(const QString &text, PageSurface &surface)
-{
-    return protokollDrucken(text, surface, nullptr) == Druckergebnis::Gedruckt;
 }

@@ -8,11 +8,10 @@ class ProgressService;
 
 // The printed protocol: A4 in millimetres, Arial 11, every line from the left
 // margin, the first page from the top margin, a new page once a line end
-// passes the bottom limit. Lines are never wrapped. False when the surface
-// failed; the caller says nothing then.
-bool protokollDrucken(const QString &text, PageSurface &surface);
-// The same with the pages as steps of the progress, which can cancel it.
-Druckergebnis protokollDrucken(const QString &text, PageSurface &surface, ProgressService *progress);
+// passes the bottom limit. Lines are never wrapped. A failure when the
+// surface failed; the caller says nothing then. With a progress the pages are
+// its steps, and it can cancel the job.
+Result protokollDrucken(const QString &text, PageSurface &surface, ProgressService *progress = nullptr);
 
 namespace protokolldruck {
 inline constexpr double kLinkerRand = 25;

@@ -14,7 +14,7 @@ Result tabelleFuellen(Leseergebnis gelesen, VokabelTabelle &tabelle, mdlVariable
     // shares them until the pool first changes.
     const qsizetype saetze = gelesen.records.size();
     for (int k = 0; k < Datensatz::kFelder; ++k) {
-        QString Datensatz::*const feld = Satzfueller::kFeld[k];
+        QString Datensatz::*const feld = Datensatz::kFeldFolge[k];
         QStringList spalte;
         spalte.reserve(saetze);
         for (Datensatz &record : gelesen.records)

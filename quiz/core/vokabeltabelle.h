@@ -1,5 +1,7 @@
 #pragma once
 
+#include "datensatz.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -50,8 +52,8 @@ class VokabelTabelle
 public:
     static constexpr int kListen = 21;
     static constexpr int kPool = 0;
-    static constexpr int kStamm = 6;
-    static constexpr int kTippfehler = 12;
+    static constexpr int kStamm = kPool + Datensatz::kFelder;
+    static constexpr int kTippfehler = kStamm + Datensatz::kFelder;
     static constexpr int kLoesungen = 13;
     static constexpr int kWarteschlange = 14;
     static constexpr int kAblage = 20;

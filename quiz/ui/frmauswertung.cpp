@@ -3,12 +3,12 @@
 #include "appsetup.h"
 #include "bausteine.h"
 #include "bilder.h"
-#include "cp1252.h"
 #include "dateilog.h"
 #include "druckvorschau.h"
 #include "filewriter.h"
 #include "hilfe.h"
 #include "printer.h"
+#include "protokoll.h"
 #include "protokolldruck.h"
 #include "quizapp.h"
 #include "textguard.h"
@@ -97,11 +97,11 @@ void frmAuswertung::cmdDrucken_Click()
     std::unique_ptr<PageSurface> surface = m_app.services().files->choosePrinter();
     if (!surface)
         return;
-    const Druckergebnis ergebnis = protokollDrucken(protokoll(), *surface, m_app.services().progress);
-    if (ergebnis == Druckergebnis::Abgebrochen)
+    const Result gedruckt = protokollDrucken(protokoll(), *surface, m_app.services().progress);
+    if (gedruckt.wasCancelled())
         qCInfo(lcDruck, "Printing the protocol was cancelled");
-    else if (ergebnis == Druckergebnis::Fehlgeschlagen)
-        qCWarning(lcDruck, "Printing the protocol failed: the printer refused a page");
+    else if (!gedruckt)
+        qCWarning(lcDruck, "Printing the protocol failed: %ls", qUtf16Printable(gedruckt.error));
 }
 
 bool frmAuswertung::formKeyDown(QKeyEvent *event)
@@ -123,7 +123,7 @@ void frmAuswertung::druckvorschauZeigen()
     if (m_vorschau)
         return;
     // The text as it stands when the preview paints, as Drucken takes it.
-    auto maler = [this](PageSurface &surface, int) { return protokollDrucken(protokoll(), surface); };
+    auto maler = [this](PageSurface &surface, int) { return bool(protokollDrucken(protokoll(), surface)); };
     m_vorschau = new Druckvorschau(maler, {}, this);
     m_vorschau->setAttribute(Qt::WA_DeleteOnClose);
     m_vorschau->open();
@@ -145,12 +145,7 @@ void frmAuswertung::cmdSpeichern_Click()
         return;
     m_app.dlgAusgabe().remember(*choice);
     m_gespeichertAls = choice->path;
-    qsizetype falsch = -1;
-    const QString text = protokoll() + kCrLf;
-    const std::optional<QByteArray> bytes = cp1252::encode(text, &falsch);
-    const Result written = bytes ? m_app.services().writer->writeFile(choice->path, *bytes)
-                                 : Result::failure(QStringLiteral("das Zeichen U+%1 kann nicht gespeichert werden")
-                                                       .arg(text.at(falsch).unicode(), 4, 16, QLatin1Char('0')));
+    const Result written = protokollSpeichern(protokoll() + kCrLf, choice->path, *m_app.services().writer);
     if (!written) {
         qCWarning(lcDatei, "Saving the protocol to %ls failed: %ls", qUtf16Printable(choice->path),
                   qUtf16Printable(written.error));

@@ -1,6 +1,7 @@
 #include "cp1252.h"
 #include "dateien.h"
 #include "fakes.h"
+#include "uebunganlegen.h"
 #include "uebungsdatei.h"
 #include "zahltext.h"
 #include "zeilen.h"
@@ -27,13 +28,17 @@ struct Field
 
 QList<Field> readBytes(const QByteArray &bytes, std::optional<Result> *result = nullptr)
 {
+    // The fields in file order, as many lines as were read: a record the
+    // file ends inside of gives its first fields only.
     QList<Field> fields;
-    const Result r = DateiLesenBytes(bytes, [&](int position, const QString &text) {
-        fields.append({position, text});
-        return true;
-    });
+    const Leseergebnis gelesen = uebungsdateiLesen(bytes);
+    qsizetype zeile = 0;
+    for (const Datensatz &record : gelesen.records) {
+        for (int position = 1; position <= Datensatz::kFelder && zeile < gelesen.zeilen; ++position, ++zeile)
+            fields.append({position, record.feld(position)});
+    }
     if (result)
-        *result = r;
+        *result = gelesen.result;
     return fields;
 }
 
@@ -84,10 +89,10 @@ private slots:
     void codecBounds()
     {
         QCOMPARE(*ZeileKodieren(QByteArray("Haus")), shifted("Haus"));
-        QCOMPARE(*ZeileDekodieren(shifted("Haus")), QByteArray("Haus"));
+        QCOMPARE(uebungsdateiLesen(shifted("Haus")).records.value(0).Spr1A, QStringLiteral("Haus"));
         QVERIFY(!ZeileKodieren(QByteArray(1, char(256 - kKodierVersatz))));
         QVERIFY(!ZeileKodieren(QByteArray(1, char(13 - kKodierVersatz))));
-        QVERIFY(!ZeileDekodieren(QByteArray(1, char(kKodierVersatz - 1))));
+        QVERIFY(!uebungsdateiLesen(QByteArray(1, char(kKodierVersatz - 1))));
         // The line feed of a line break inside a field must not become a CR.
         QVERIFY(!ZeileKodieren(QByteArray("\r\n"))->contains('\r'));
     }
@@ -113,19 +118,47 @@ private slots:
         QVERIFY(!zeichenSpeicherbar(QChar(0xFF)));
     }
 
+    // The writer names record, field and character in the one wording; a
+    // character outside the code page is named before a control character.
+    void unspeicherbarGenannt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("outside Windows-1252")
+            << QStringLiteral("a\u0142b") << "Datensatz 2, Feld 4: das Zeichen U+0142 kann nicht gespeichert werden.";
+        QTest::newRow("hex digits upper case")
+            << QStringLiteral("\u03b1") << "Datensatz 2, Feld 4: das Zeichen U+03B1 kann nicht gespeichert werden.";
+        QTest::newRow("form feed") << QStringLiteral("a\fb")
+                                   << "Datensatz 2, Feld 4: ein Steuerzeichen kann nicht gespeichert werden.";
+        QTest::newRow("both, named by the first outside the code page")
+            << QStringLiteral("\f\u0142") << "Datensatz 2, Feld 4: das Zeichen U+0142 kann nicht gespeichert werden.";
+    }
+    void unspeicherbarGenannt()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, grund);
+        Datensatz zweiter;
+        zweiter.Spr2A = text;
+        QString error;
+        QVERIFY(!DateiKodieren({Datensatz(), zweiter}, &error));
+        QCOMPARE(error, grund);
+        QCOMPARE(nichtSpeicherbar(2, 4, text), grund);
+    }
+
     void byteLayout()
     {
-        QBuffer empty;
-        QVERIFY(DateiSchreiben(empty, {}));
-        QCOMPARE(empty.data().size(), 0);
+        QTemporaryDir dir;
+        const QString empty = dir.filePath(QStringLiteral("leer.wlq"));
+        QVERIFY(uebungAnlegen(empty, {}));
+        QCOMPARE(lesen(empty).size(), 0);
 
         Datensatz record;
         record.Spr1A = QStringLiteral("Haus");
         record.Spr2A = QStringLiteral("house");
-        QBuffer one;
-        QVERIFY(DateiSchreiben(one, {record}));
-        QCOMPARE(one.data().size(), 21);
-        QCOMPARE(one.data(), shifted("Haus\r\n\r\n\r\nhouse\r\n\r\n\r\n"));
+        const QString one = dir.filePath(QStringLiteral("eins.wlq"));
+        QVERIFY(uebungAnlegen(one, {record}));
+        QCOMPARE(lesen(one).size(), 21);
+        QCOMPARE(lesen(one), shifted("Haus\r\n\r\n\r\nhouse\r\n\r\n\r\n"));
     }
 
     void roundTripKeepsEveryCharacter()
@@ -138,17 +171,11 @@ private slots:
         b.Spr1A = allCp1252Characters();
         Datensatz c; // all empty
         const QVector<Datensatz> records{a, b, c};
-        QVERIFY(DateiSchreiben(path, records));
+        QVERIFY(uebungAnlegen(path, records));
 
-        QVector<Datensatz> read;
-        const Result r = DateiLesen(path, [&](int position, const QString &text) {
-            if (position == 1)
-                read.append(Datensatz());
-            read.last().feld(position) = text;
-            return true;
-        });
-        QVERIFY2(r, qPrintable(r.error));
-        QCOMPARE(read, records);
+        const Leseergebnis read = uebungsdateiLesen(path);
+        QVERIFY2(read, qPrintable(read.result.error));
+        QCOMPARE(read.records, records);
     }
 
     void readBadInput_data()
@@ -192,17 +219,16 @@ private slots:
     void readFailsOnPathsThatAreNoFile()
     {
         QTemporaryDir dir;
-        int calls = 0;
-        auto count = [&](int, const QString &) { ++calls; return true; };
-        QVERIFY(!DateiLesen(dir.filePath(QStringLiteral("fehlt.wlq")), count));
-        QVERIFY(!DateiLesen(dir.path(), count));
-        QVERIFY(!DateiLesen(QString(), count));
+        // Each fails and leaves no record.
+        auto keinSatz = [](const Leseergebnis &gelesen) { return !gelesen && gelesen.records.isEmpty(); };
+        QVERIFY(keinSatz(uebungsdateiLesen(dir.filePath(QStringLiteral("fehlt.wlq")))));
+        QVERIFY(keinSatz(uebungsdateiLesen(dir.path())));
+        QVERIFY(keinSatz(uebungsdateiLesen(QString())));
         const QString locked = dir.filePath(QStringLiteral("gesperrt.wlq"));
         QVERIFY(schreiben(locked, shifted("a\r\n")));
         QFile::setPermissions(locked, QFileDevice::Permissions());
         if (geteuid() != 0)
-            QVERIFY(!DateiLesen(locked, count));
-        QCOMPARE(calls, 0);
+            QVERIFY(keinSatz(uebungsdateiLesen(locked)));
     }
 
     // The count that decides whether a file fits is the number of lines the
@@ -232,14 +258,6 @@ private slots:
         qsizetype lines = 0;
         QVERIFY(zeilenTeilen(bytes, [&](const char *, qsizetype) { return ++lines > 0; }));
         QCOMPARE(zeilenZahl(bytes), lines);
-    }
-
-    void receiverCanStopReading()
-    {
-        int calls = 0;
-        const Result r = DateiLesenBytes(shifted("a\r\nb\r\nc\r\n"), [&](int, const QString &) { return ++calls < 2; });
-        QVERIFY(!r);
-        QCOMPARE(calls, 2);
     }
 
     // Each row: the second forms of the record, the writer's capacity (-1 for
@@ -302,13 +320,15 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.wlq")});
     }
 
+    // The failure of the file device itself, under the atomic writer.
     void deviceFailureIsReported()
     {
+        QTemporaryDir dir;
         Datensatz record;
         record.Spr1A = QStringLiteral("Haus");
-        FailDevice device(5);
-        QVERIFY(device.open(QIODevice::WriteOnly));
-        QVERIFY(!DateiSchreiben(device, {record}));
+        FakeFileWriter writer(5);
+        QVERIFY(!DateiSchreiben(dir.filePath(QStringLiteral("a.wlq")), {record}, writer));
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     }
 
     void numbersAsText_data()

@@ -4,6 +4,7 @@
 #include "editorharness.h"
 #include "fakes.h"
 #include "kvtmlaustausch.h"
+#include "uebunganlegen.h"
 #include "uebungsdatei.h"
 
 #include <QFile>
@@ -189,7 +190,7 @@ private slots:
     void importDialogAbgebrochen()
     {
         const QString datei = pfad("tiere.wlq");
-        QVERIFY(DateiSchreiben(datei, {{"Alt", "", "", "old", "", ""}}));
+        QVERIFY(uebungAnlegen(datei, {{"Alt", "", "", "old", "", ""}}));
         QVERIFY(schreiben(pfad("a.csv"), "Haus;house\r\n"));
         FakeImportWaehler waehler;
         Editordokument &d = doc();
@@ -302,7 +303,7 @@ private slots:
     void dateiUebernehmen()
     {
         QFETCH(QString, name);
-        QVERIFY(DateiSchreiben(pfad("liste.wlq"), {{"a", "", "", "b", "", ""}, {"c", "", "", "d", "", ""}}));
+        QVERIFY(uebungAnlegen(pfad("liste.wlq"), {{"a", "", "", "b", "", ""}, {"c", "", "", "d", "", ""}}));
         QVERIFY(schreiben(pfad("liste.csv"), "a;b\r\nc;d\r\n"));
         Editordokument &d = doc();
         d.datensatzSpeichern({"alt", "", "", "old", "", ""});

@@ -1,8 +1,10 @@
+#include "cp1252.h"
 #include "datensatztabelle.h"
 #include "eingaberegeln.h"
 #include "fragenliste.h"
 #include "textaustausch.h"
 #include "uebungsdatei.h"
+#include "zeilen.h"
 
 #include <QTest>
 
@@ -238,8 +240,9 @@ private slots:
         QVERIFY(!textImportieren(lfZeilen + "y"));
     }
 
-    // The records read are exactly the fields handed over one by one.
-    void ladenWieDateiLesen_data()
+    // The records read are exactly the lines the splitter gives, shifted back
+    // and taken six to a record.
+    void ladenWieZeilenGeteilt_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty") << QByteArray();
@@ -249,14 +252,19 @@ private slots:
         QTest::newRow("one more CR LF") << QByteArray("b\r\n\r\n\r\nc\r\n\r\n\r\n\r\n");
         QTest::newRow("lone LF and CR") << QByteArray("a\nb\rc\r\n");
     }
-    void ladenWieDateiLesen()
+    void ladenWieZeilenGeteilt()
     {
         QFETCH(QByteArray, bytes);
         QVector<Datensatz> expected;
-        QVERIFY(DateiLesenBytes(bytes, [&](int position, const QString &text) {
-            if (position == 1)
+        int position = 0;
+        QVERIFY(zeilenTeilen(bytes, [&](const char *line, qsizetype length) {
+            if (position == 0)
                 expected.append(Datensatz{});
-            expected.last().feld(position) = text;
+            QString text;
+            for (qsizetype i = 0; i < length; ++i)
+                text += cp1252::toUnicode(static_cast<unsigned char>(static_cast<unsigned char>(line[i]) - kKodierVersatz));
+            expected.last().feld(position + 1) = text;
+            position = (position + 1) % Datensatz::kFelder;
             return true;
         }));
         const Leseergebnis gelesen = uebungsdateiLesen(bytes);

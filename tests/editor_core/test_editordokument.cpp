@@ -2,6 +2,7 @@
 #include "dateien.h"
 #include "editorharness.h"
 #include "fakes.h"
+#include "uebunganlegen.h"
 #include "uebungsdatei.h"
 
 #include <QDir>
@@ -52,7 +53,7 @@ private:
     // The exercise file at datei opened, with one record added since.
     Editordokument &offenMitNeuemSatz(const QString &datei)
     {
-        [&] { QVERIFY(DateiSchreiben(datei, {{"Alt", "", "", "old", "", ""}})); }();
+        [&] { QVERIFY(uebungAnlegen(datei, {{"Alt", "", "", "old", "", ""}})); }();
         Editordokument &d = doc();
         skripten({}, QFileInfo(datei).fileName());
         d.cmdOeffnen_Click();
@@ -487,7 +488,7 @@ private slots:
         Editordokument &d = offenMitNeuemSatz(datei);
 
         if (aenderung == "inhalt") {
-            QVERIFY(DateiSchreiben(datei, {{"Kollegin", "", "", "colleague", "", ""}, {"Hund", "", "", "dog", "", ""}}));
+            QVERIFY(uebungAnlegen(datei, {{"Kollegin", "", "", "colleague", "", ""}, {"Hund", "", "", "dog", "", ""}}));
         } else if (aenderung == "zeit") {
             QFile f(datei);
             QVERIFY(f.open(QIODevice::ReadWrite));
@@ -528,7 +529,7 @@ private slots:
     {
         const QString datei = pfad("tiere.wlq");
         Editordokument &d = offenMitNeuemSatz(datei);
-        QVERIFY(DateiSchreiben(datei, {{"Kollegin", "", "", "colleague", "", ""}, {"Hund", "", "", "dog", "", ""}}));
+        QVERIFY(uebungAnlegen(datei, {{"Kollegin", "", "", "colleague", "", ""}, {"Hund", "", "", "dog", "", ""}}));
         const QByteArray vorher = lesen(datei);
         skripten({true, true, false}, QString());
         QVERIFY(!d.cmdBeenden_Click());

@@ -225,7 +225,7 @@ private slots:
             h.fakes.progress.cancelAt(abbrechenBei);
         PrintLog log;
         FakePageSurface surface(log);
-        const Druckergebnis ergebnis = d.druckenAuf(surface, Druckart(art), &h.fakes.progress);
+        const Result ergebnis = d.druckenAuf(surface, Druckart(art), &h.fakes.progress);
 
         QCOMPARE(h.fakes.progress.runs.size(), 1);
         const FakeProgressService::Run &lauf = h.fakes.progress.runs.constFirst();
@@ -237,13 +237,15 @@ private slots:
         QCOMPARE(lauf.values.constLast(), bis);
         QCOMPARE(lauf.texts.constLast(), QStringLiteral("Seite %1 von %2").arg(bis).arg(seiten));
         if (abbrechenBei == 0) {
-            QCOMPARE(ergebnis, Druckergebnis::Gedruckt);
+            QVERIFY(ergebnis.ok);
+            QVERIFY(!ergebnis.wasCancelled());
             QCOMPARE(log.pages, seiten);
             QVERIFY(log.finished);
             QVERIFY(!log.aborted);
             return;
         }
-        QCOMPARE(ergebnis, Druckergebnis::Abgebrochen);
+        QVERIFY(!ergebnis);
+        QVERIFY(ergebnis.wasCancelled());
         QVERIFY(log.aborted);
         QVERIFY(!log.finished);
         // Nothing is drawn past the page at which the user cancelled.
@@ -265,7 +267,7 @@ private slots:
             QVERIFY(d.druckenAuf(ohneSurface, art));
             PrintLog mit;
             FakePageSurface mitSurface(mit);
-            QCOMPARE(d.druckenAuf(mitSurface, art, &h.fakes.progress), Druckergebnis::Gedruckt);
+            QVERIFY(d.druckenAuf(mitSurface, art, &h.fakes.progress));
             QCOMPARE(mit.pages, ohne.pages);
             QCOMPARE(mit.items.size(), ohne.items.size());
             for (qsizetype i = 0; i < mit.items.size(); ++i) {

@@ -4,6 +4,7 @@
 #include "editorharness.h"
 #include "fakes.h"
 #include "frmstart.h"
+#include "uebunganlegen.h"
 #include "uebungsdatei.h"
 
 #include <QDropEvent>
@@ -46,7 +47,7 @@ private slots:
     void init()
     {
         m_h = std::make_unique<EditorHarness<frmStart>>();
-        QVERIFY(DateiSchreiben(pfad("liste.wlq"), {{"Haus", "", "", "house", "", ""}, {"Baum", "", "", "tree", "", ""}}));
+        QVERIFY(uebungAnlegen(pfad("liste.wlq"), {{"Haus", "", "", "house", "", ""}, {"Baum", "", "", "tree", "", ""}}));
         QFile csv(pfad("liste.csv"));
         QVERIFY(csv.open(QIODevice::WriteOnly));
         csv.write("Deutsch;Englisch\r\nHund;dog\r\nzu;viele;Spalten\r\n");

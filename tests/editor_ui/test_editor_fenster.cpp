@@ -6,6 +6,7 @@
 #include "qprintersurface.h"
 #include "qtservices.h"
 #include "textguard.h"
+#include "uebunganlegen.h"
 #include "uebungsdatei.h"
 
 #include <QAction>
@@ -396,7 +397,7 @@ private slots:
             records[langeZeile] = {lang, "", "", lang, "", ""};
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("lang.wlq"));
-        QVERIFY(DateiSchreiben(path, records));
+        QVERIFY(uebungAnlegen(path, records));
         m_h->fakes.files.choose(path);
         klicke(w.cmdOeffnen);
         Datensatzliste *list = w.lstFragen;
@@ -430,7 +431,7 @@ private slots:
             records.append({QString(100, QLatin1Char('i')), "", "", "i", "", ""});
         records.insert(7, {QString(60, QLatin1Char('W')), "", "", "W", "", ""});
         const QString path = m_h->dir.filePath(QStringLiteral("breit.wlq"));
-        QVERIFY(DateiSchreiben(path, records));
+        QVERIFY(uebungAnlegen(path, records));
         m_h->fakes.files.choose(path);
         klicke(w.cmdOeffnen);
         Datensatzliste *list = w.lstFragen;

@@ -1,6 +1,10 @@
 #include "fakes.h"
+#include "protokoll.h"
 #include "protokolldruck.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestProtokolldruck : public QObject
@@ -9,6 +13,7 @@ class TestProtokolldruck : public QObject
 private slots:
     void zeilenUndSeiten();
     void fehlerBleibtStill();
+    void speichernNenntDasZeichen();
 };
 
 // Every character 2 mm wide, every line 5 mm high.
@@ -47,8 +52,32 @@ void TestProtokolldruck::fehlerBleibtStill()
     PrintLog log;
     FakePageSurface surface(log);
     surface.failAtDraw(1);
-    QVERIFY(!protokollDrucken(QStringLiteral("a\r\nb\r\nc\r\n"), surface));
+    const Result gedruckt = protokollDrucken(QStringLiteral("a\r\nb\r\nc\r\n"), surface);
+    QVERIFY(!gedruckt);
+    // A refusing printer is a failure with its reason, not a cancel.
+    QVERIFY(!gedruckt.wasCancelled());
+    QVERIFY(!gedruckt.error.isEmpty());
     QCOMPARE(log.items.size(), 1);
+}
+
+// The protocol is saved in Windows-1252 by the real atomic writer; a
+// character the code page lacks is named in the one wording and no file is
+// left behind.
+void TestProtokolldruck::speichernNenntDasZeichen()
+{
+    QTemporaryDir dir;
+    AtomicFileWriter writer;
+    const QString gut = dir.filePath(QStringLiteral("gut.txt"));
+    QVERIFY(protokollSpeichern(QStringLiteral("Müller \u20ac\r\n"), gut, writer));
+    QFile datei(gut);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QCOMPARE(datei.readAll(), QByteArray("M\xfcller \x80\r\n"));
+
+    const QString schlecht = dir.filePath(QStringLiteral("schlecht.txt"));
+    const Result r = protokollSpeichern(QStringLiteral("\u0141\u03b1"), schlecht, writer);
+    QVERIFY(!r);
+    QCOMPARE(r.error, QStringLiteral("das Zeichen U+0141 kann nicht gespeichert werden"));
+    QVERIFY(!QFile::exists(schlecht));
 }
 
 QTEST_GUILESS_MAIN(TestProtokolldruck)

@@ -1,5 +1,6 @@
 #include "mdlvariablen.h"
 #include "tabelleladen.h"
+#include "uebunganlegen.h"
 #include "uebungsdatei.h"
 #include "vokabeltabelle.h"
 
@@ -152,7 +153,7 @@ void TestTabelleLaden::groessteGespeicherteDatei()
                        QStringLiteral("B"), QString()});
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("voll.wlq"));
-    QVERIFY(DateiSchreiben(pfad, saetze).ok);
+    QVERIFY(uebungAnlegen(pfad, saetze).ok);
 
     VokabelTabelle tabelle;
     mdlVariablen var;

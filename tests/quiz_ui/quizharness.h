@@ -9,6 +9,7 @@
 #include "frmname.h"
 #include "frmzeit.h"
 #include "quizapp.h"
+#include "uebunganlegen.h"
 #include "uebungsdatei.h"
 
 #include <QCoreApplication>
@@ -68,7 +69,7 @@ struct Quiz
         app->setVokabelOrdner(dir.path());
         app->setDokumentenOrdner(dir.path());
         datei = dir.filePath(QStringLiteral("tiere.wlq"));
-        QVERIFY(DateiSchreiben(datei, {satz(QStringLiteral("der Hund"), QStringLiteral("the dog")),
+        QVERIFY(uebungAnlegen(datei, {satz(QStringLiteral("der Hund"), QStringLiteral("the dog")),
                                        satz(QStringLiteral("die Katze"), QStringLiteral("the cat"))}));
         // The draw always takes the first record of the pool.
         fakes.random.setFallback(0.0);

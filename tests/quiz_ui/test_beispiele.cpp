@@ -28,13 +28,15 @@ void TestBeispiele::dateien_data()
 void TestBeispiele::dateien()
 {
     QFETCH(QString, name);
+    const Leseergebnis gelesen = uebungsdateiLesen(QDir(QStringLiteral(WORTELLO_VOKABELN)).filePath(name));
+    QVERIFY(gelesen.result.ok);
+    // No file ends inside a record.
+    QCOMPARE(gelesen.zeilen % 6, 0);
     QStringList felder;
-    const Result r = DateiLesen(QDir(QStringLiteral(WORTELLO_VOKABELN)).filePath(name), [&](int, const QString &text) {
-        felder << text;
-        return true;
-    });
-    QVERIFY(r.ok);
-    QCOMPARE(felder.size() % 6, 0);
+    for (const Datensatz &record : gelesen.records) {
+        for (int position = 1; position <= Datensatz::kFelder; ++position)
+            felder << record.feld(position);
+    }
     const int saetze = int(felder.size() / 6);
     QVERIFY2(saetze >= 10 && saetze <= 40, qPrintable(QString::number(saetze)));
 

@@ -1,4 +1,5 @@
 #include "ablegen.h"
+#include "uebunganlegen.h"
 #include "appsetup.h"
 #include "mdlvariablen.h"
 #include "quizharness.h"
@@ -43,8 +44,8 @@ private slots:
     {
         const Datensatz hund{"der Hund", "", "", "the dog", "", ""};
         const Datensatz katze{"die Katze", "", "", "the cat", "", ""};
-        QVERIFY(DateiSchreiben(m_dir.filePath(QStringLiteral("zwei.wlq")), {hund, katze}));
-        QVERIFY(DateiSchreiben(m_dir.filePath(QStringLiteral("eine.wlq")), {hund}));
+        QVERIFY(uebungAnlegen(m_dir.filePath(QStringLiteral("zwei.wlq")), {hund, katze}));
+        QVERIFY(uebungAnlegen(m_dir.filePath(QStringLiteral("eine.wlq")), {hund}));
         QFile kaputt(m_dir.filePath(QStringLiteral("kaputt.wlq")));
         QVERIFY(kaputt.open(QIODevice::WriteOnly));
         kaputt.write(QByteArray("Ibvt\r\n\x00\r\n", 8));

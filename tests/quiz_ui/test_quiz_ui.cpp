@@ -13,6 +13,7 @@
 #include "printer.h"
 #include "qprintersurface.h"
 #include "quizapp.h"
+#include "uebunganlegen.h"
 #include "uebungsdatei.h"
 #include "umbruchlabel.h"
 #include "quizharness.h"
@@ -375,7 +376,7 @@ void TestQuizUi::auswahlPrueftDieDatei()
 
     // One record: "Weiter" is enabled but refuses.
     const QString eine = q.dir.filePath(QStringLiteral("eine.wlq"));
-    QVERIFY(DateiSchreiben(eine, {satz(QStringLiteral("ja"), QStringLiteral("yes"))}));
+    QVERIFY(uebungAnlegen(eine, {satz(QStringLiteral("ja"), QStringLiteral("yes"))}));
     q.oeffnen(eine);
     QCOMPARE(auswahl->lblAnzahl->text(), QStringLiteral("1 Fragen"));
     QCOMPARE(auswahl->lblSprechen->text(), frmAuswahl::kTextZuWenig);
@@ -602,7 +603,7 @@ void TestQuizUi::langeZeilen()
     QFETCH(QString, text);
     QFETCH(int, hoehe);
     Quiz q;
-    QVERIFY(DateiSchreiben(q.datei, {satz(text, text), satz(QStringLiteral("x"), QStringLiteral("y"))}));
+    QVERIFY(uebungAnlegen(q.datei, {satz(text, text), satz(QStringLiteral("x"), QStringLiteral("y"))}));
     q.bisZurAbfrage();
     frmAbfrage *abfrage = q.abfrage();
     QVERIFY(QTest::qWaitForWindowExposed(abfrage));
