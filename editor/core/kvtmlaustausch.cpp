@@ -488,89 +488,107 @@ bool dokumentLesen(const QByteArray &bytes, QVector<KvtmlSprache> &sprachen, Kvt
     return dokumentLesen(bytes, true, sprachen, texte) == Gelesen::Ja;
 }
 
-// Characters XML 1.0 cannot carry, not even as a reference.
-bool xmlTauglich(const QString &text)
+// Bytes written through a pointer into a buffer sized beforehand.
+struct Ausgabe
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
-            return false;
-        if (c == 0xFFFE || c == 0xFFFF)
-            return false;
-        if (QChar::isHighSurrogate(c)) {
-            if (i + 1 >= text.size() || !text.at(i + 1).isLowSurrogate())
-                return false;
-            ++i;
-        } else if (QChar::isLowSurrogate(c)) {
-            return false;
-        }
-    }
-    return true;
-}
+    char *p;
 
-// Text escaped as XML's character data in UTF-8. A CR written as it stands
-// would come back as a line feed, since XML readers normalise line ends; as
-// a reference it stays. The text holds only characters XML can carry.
-void escapedAnhaengen(QByteArray &out, QStringView text)
-{
-    const char16_t *d = text.utf16();
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = d[i];
-        if (u < 0x80) {
-            switch (u) {
-            case u'<':
-                out.append("&lt;", 4);
-                break;
-            case u'>':
-                out.append("&gt;", 4);
-                break;
-            case u'&':
-                out.append("&amp;", 5);
-                break;
-            case u'"':
-                out.append("&quot;", 6);
-                break;
-            case u'\r':
-                out.append("&#13;", 5);
-                break;
-            default:
-                out.append(char(u));
-            }
-        } else if (QChar::isHighSurrogate(u) && i + 1 < n) {
-            utf8Anhaengen(QChar::surrogateToUcs4(u, d[++i]), out);
+    template <std::size_t N>
+    void text(const char (&literal)[N])
+    {
+        std::memcpy(p, literal, N - 1);
+        p += N - 1;
+    }
+    void zahl(qsizetype n)
+    {
+        char ziffern[20];
+        int i = 0;
+        do {
+            ziffern[i++] = char('0' + n % 10);
+            n /= 10;
+        } while (n > 0);
+        while (i > 0)
+            *p++ = ziffern[--i];
+    }
+    void utf8(char32_t code)
+    {
+        if (code < 0x800) {
+            *p++ = char(0xC0 | (code >> 6));
+        } else if (code < 0x10000) {
+            *p++ = char(0xE0 | (code >> 12));
+            *p++ = char(0x80 | ((code >> 6) & 0x3F));
         } else {
-            utf8Anhaengen(u, out);
+            *p++ = char(0xF0 | (code >> 18));
+            *p++ = char(0x80 | ((code >> 12) & 0x3F));
+            *p++ = char(0x80 | ((code >> 6) & 0x3F));
         }
+        *p++ = char(0x80 | (code & 0x3F));
     }
-}
 
-// The forms of one side joined as formenVerbinden joins them.
-void formenAnhaengen(QByteArray &out, const QString &a, const QString &b, const QString &c)
-{
-    escapedAnhaengen(out, a);
-    if (b.isEmpty() && c.isEmpty())
-        return;
-    out.append(" / ", 3);
-    escapedAnhaengen(out, b);
-    if (c.isEmpty())
-        return;
-    out.append(" / ", 3);
-    escapedAnhaengen(out, c);
-}
-
-// A text element on its own line: empty, it closes itself.
-void textElement(QByteArray &out, const char *einzug, const char *name, QStringView text)
-{
-    out.append(einzug).append('<').append(name);
-    if (text.isEmpty()) {
-        out.append("/>\n", 3);
-        return;
+    // The text as XML's character data: at most 6 bytes per UTF-16 unit.
+    // A CR written as it stands would come back as a line feed, since XML
+    // readers normalise line ends; as a reference it stays. False for a
+    // character XML 1.0 cannot carry, not even as a reference.
+    bool escaped(QStringView t)
+    {
+        const char16_t *d = t.utf16();
+        const qsizetype n = t.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t u = d[i];
+            if (u >= 0x20 && u < 0x80) {
+                switch (u) {
+                case u'<':
+                    text("&lt;");
+                    break;
+                case u'>':
+                    text("&gt;");
+                    break;
+                case u'&':
+                    text("&amp;");
+                    break;
+                case u'"':
+                    text("&quot;");
+                    break;
+                default:
+                    *p++ = char(u);
+                }
+            } else if (u < 0x20) {
+                if (u == u'\r')
+                    text("&#13;");
+                else if (u == u'\t' || u == u'\n')
+                    *p++ = char(u);
+                else
+                    return false;
+            } else if (QChar::isHighSurrogate(u)) {
+                if (i + 1 >= n || !QChar::isLowSurrogate(d[i + 1]))
+                    return false;
+                utf8(QChar::surrogateToUcs4(u, d[i + 1]));
+                ++i;
+            } else if (QChar::isLowSurrogate(u) || u == 0xFFFE || u == 0xFFFF) {
+                return false;
+            } else {
+                utf8(u);
+            }
+        }
+        return true;
     }
-    out.append('>');
-    escapedAnhaengen(out, text);
-    out.append("</", 2).append(name).append(">\n", 2);
-}
+
+    // The forms of one side joined as formenVerbinden joins them.
+    bool formen(const QString &a, const QString &b, const QString &c)
+    {
+        if (!escaped(a))
+            return false;
+        if (b.isEmpty() && c.isEmpty())
+            return true;
+        text(" / ");
+        if (!escaped(b))
+            return false;
+        if (c.isEmpty())
+            return true;
+        text(" / ");
+        return escaped(c);
+    }
+};
 
 } // namespace
 
@@ -661,74 +679,84 @@ std::optional<QVector<Datensatz>> kvtmlImportieren(const QByteArray &bytes)
 
 std::optional<QByteArray> kvtmlExportieren(const QVector<Datensatz> &records, const QString &title)
 {
+    const QStringView lektion = title.isEmpty() ? QStringView(u"Wortello") : QStringView(title);
+    // Fixed markup per record and 6 bytes per character at most.
+    qsizetype grenze = 1024 + 6 * (title.size() + lektion.size());
     for (const Datensatz &record : records) {
-        for (int position = 1; position <= Datensatz::kFelder; ++position) {
-            if (!xmlTauglich(record.feld(position)))
-                return std::nullopt;
-        }
+        grenze += 320 + 6 * (record.Spr1A.size() + record.Spr1B.size() + record.Spr1C.size() + record.Spr2A.size()
+                             + record.Spr2B.size() + record.Spr2C.size());
     }
-    if (!xmlTauglich(title))
-        return std::nullopt;
-
-    // Written straight into the bytes, as QXmlStreamWriter would indent them.
-    QByteArray body;
-    qsizetype groesse = 1024;
-    for (const Datensatz &record : records) {
-        for (int position = 1; position <= Datensatz::kFelder; ++position)
-            groesse += record.feld(position).size() + 3;
+    // Written straight into the bytes, indented as QXmlStreamWriter indents.
+    QByteArray body(grenze, Qt::Uninitialized);
+    Ausgabe aus{body.data()};
+    aus.text("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+             "<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">\n"
+             "<kvtml version=\"2.0\">\n"
+             "  <information>\n"
+             "    <generator>Wortello-Eingabemodul</generator>\n");
+    if (title.isEmpty()) {
+        aus.text("    <title/>\n");
+    } else {
+        aus.text("    <title>");
+        if (!aus.escaped(title))
+            return std::nullopt;
+        aus.text("</title>\n");
     }
-    body.reserve(groesse + records.size() * 200);
-    body.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                "<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">\n"
-                "<kvtml version=\"2.0\">\n"
-                "  <information>\n"
-                "    <generator>Wortello-Eingabemodul</generator>\n");
-    textElement(body, "    ", "title", title);
     // The editor does not know the languages; the term side is German.
-    body.append("  </information>\n"
-                "  <identifiers>\n"
-                "    <identifier id=\"0\">\n"
-                "      <name>Begriff</name>\n"
-                "      <locale>de</locale>\n"
-                "    </identifier>\n"
-                "    <identifier id=\"1\">\n"
-                "      <name>\xC3\x9C" "bersetzung</name>\n"
-                "      <locale>und</locale>\n"
-                "    </identifier>\n"
-                "  </identifiers>\n"
-                "  <entries>\n");
+    aus.text("  </information>\n"
+             "  <identifiers>\n"
+             "    <identifier id=\"0\">\n"
+             "      <name>Begriff</name>\n"
+             "      <locale>de</locale>\n"
+             "    </identifier>\n"
+             "    <identifier id=\"1\">\n"
+             "      <name>\xC3\x9C" "bersetzung</name>\n"
+             "      <locale>und</locale>\n"
+             "    </identifier>\n"
+             "  </identifiers>\n"
+             "  <entries>\n");
     for (qsizetype i = 0; i < records.size(); ++i) {
         const Datensatz &record = records.at(i);
-        body.append("    <entry id=\"").append(QByteArray::number(i)).append("\">\n");
-        body.append("      <translation id=\"0\">\n");
+        aus.text("    <entry id=\"");
+        aus.zahl(i);
+        aus.text("\">\n"
+                 "      <translation id=\"0\">\n");
         if (record.Spr1A.isEmpty() && record.Spr1B.isEmpty() && record.Spr1C.isEmpty()) {
-            body.append("        <text/>\n");
+            aus.text("        <text/>\n");
         } else {
-            body.append("        <text>");
-            formenAnhaengen(body, record.Spr1A, record.Spr1B, record.Spr1C);
-            body.append("</text>\n");
+            aus.text("        <text>");
+            if (!aus.formen(record.Spr1A, record.Spr1B, record.Spr1C))
+                return std::nullopt;
+            aus.text("</text>\n");
         }
-        body.append("      </translation>\n"
-                    "      <translation id=\"1\">\n");
+        aus.text("      </translation>\n"
+                 "      <translation id=\"1\">\n");
         if (record.Spr2A.isEmpty() && record.Spr2B.isEmpty() && record.Spr2C.isEmpty()) {
-            body.append("        <text/>\n");
+            aus.text("        <text/>\n");
         } else {
-            body.append("        <text>");
-            formenAnhaengen(body, record.Spr2A, record.Spr2B, record.Spr2C);
-            body.append("</text>\n");
+            aus.text("        <text>");
+            if (!aus.formen(record.Spr2A, record.Spr2B, record.Spr2C))
+                return std::nullopt;
+            aus.text("</text>\n");
         }
-        body.append("      </translation>\n"
-                    "    </entry>\n");
+        aus.text("      </translation>\n"
+                 "    </entry>\n");
     }
     // KDE's programs show the entries of lessons; one lesson holds them all.
-    body.append("  </entries>\n"
-                "  <lessons>\n"
-                "    <container>\n");
-    textElement(body, "      ", "name", title.isEmpty() ? QStringView(u"Wortello") : QStringView(title));
-    for (qsizetype i = 0; i < records.size(); ++i)
-        body.append("      <entry id=\"").append(QByteArray::number(i)).append("\"/>\n");
-    body.append("    </container>\n"
-                "  </lessons>\n"
-                "</kvtml>\n");
+    aus.text("  </entries>\n"
+             "  <lessons>\n"
+             "    <container>\n"
+             "      <name>");
+    aus.escaped(lektion);
+    aus.text("</name>\n");
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        aus.text("      <entry id=\"");
+        aus.zahl(i);
+        aus.text("\"/>\n");
+    }
+    aus.text("    </container>\n"
+             "  </lessons>\n"
+             "</kvtml>\n");
+    body.truncate(aus.p - body.constData());
     return body;
 }
