@@ -44,6 +44,10 @@ std::optional<QByteArray> ZeileKodieren(const QByteArray &codes)
 
 bool zeichenSpeicherbar(QChar ch)
 {
+    // Printable ASCII is the common case: no lookup.
+    const char16_t u = ch.unicode();
+    if (u >= 0x20 && u < 0x7F)
+        return true;
     const int code = cp1252::fromUnicode(ch);
     return code >= 0 && kodiert(code) >= 0;
 }
@@ -146,6 +150,29 @@ Leseergebnis uebungsdateiLesen(const QString &path)
     return uebungsdateiLesen(bytes);
 }
 
+namespace {
+
+// The file byte of every character below 256, or -1; the few characters
+// above that Windows-1252 holds are looked up one by one.
+struct EncodeTable
+{
+    short bytes[256];
+    EncodeTable()
+    {
+        for (int u = 0; u < 256; ++u) {
+            const int code = cp1252::fromUnicode(QChar(char16_t(u)));
+            bytes[u] = static_cast<short>(code < 0 ? -1 : kodiert(code));
+        }
+    }
+    static int hoch(char16_t u)
+    {
+        const int code = cp1252::fromUnicode(QChar(u));
+        return code < 0 ? -1 : kodiert(code);
+    }
+};
+
+} // namespace
+
 std::optional<QByteArray> DateiKodieren(const QVector<Datensatz> &records, QString *error)
 {
     qsizetype size = 0;
@@ -153,15 +180,19 @@ std::optional<QByteArray> DateiKodieren(const QVector<Datensatz> &records, QStri
         for (int position = 1; position <= Datensatz::kFelder; ++position)
             size += record.feld(position).size() + 2;
     }
+    static const EncodeTable table;
     // Each character is encoded straight into the file's bytes.
     QByteArray body(size, Qt::Uninitialized);
     char *out = body.data();
     for (qsizetype r = 0; r < records.size(); ++r) {
+        const Datensatz &record = records.at(r);
         for (int position = 1; position <= Datensatz::kFelder; ++position) {
-            const QString &text = records.at(r).feld(position);
-            for (qsizetype i = 0; i < text.size(); ++i) {
-                const int code = cp1252::fromUnicode(text.at(i));
-                const int shifted = code < 0 ? -1 : kodiert(code);
+            const QString &text = record.feld(position);
+            const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
+            const qsizetype n = text.size();
+            for (qsizetype i = 0; i < n; ++i) {
+                const char16_t u = in[i];
+                const int shifted = u < 256 ? table.bytes[u] : table.hoch(u);
                 if (shifted < 0) {
                     if (error)
                         *error = nichtSpeicherbar(r + 1, position, text);

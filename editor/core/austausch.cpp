@@ -70,7 +70,10 @@ Result importLesen(const Importangebot &angebot, const Importwahl &wahl, Importe
             return r;
         break;
     case Austauschformat::Kvtml:
-        if (const Result r = kvtmlImportieren(angebot.bytes, wahl.kvtml, gelesen, hoechstens); !r)
+        // The texts the analysis read; the file is not parsed again.
+        if (const Result r = angebot.kvtml.texte ? kvtmlImportieren(*angebot.kvtml.texte, wahl.kvtml, gelesen, hoechstens)
+                                                 : kvtmlImportieren(angebot.bytes, wahl.kvtml, gelesen, hoechstens);
+            !r)
             return r;
         break;
     case Austauschformat::Text: {

@@ -12,7 +12,9 @@ Unhaltbar unhaltbareZeichen(const QVector<Datensatz> &records)
         for (int position = 1; position <= Datensatz::kFelder; ++position) {
             const QString &text = record.feld(position);
             for (qsizetype i = 0; i < text.size(); ++i) {
-                if (zeichenSpeicherbar(text.at(i)))
+                // Printable ASCII without a call: the common case.
+                const char16_t u = text.at(i).unicode();
+                if ((u >= 0x20 && u < 0x7F) || zeichenSpeicherbar(text.at(i)))
                     continue;
                 betroffen = true;
                 // A character beyond the first plane is one surrogate pair.
@@ -70,7 +72,8 @@ bool uebungsdateiTauglich(const QVector<Datensatz> &records)
         for (int position = 1; position <= Datensatz::kFelder; ++position) {
             // Character by character, without a copy of the field.
             for (const QChar c : record.feld(position)) {
-                if (!zeichenSpeicherbar(c))
+                const char16_t u = c.unicode();
+                if (!(u >= 0x20 && u < 0x7F) && !zeichenSpeicherbar(c))
                     return false;
             }
         }

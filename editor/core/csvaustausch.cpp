@@ -171,38 +171,51 @@ QString kopfwort(const QString &cell)
 }
 
 
-// Appends the cell as UTF-8, quoted where a reader would otherwise split,
-// join or trim it: straight into the body, without a copy of its own.
-void zelleAnhaengen(QByteArray &body, const QString &text, bool quoten, char trenner)
+// Writes the cell as UTF-8 at out, quoted where a reader would otherwise
+// split, join or trim it, and returns the end: at most 3 bytes per UTF-16
+// unit and the two quotes.
+char *zelleSchreiben(char *out, const QString &text, bool quoten, char trenner)
 {
-    bool noetig = quoten || (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()));
-    for (qsizetype i = 0; i < text.size() && !noetig; ++i) {
-        const char16_t u = text.at(i).unicode();
+    const char16_t *d = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype n = text.size();
+    bool noetig = quoten || (n > 0 && (text.front().isSpace() || text.back().isSpace()));
+    for (qsizetype i = 0; i < n && !noetig; ++i) {
+        const char16_t u = d[i];
         noetig = u == char16_t(trenner) || u == u'"' || u == u'\r' || u == u'\n';
     }
-    if (noetig) {
-        const QByteArray bytes = text.toUtf8();
-        body += '"';
-        for (const char c : bytes) {
-            if (c == '"')
-                body += '"';
-            body += c;
+    if (noetig)
+        *out++ = '"';
+    // Characters of the first plane are encoded here; from a surrogate on,
+    // the rest of the cell goes through Qt's encoder.
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = d[i];
+        if (u < 0x80) {
+            if (u == u'"')
+                *out++ = '"';
+            *out++ = char(u);
+        } else if (u < 0x800) {
+            *out++ = char(0xC0 | (u >> 6));
+            *out++ = char(0x80 | (u & 0x3F));
+        } else if (u < 0xD800 || u >= 0xE000) {
+            *out++ = char(0xE0 | (u >> 12));
+            *out++ = char(0x80 | ((u >> 6) & 0x3F));
+            *out++ = char(0x80 | (u & 0x3F));
+        } else {
+            // Quotes in the rest are doubled after encoding. A lone surrogate
+            // becomes '?' in a quoted cell and U+FFFD in a bare one, as ever.
+            QStringEncoder encoder(QStringEncoder::Utf8);
+            const QByteArray rest = noetig ? QStringView(text).sliced(i).toUtf8() : encoder.encode(QStringView(text).sliced(i));
+            for (const char c : std::as_const(rest)) {
+                if (c == '"')
+                    *out++ = '"';
+                *out++ = c;
+            }
+            break;
         }
-        body += '"';
-        return;
     }
-    const qsizetype alt = body.size();
-    body.resize(alt + 3 * text.size());
-    char *ende = body.data() + alt;
-    qsizetype i = 0;
-    // Most cells are ASCII; the rest of a cell goes through the encoder.
-    for (; i < text.size() && text.at(i).unicode() < 0x80; ++i)
-        *ende++ = char(text.at(i).unicode());
-    if (i < text.size()) {
-        QStringEncoder encoder(QStringEncoder::Utf8);
-        ende = encoder.appendToBuffer(ende, QStringView(text).sliced(i));
-    }
-    body.truncate(ende - body.constData());
+    if (noetig)
+        *out++ = '"';
+    return out;
 }
 
 } // namespace
@@ -390,21 +403,27 @@ bool istKopfzeile(const QStringList &cells)
 
 QByteArray csvExportieren(const QVector<Datensatz> &records, char trenner)
 {
-    qsizetype zeichen = 0;
+    const QStringList &kopf = eigenerKopf();
+    qsizetype grenze = kBom.size() + 2;
+    for (const QString &zelle : kopf)
+        grenze += 3 * zelle.size() + 3;
     for (const Datensatz &record : records) {
         for (int position = 1; position <= Datensatz::kFelder; ++position)
-            zeichen += record.feld(position).size();
+            grenze += 3 * record.feld(position).size() + 3;
+        grenze += 2;
     }
-    QByteArray body;
-    body.reserve(kBom.size() + 80 + zeichen + zeichen / 8 + records.size() * 8);
-    body += kBom;
-    const QStringList &kopf = eigenerKopf();
+    // Written straight into bytes sized for the most a cell can take, then
+    // cut to what was written.
+    QByteArray body(grenze, Qt::Uninitialized);
+    char *out = body.data();
+    out = std::copy(kBom.cbegin(), kBom.cend(), out);
     for (qsizetype i = 0; i < kopf.size(); ++i) {
         if (i > 0)
-            body += trenner;
-        zelleAnhaengen(body, kopf.at(i), false, trenner);
+            *out++ = trenner;
+        out = zelleSchreiben(out, kopf.at(i), false, trenner);
     }
-    body += "\r\n";
+    *out++ = '\r';
+    *out++ = '\n';
     for (const Datensatz &record : records) {
         // A row of bare separators is a blank row; quotes keep an empty record.
         bool leer = true;
@@ -412,10 +431,12 @@ QByteArray csvExportieren(const QVector<Datensatz> &records, char trenner)
             leer = leer && record.feld(position).isEmpty();
         for (int position = 1; position <= Datensatz::kFelder; ++position) {
             if (position > 1)
-                body += trenner;
-            zelleAnhaengen(body, record.feld(position), leer, trenner);
+                *out++ = trenner;
+            out = zelleSchreiben(out, record.feld(position), leer, trenner);
         }
-        body += "\r\n";
+        *out++ = '\r';
+        *out++ = '\n';
     }
+    body.truncate(out - body.constData());
     return body;
 }

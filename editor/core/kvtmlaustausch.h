@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
 #include <optional>
 
 // KDE's vocabulary files (*.kvtml), version 2.
@@ -31,15 +32,37 @@ struct KvtmlWahl
     Formtrenner formen = Formtrenner::LeerStrichLeer;
 };
 
+// Every entry's texts of all identifiers, read in one pass over the
+// document, so that any choice of term and translation is read from them
+// without parsing the file again.
+struct KvtmlTexte
+{
+    struct Text
+    {
+        int id;           // index into ids
+        qsizetype anfang; // UTF-8 bytes in utf8, references resolved
+        qsizetype laenge;
+    };
+    // The translation ids in order of first use.
+    QVector<QString> ids;
+    QByteArray utf8;
+    QVector<Text> texte;
+    // Where each entry's texts begin in texte, in document order.
+    QVector<qsizetype> eintraege;
+};
+
 struct KvtmlVorschlag
 {
     QVector<KvtmlSprache> sprachen;
     // The first two identifiers in document order.
     KvtmlWahl wahl;
+    // The texts read while analysing; shared, never changed.
+    std::shared_ptr<const KvtmlTexte> texte;
 };
 
-// The languages of the document and the guess of term and translation; a
-// failure when it is no well-formed version-2 vocabulary file.
+// The languages of the document and the guess of term and translation, with
+// the texts of all entries; a failure when it is no well-formed version-2
+// vocabulary file.
 Result kvtmlAnalysieren(const QByteArray &bytes, KvtmlVorschlag &vorschlag);
 
 // One record per entry, of all lessons: the texts of the chosen identifiers,
@@ -51,6 +74,9 @@ Result kvtmlAnalysieren(const QByteArray &bytes, KvtmlVorschlag &vorschlag);
 // or a text is longer than the 16-bit counters handle; characters an exercise
 // file cannot hold are left in the records for the caller to name.
 Result kvtmlImportieren(const QByteArray &bytes, const KvtmlWahl &wahl, Importergebnis &ergebnis,
+                        qsizetype hoechstens = kMax16Bit);
+// The same from the texts an analysis kept.
+Result kvtmlImportieren(const KvtmlTexte &texte, const KvtmlWahl &wahl, Importergebnis &ergebnis,
                         qsizetype hoechstens = kMax16Bit);
 
 // The records with the guessed choice; nothing when that fails, the file

@@ -48,49 +48,45 @@ std::optional<QVector<Datensatz>> textImportieren(const QByteArray &input)
 
 std::optional<QByteArray> textExportieren(const QVector<Datensatz> &records, int *umbrochen)
 {
-    int felder = 0;
     qsizetype zeichen = 0;
     for (const Datensatz &record : records) {
         for (int position = 1; position <= Datensatz::kFelder; ++position)
             zeichen += record.feld(position).size() + 2;
     }
-    QByteArray body;
-    body.reserve(zeichen);
+    // One byte per character at most: each is encoded straight into the
+    // file's bytes, a line break as one space.
+    QByteArray body(zeichen, Qt::Uninitialized);
+    char *out = body.data();
+    int felder = 0;
     for (const Datensatz &record : records) {
         for (int position = 1; position <= Datensatz::kFelder; ++position) {
             const QString &feld = record.feld(position);
-            // ASCII without line breaks, as most fields are, is its own bytes.
-            bool einfach = true;
-            for (const QChar c : feld) {
-                const char16_t u = c.unicode();
-                if (u >= 0x80 || u == u'\r' || u == u'\n') {
-                    einfach = false;
-                    break;
+            const char16_t *d = reinterpret_cast<const char16_t *>(feld.constData());
+            const qsizetype n = feld.size();
+            bool umgebrochen = false;
+            for (qsizetype i = 0; i < n; ++i) {
+                const char16_t u = d[i];
+                if (u == u'\r' || u == u'\n') {
+                    umgebrochen = true;
+                    // CR LF is one break.
+                    if (u == u'\r' && i + 1 < n && d[i + 1] == u'\n')
+                        ++i;
+                    *out++ = ' ';
+                } else if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+                    *out++ = char(u);
+                } else {
+                    const int code = cp1252::fromUnicode(QChar(u));
+                    if (code < 0)
+                        return std::nullopt;
+                    *out++ = char(code);
                 }
             }
-            if (einfach) {
-                const qsizetype alt = body.size();
-                body.resize(alt + feld.size());
-                char *p = body.data() + alt;
-                for (const QChar c : feld)
-                    *p++ = char(c.unicode());
-                body += "\r\n";
-                continue;
-            }
-            QString text = feld;
-            if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
-                ++felder;
-                text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-                text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-                text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-            }
-            const std::optional<QByteArray> codes = cp1252::encode(text);
-            if (!codes)
-                return std::nullopt;
-            body += *codes;
-            body += "\r\n";
+            felder += umgebrochen ? 1 : 0;
+            *out++ = '\r';
+            *out++ = '\n';
         }
     }
+    body.truncate(out - body.constData());
     if (umbrochen)
         *umbrochen = felder;
     return body;

@@ -234,15 +234,24 @@ private slots:
 
         KvtmlWahl wahl = vorschlag.wahl;
         wahl.uebersetzung = QStringLiteral("2");
+        // Read again from the bytes, and from the texts the analysis kept:
+        // any choice gives the same records without a second parse.
+        QVERIFY(vorschlag.texte);
         Importergebnis ergebnis;
+        Importergebnis behalten;
         QVERIFY(kvtmlImportieren(bytes, wahl, ergebnis));
+        QVERIFY(kvtmlImportieren(*vorschlag.texte, wahl, behalten));
         QCOMPARE(ergebnis.records, (Records{paar("der Hund", "le chien"), {"die Katze", "", "", "le chat", "la chatte", ""},
                                             paar("das Pferd", "le cheval")}));
         QCOMPARE(ergebnis.leer, 2);
+        QCOMPARE(behalten.records, ergebnis.records);
+        QCOMPARE(behalten.leer, 2);
         // English for the term side: the entry without English keeps its French.
         wahl.begriff = QStringLiteral("1");
         QVERIFY(kvtmlImportieren(bytes, wahl, ergebnis));
+        QVERIFY(kvtmlImportieren(*vorschlag.texte, wahl, behalten));
         QCOMPARE(ergebnis.records.constLast(), paar("", "le cheval"));
+        QCOMPARE(behalten.records, ergebnis.records);
     }
 
     // The guesses the import dialog starts from.
@@ -338,6 +347,16 @@ private slots:
                      "<translation id=\"5\"><text>maison</text></translation></entry>\n",
                      "<identifiers><identifier id=\"2\"/><identifier id=\"5\"/><identifier id=\"0\"/></identifiers>")
             << true << Records{paar("Haus", "maison")};
+        // The tree is built without white space between elements; where a
+        // text mixes nodes, the white space between them still counts.
+        QTest::newRow("white space between CDATA sections")
+            << kvtml(eintrag("<![CDATA[a /]]> <![CDATA[b]]>", "x")) << true << Records{{"a", "b", "", "x", "", ""}};
+        QTest::newRow("white space between elements in a text")
+            << kvtml(eintrag("a /<b/> <b/>c", "x")) << true << Records{{"a", "c", "", "x", "", ""}};
+        QTest::newRow("the last translation of an id with a text counts")
+            << kvtml("<entry id=\"0\"><translation id=\"0\"><text>a</text></translation><translation id=\"1\"><text>x</text>"
+                     "</translation><translation id=\"0\"><text>b</text><text>c</text></translation><translation id=\"0\"/></entry>")
+            << true << Records{paar("c", "x")};
         QTest::newRow("missing translation") << kvtml("<entry id=\"0\"><translation id=\"0\"><text>Haus</text></translation></entry>")
                                              << true << Records{paar("Haus", "")};
         QTest::newRow("empty entry is skipped") << kvtml("<entry id=\"0\"/>") << true << Records{};
