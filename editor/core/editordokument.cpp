@@ -458,19 +458,26 @@ void Editordokument::cmdDrucken_Click()
     if (m_laeuft)
         return;
     if (m_lstFragen.count() >= 1)
-        subDrucken();
+        subDrucken(Druckart::Liste);
     auswahlAufheben();
     melden();
 }
 
-void Editordokument::subDrucken()
+void Editordokument::druckenAls(Druckart art)
+{
+    if (m_laeuft || m_lstFragen.count() < 1)
+        return;
+    subDrucken(art);
+}
+
+void Editordokument::subDrucken(Druckart art)
 {
     std::unique_ptr<PageSurface> surface = m_services.files->choosePrinter();
     if (!surface)
         return;
     const QScopedValueRollback<bool> laeuft(m_laeuft, true);
     // A failing printer ends the job without a message; the log says so.
-    switch (druckenAuf(*surface, Druckart::Liste, m_services.progress)) {
+    switch (druckenAuf(*surface, art, m_services.progress)) {
     case Druckergebnis::Gedruckt:
         break;
     case Druckergebnis::Abgebrochen:

@@ -54,6 +54,8 @@ public:
     void cmdImport_Click();
     void cmdExport_Click() { subExport(); }
     void cmdDrucken_Click();
+    // Print from the preview: the chosen layout through the printer dialog.
+    void druckenAls(Druckart art);
     // Paints the record list as Print does, or its test sheet, and ends the
     // document; the print preview paints with it. False when the surface failed.
     bool druckenAuf(PageSurface &surface, Druckart art) const;
@@ -96,7 +98,7 @@ public:
     bool subBeenden();
     void subImport();
     void subExport();
-    void subDrucken();
+    void subDrucken(Druckart art);
     void subListeAufbauen();
 
 signals:
