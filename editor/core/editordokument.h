@@ -64,6 +64,8 @@ public:
     // True while a long command runs and lets events in; no other command
     // starts then.
     bool laeuft() const { return m_laeuft; }
+    // The progress of long commands, null without one.
+    ProgressService *progress() const { return m_services.progress; }
     void cmdDatensatzLoeschen_Click();
     // True when the program is to end now.
     bool cmdBeenden_Click() { return subBeenden(); }
@@ -99,6 +101,7 @@ public:
     void subImport();
     void subExport();
     void subDrucken(Druckart art);
+    void importSchritte(const QString &path);
     void subListeAufbauen();
 
 signals:
@@ -138,6 +141,8 @@ private:
     int m_auswahl = -1;
     ImportWaehler *m_waehler = nullptr;
     bool m_importAbgebrochen = false;
+    // The last write was cancelled in its progress: no message, no change.
+    bool m_schreibenAbgebrochen = false;
     bool m_importGelesen = false;
     bool m_laeuft = false;
 

@@ -2,6 +2,7 @@
 
 #include "austauschformen.h"
 #include "datensatztabelle.h"
+#include "fortschritt.h"
 #include "grenzen.h"
 
 #include <QBuffer>
@@ -330,6 +331,7 @@ bool dokumentLesen(const QByteArray &bytes, const QString &links, const QString 
                     sprachen.append(kennungLesen(kennung));
             }
         } else if (heisst(teil, "entries")) {
+            qsizetype eintraege = 0;
             for (pugi::xml_node entry = teil.first_child(); entry && weiter; entry = entry.next_sibling()) {
                 if (!heisst(entry, "entry"))
                     continue;
@@ -357,6 +359,7 @@ bool dokumentLesen(const QByteArray &bytes, const QString &links, const QString 
                     }
                 }
                 weiter = eintrag(texte[0], texte[1]);
+                Stapelfortschritt::schritt(++eintraege);
             }
         }
     }
@@ -506,6 +509,7 @@ std::optional<QByteArray> kvtmlExportieren(const QVector<Datensatz> &records, co
 
     xml.writeStartElement(QStringLiteral("entries"));
     for (qsizetype i = 0; i < records.size(); ++i) {
+        Stapelfortschritt::schritt(i);
         const Datensatz &record = records.at(i);
         xml.writeStartElement(QStringLiteral("entry"));
         xml.writeAttribute(QStringLiteral("id"), QString::number(i));
