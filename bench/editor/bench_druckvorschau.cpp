@@ -2,6 +2,7 @@
 #include "druckvorschau.h"
 #include "editordokument.h"
 #include "fakes.h"
+#include "seitenansicht.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,7 +12,7 @@
 
 // The print preview of a full list: the time from opening the preview until
 // its first page shows, for the list and for the test sheet. The preview
-// paints the whole document before it shows a page.
+// lays the document out once and paints only the pages in view.
 
 int main(int argc, char *argv[])
 {
@@ -29,9 +30,9 @@ int main(int argc, char *argv[])
         int seiten = 0;
         const double ms = bestMs(
             [&] {
-                Druckvorschau vorschau([&](PageSurface &s, int) { return bool(doc.druckenAuf(s, art)); }, {}, nullptr);
+                Druckvorschau vorschau([&](PageSurface &s, int) { return bool(doc.druckenAuf(s, art)); }, {}, {}, nullptr);
                 vorschau.show();
-                (void)QTest::qWaitFor([&] { return vorschau.seitenAnzahl() > 0; });
+                (void)QTest::qWaitFor([&] { return vorschau.seiten()->gemalt() > 0; }, 60000);
                 seiten = vorschau.seitenAnzahl();
             },
             1);

@@ -2,6 +2,7 @@
 
 #include "result.h"
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -83,6 +84,29 @@ private:
     Fortschritt *m_fortschritt = nullptr;
     int m_seite = 1;
     bool m_abgebrochen = false;
+};
+
+// Measures with a real surface and draws nothing; counts the pages.
+class Messflaeche : public PageSurface
+{
+public:
+    explicit Messflaeche(PageSurface &messen);
+
+    double textWidth(const QString &text, const Font &font) override;
+    double lineHeight(const Font &font) override;
+    void drawText(double, double, const QString &, const Font &) override {}
+    bool newPage() override;
+    bool finish() override { return true; }
+    bool isValid() const override { return true; }
+    void abort() override {}
+
+    int seiten() const { return m_seiten; }
+
+private:
+    PageSurface &m_messen;
+    Font m_font;
+    QHash<QChar, double> m_breiten;
+    int m_seiten = 1;
 };
 
 // "Seite 212 von 577"

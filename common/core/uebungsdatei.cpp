@@ -2,6 +2,7 @@
 
 #include "cp1252.h"
 #include "filewriter.h"
+#include "fortschritt.h"
 #include "zeilen.h"
 
 #include <QIODevice>
@@ -185,6 +186,7 @@ std::optional<QByteArray> DateiKodieren(const QVector<Datensatz> &records, QStri
     QByteArray body(size, Qt::Uninitialized);
     char *out = body.data();
     for (qsizetype r = 0; r < records.size(); ++r) {
+        Stapelfortschritt::schritt(r);
         const Datensatz &record = records.at(r);
         for (int position = 1; position <= Datensatz::kFelder; ++position) {
             const QString &text = record.feld(position);

@@ -1,17 +1,21 @@
 #include "druckvorschau.h"
 
+#include "beschaeftigt.h"
 #include "dateilog.h"
+#include "printer.h"
 #include "qprintersurface.h"
+#include "seitenansicht.h"
+#include "seitenaufnahme.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QGraphicsView>
 #include <QGuiApplication>
-#include <QScreen>
+#include <QKeySequence>
 #include <QLabel>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QToolBar>
+#include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -23,60 +27,96 @@ std::unique_ptr<QPrinter> a4Drucker()
     return printer;
 }
 
-} // namespace
-
-Druckvorschau::Druckvorschau(Maler maler, const QStringList &varianten, QWidget *parent)
-    : Druckvorschau(a4Drucker(), std::move(maler), varianten, parent)
+QPushButton *knopf(const QString &text, const QString &name, QWidget *parent)
 {
+    auto *k = new QPushButton(text, parent);
+    k->setAccessibleName(name);
+    k->setAutoDefault(false);
+    return k;
 }
 
-Druckvorschau::Druckvorschau(std::unique_ptr<QPrinter> printer, Maler maler, const QStringList &varianten,
-                             QWidget *parent)
-    : QPrintPreviewDialog(printer.get(), parent)
-    , m_printer(std::move(printer))
+} // namespace
+
+Druckvorschau::Druckvorschau(Maler maler, const QStringList &varianten, Druckbefehl drucken, QWidget *parent)
+    : QDialog(parent)
     , m_maler(std::move(maler))
+    , m_druckbefehl(std::move(drucken))
+    , m_messdrucker(a4Drucker())
+    , m_messen(std::make_unique<QPrinterSurface>(*m_messdrucker))
 {
     setObjectName(QStringLiteral("Druckvorschau"));
     setWindowTitle(QStringLiteral("Druckvorschau"));
     setAccessibleName(QStringLiteral("Druckvorschau"));
-    m_vorschau = findChild<QPrintPreviewWidget *>();
-    if (m_vorschau) {
-        m_vorschau->setAccessibleName(QStringLiteral("Seiten"));
-        // The pages take the focus, so the keys scroll them at once and the
-        // toolbar's mnemonic is in reach.
-        if (auto *seiten = m_vorschau->findChild<QGraphicsView *>()) {
-            seiten->setAccessibleName(QStringLiteral("Seiten"));
-            seiten->setFocus();
-        }
-    }
-    // The choice gets a row of its own above the toolbar: at the toolbar's
-    // end a narrow window would fold it away.
-    auto *spalte = qobject_cast<QBoxLayout *>(layout());
-    if (varianten.size() > 1 && spalte) {
-        auto *zeile = new QWidget(this);
-        auto *reihe = new QHBoxLayout(zeile);
-        reihe->setContentsMargins(6, 0, 6, 0);
-        auto *beschriftung = new QLabel(QStringLiteral("&Druckart:"), zeile);
-        m_druckart = new QComboBox(zeile);
+
+    // Where the printable area, which the layouts address as a whole A4
+    // sheet, lies on the paper.
+    const QPageLayout seite = m_messdrucker->pageLayout();
+    const QRectF papier = seite.fullRect(QPageLayout::Millimeter);
+    QRectF bereich = seite.paintRect(QPageLayout::Millimeter);
+    bereich.translate(-papier.topLeft());
+    m_seiten = new Seitenansicht(bereich, this);
+    m_seiten->setObjectName(QStringLiteral("seiten"));
+    m_seiten->setAccessibleName(QStringLiteral("Seiten"));
+
+    auto *leiste = new QHBoxLayout;
+    m_drucken = knopf(QStringLiteral("Dr&ucken …"), QStringLiteral("Drucken"), this);
+    m_drucken->setVisible(bool(m_druckbefehl));
+    auto *kleiner = knopf(QStringLiteral("Ver&kleinern"), QStringLiteral("Verkleinern"), this);
+    auto *groesser = knopf(QStringLiteral("&Vergrößern"), QStringLiteral("Vergrößern"), this);
+    auto *ganz = knopf(QStringLiteral("&Ganze Seite"), QStringLiteral("Ganze Seite"), this);
+    kleiner->setToolTip(QStringLiteral("Strg+-"));
+    groesser->setToolTip(QStringLiteral("Strg++"));
+    leiste->addWidget(m_drucken);
+    leiste->addWidget(kleiner);
+    leiste->addWidget(groesser);
+    leiste->addWidget(ganz);
+    if (varianten.size() > 1) {
+        auto *beschriftung = new QLabel(QStringLiteral("&Druckart:"), this);
+        m_druckart = new QComboBox(this);
         m_druckart->setObjectName(QStringLiteral("druckart"));
         m_druckart->setAccessibleName(QStringLiteral("Druckart"));
         m_druckart->addItems(varianten);
         beschriftung->setBuddy(m_druckart);
-        reihe->addWidget(beschriftung);
-        reihe->addWidget(m_druckart);
-        reihe->addStretch();
-        spalte->insertWidget(0, zeile);
-        connect(m_druckart, &QComboBox::currentIndexChanged, this, [this] {
-            if (m_vorschau)
-                m_vorschau->updatePreview();
-        });
+        leiste->addSpacing(12);
+        leiste->addWidget(beschriftung);
+        leiste->addWidget(m_druckart);
+        connect(m_druckart, &QComboBox::currentIndexChanged, this, &Druckvorschau::aufnehmen);
     }
-    connect(this, &QPrintPreviewDialog::paintRequested, this, &Druckvorschau::malen);
+    leiste->addStretch();
+    m_anzeige = new QLabel(this);
+    m_anzeige->setObjectName(QStringLiteral("seitenAnzeige"));
+    leiste->addWidget(m_anzeige);
+    auto *schliessen = knopf(QStringLiteral("Schließen"), QStringLiteral("Schließen"), this);
+    leiste->addWidget(schliessen);
 
-    // Wide enough for the whole toolbar and tall enough for a page; never
-    // larger than the screen.
-    const QToolBar *leiste = findChild<QToolBar *>();
-    QSize groesse(leiste ? leiste->sizeHint().width() + 40 : 800, 800);
+    auto *spalte = new QVBoxLayout(this);
+    spalte->addLayout(leiste);
+    spalte->addWidget(m_seiten, 1);
+
+    // Ctrl++ also as Ctrl+= where plus needs Shift.
+    auto *vergroessern = new QAction(this);
+    vergroessern->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    auto *verkleinern = new QAction(this);
+    verkleinern->setShortcuts({QKeySequence::ZoomOut});
+    addAction(vergroessern);
+    addAction(verkleinern);
+    connect(vergroessern, &QAction::triggered, m_seiten, &Seitenansicht::vergroessern);
+    connect(verkleinern, &QAction::triggered, m_seiten, &Seitenansicht::verkleinern);
+    connect(groesser, &QPushButton::clicked, m_seiten, &Seitenansicht::vergroessern);
+    connect(kleiner, &QPushButton::clicked, m_seiten, &Seitenansicht::verkleinern);
+    connect(ganz, &QPushButton::clicked, m_seiten, &Seitenansicht::einpassen);
+    connect(schliessen, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_drucken, &QPushButton::clicked, this, [this] {
+        if (m_druckbefehl)
+            m_druckbefehl(m_druckart ? m_druckart->currentIndex() : 0);
+    });
+    connect(m_seiten, &Seitenansicht::seiteGeaendert, this, &Druckvorschau::anzeigen);
+
+    aufnehmen();
+    // The pages take the focus, so the keys turn them at once.
+    m_seiten->setFocus();
+
+    QSize groesse(760, 900);
     if (const QScreen *schirm = parent ? parent->screen() : QGuiApplication::primaryScreen())
         groesse = groesse.boundedTo(schirm->availableGeometry().size() * 0.9);
     resize(groesse);
@@ -86,14 +126,23 @@ Druckvorschau::~Druckvorschau() = default;
 
 int Druckvorschau::seitenAnzahl() const
 {
-    return m_vorschau ? m_vorschau->pageCount() : 0;
+    return m_aufnahme ? m_aufnahme->anzahl() : 0;
 }
 
-// Each request paints the whole document: the preview's pages, or the
-// printout when the preview's print button is used.
-void Druckvorschau::malen(QPrinter *printer)
+// One pass of the layout, measured as the printer measures, finds every
+// page's content; painting waits until a page is seen.
+void Druckvorschau::aufnehmen()
 {
-    QPrinterSurface surface(*printer);
-    if (!m_maler(surface, m_druckart ? m_druckart->currentIndex() : 0))
-        qCWarning(lcDruck, "Painting the preview failed: the printer refused a page");
+    const Beschaeftigt beschaeftigt;
+    auto aufnahme = std::make_unique<Seitenaufnahme>(*m_messen);
+    if (!m_maler(*aufnahme, m_druckart ? m_druckart->currentIndex() : 0))
+        qCWarning(lcDruck, "Laying out the preview failed");
+    m_seiten->setAufnahme(aufnahme.get());
+    m_aufnahme = std::move(aufnahme);
+    anzeigen();
+}
+
+void Druckvorschau::anzeigen()
+{
+    m_anzeige->setText(seitenText(m_seiten->seite() + 1, seitenAnzahl()));
 }

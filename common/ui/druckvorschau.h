@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPrintPreviewDialog>
+#include <QDialog>
 #include <QStringList>
 
 #include <functional>
@@ -8,34 +8,48 @@
 
 class PageSurface;
 class QComboBox;
-class QPrintPreviewWidget;
+class QLabel;
 class QPrinter;
+class QPrinterSurface;
+class QPushButton;
+class Seitenansicht;
+class Seitenaufnahme;
 
-// The print preview on an A4 page: QPrintPreviewDialog (page count, zoom,
-// print from the preview) painting with the printout's own code. With more
-// than one variant the toolbar offers a choice "Druckart"; the painter gets
-// the chosen index.
-class Druckvorschau : public QPrintPreviewDialog
+// The print preview of an A4 printout, painted with the printout's own code.
+// The document is laid out once (pages measured as the printer measures
+// them) and each page is painted only when it comes into view, so a long
+// list shows its first page at once. With more than one variant a choice
+// "Druckart" offers them; painter and print command get the chosen index.
+class Druckvorschau : public QDialog
 {
     Q_OBJECT
 public:
     // Paints the whole document and ends it; false when the printer failed.
     using Maler = std::function<bool(PageSurface &surface, int variante)>;
+    // Prints the chosen variant through the program's print command.
+    using Druckbefehl = std::function<void(int variante)>;
 
-    Druckvorschau(Maler maler, const QStringList &varianten, QWidget *parent);
+    Druckvorschau(Maler maler, const QStringList &varianten, Druckbefehl drucken, QWidget *parent);
     ~Druckvorschau() override;
 
     // The choice of variant, null with one variant.
     QComboBox *druckart() const { return m_druckart; }
-    QPrintPreviewWidget *vorschau() const { return m_vorschau; }
+    Seitenansicht *seiten() const { return m_seiten; }
+    QPushButton *druckenKnopf() const { return m_drucken; }
+    QLabel *seitenAnzeige() const { return m_anzeige; }
     int seitenAnzahl() const;
 
 private:
-    Druckvorschau(std::unique_ptr<QPrinter> printer, Maler maler, const QStringList &varianten, QWidget *parent);
-    void malen(QPrinter *printer);
+    void aufnehmen();
+    void anzeigen();
 
-    std::unique_ptr<QPrinter> m_printer;
     Maler m_maler;
+    Druckbefehl m_druckbefehl;
+    std::unique_ptr<QPrinter> m_messdrucker;
+    std::unique_ptr<QPrinterSurface> m_messen;
+    std::unique_ptr<Seitenaufnahme> m_aufnahme;
     QComboBox *m_druckart = nullptr;
-    QPrintPreviewWidget *m_vorschau = nullptr;
+    Seitenansicht *m_seiten = nullptr;
+    QPushButton *m_drucken = nullptr;
+    QLabel *m_anzeige = nullptr;
 };

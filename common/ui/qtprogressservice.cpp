@@ -33,7 +33,10 @@ bool QtProgressService::step(int value, const QString &text)
     if (!m_dialog)
         return true;
     m_dialog->setLabelText(text);
-    m_dialog->setValue(value);
+    // The same value again would restart the dialog's wait to show itself,
+    // which a run of unknown length (always 0) reports at every step.
+    if (value != m_dialog->value())
+        m_dialog->setValue(value);
     QCoreApplication::processEvents();
     return !m_dialog->wasCanceled();
 }

@@ -3,6 +3,7 @@
 #include "cp1252.h"
 #include "dateilog.h"
 #include "datensatztabelle.h"
+#include "fortschritt.h"
 #include "textaustausch.h"
 
 #include <QSet>
@@ -355,6 +356,7 @@ Result csvImportieren(const QByteArray &bytes, const CsvWahl &wahl, Importergebn
             return false;
         }
         gelesen.records.append(std::move(record));
+        Stapelfortschritt::schritt(gelesen.records.size());
         return true;
     });
     if (zuLang > 0)
@@ -425,6 +427,7 @@ QByteArray csvExportieren(const QVector<Datensatz> &records, char trenner)
     *out++ = '\r';
     *out++ = '\n';
     for (const Datensatz &record : records) {
+        Stapelfortschritt::schritt(&record - records.constData());
         // A row of bare separators is a blank row; quotes keep an empty record.
         bool leer = true;
         for (int position = 1; position <= Datensatz::kFelder; ++position)

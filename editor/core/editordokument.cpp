@@ -8,6 +8,7 @@
 #include "beschaeftigt.h"
 #include "dateilog.h"
 #include "filewriter.h"
+#include "fortschritt.h"
 #include "listendruck.h"
 #include "printer.h"
 #include "uebungsdatei.h"
@@ -18,6 +19,16 @@
 #include <utility>
 
 namespace {
+
+QString datensatzVon(qsizetype erledigt, qsizetype gesamt)
+{
+    return QStringLiteral("Datensatz %1 von %2").arg(erledigt).arg(gesamt);
+}
+
+QString datensaetzeGelesen(qsizetype erledigt, qsizetype)
+{
+    return QStringLiteral("%1 Datensätze gelesen").arg(erledigt);
+}
 
 const QString kFehler = QStringLiteral("Fehler");
 const QString kSicherheitsabfrage = QStringLiteral("Sicherheitsabfrage");
@@ -231,10 +242,23 @@ void Editordokument::dateiOeffnen(const FileChoice &choice)
 
 Result Editordokument::subDateiSchreiben()
 {
+    m_schreibenAbgebrochen = false;
     const Result written = [&] {
         const Beschaeftigt beschaeftigt;
-        return DateiSchreiben(m_inhalt.strDateiPfad, m_inhalt.tabelle.records(), *m_services.writer);
+        try {
+            const Stapelfortschritt fortschritt(m_services.progress, QStringLiteral("Speichern"),
+                                                m_inhalt.tabelle.count(), datensatzVon);
+            return DateiSchreiben(m_inhalt.strDateiPfad, m_inhalt.tabelle.records(), *m_services.writer);
+        } catch (const Abbruch &) {
+            // Cancelled while encoding: the file was never opened.
+            m_schreibenAbgebrochen = true;
+            return Result::failure(QStringLiteral("abgebrochen"));
+        }
     }();
+    if (m_schreibenAbgebrochen) {
+        qCInfo(lcDatei, "Saving %ls was cancelled", qUtf16Printable(m_inhalt.strDateiPfad));
+        return written;
+    }
     if (!written) {
         qCWarning(lcDatei, "Saving %ls failed: %ls", qUtf16Printable(m_inhalt.strDateiPfad), qUtf16Printable(written.error));
         return written;
@@ -285,6 +309,8 @@ Editordokument::Speichern Editordokument::unterNeuemNamenSchreiben(const FileCho
     m_inhalt.strDateiPfad = oldPath;
     m_inhalt.strDateiTitel = oldTitle;
     setFensterTitel(oldWindowTitle);
+    if (m_schreibenAbgebrochen)
+        return Speichern::Abgebrochen;
     m_services.messages->inform(kNichtGespeichert, kFehler, written.error);
     return Speichern::Fehlgeschlagen;
 }
@@ -305,6 +331,8 @@ Editordokument::Speichern Editordokument::subSpeichern()
     const Result written = subDateiSchreiben();
     if (written)
         return Speichern::Gespeichert;
+    if (m_schreibenAbgebrochen)
+        return Speichern::Abgebrochen;
     m_services.messages->inform(kNichtGespeichert, kFehler, written.error);
     return Speichern::Fehlgeschlagen;
 }
@@ -398,9 +426,21 @@ void speicherZurueckgeben()
 // The format is the one the file's extension names.
 void Editordokument::importLesen(const QString &path)
 {
+    try {
+        importSchritte(path);
+    } catch (const Abbruch &) {
+        // As the import dialog's "Abbrechen": the document comes back whole.
+        qCInfo(lcDatei, "Importing %ls was cancelled", qUtf16Printable(path));
+        m_importAbgebrochen = true;
+    }
+}
+
+void Editordokument::importSchritte(const QString &path)
+{
     Importangebot angebot;
     Result gelesen = [&] {
         const Beschaeftigt beschaeftigt;
+        const Stapelfortschritt fortschritt(m_services.progress, QStringLiteral("Importieren"), 0, datensaetzeGelesen);
         return importAnbieten(path, angebot);
     }();
     Importwahl wahl = angebot.vorschlag();
@@ -415,6 +455,7 @@ void Editordokument::importLesen(const QString &path)
     Importergebnis ergebnis;
     if (gelesen) {
         const Beschaeftigt beschaeftigt;
+        const Stapelfortschritt fortschritt(m_services.progress, QStringLiteral("Importieren"), 0, datensaetzeGelesen);
         gelesen = importUebernehmen(angebot, wahl, ergebnis);
     }
     if (!gelesen) {
@@ -434,13 +475,26 @@ void Editordokument::subExport()
     if (!choice)
         return;
     Exportdaten daten;
+    bool abgebrochen = false;
     const Result written = [&] {
         const Beschaeftigt beschaeftigt;
-        if (const Result r = exportDaten(choice->path, m_inhalt.tabelle.records(), daten); !r)
-            return r;
+        try {
+            const Stapelfortschritt fortschritt(m_services.progress, QStringLiteral("Exportieren"),
+                                                m_inhalt.tabelle.count(), datensatzVon);
+            if (const Result r = exportDaten(choice->path, m_inhalt.tabelle.records(), daten); !r)
+                return r;
+        } catch (const Abbruch &) {
+            // Cancelled while encoding: the old file was never touched.
+            abgebrochen = true;
+            return Result::cancelled();
+        }
         return m_services.writer->writeFile(choice->path, daten.bytes);
     }();
     const int umbrochen = daten.umbrochen;
+    if (abgebrochen) {
+        qCInfo(lcDatei, "Exporting to %ls was cancelled", qUtf16Printable(choice->path));
+        return;
+    }
     if (!written) {
         qCWarning(lcDatei, "Exporting to %ls failed: %ls", qUtf16Printable(choice->path), qUtf16Printable(written.error));
         m_services.messages->inform(kNichtExportiert, kFehler, written.error);
@@ -459,19 +513,26 @@ void Editordokument::cmdDrucken_Click()
     if (m_laeuft)
         return;
     if (m_lstFragen.count() >= 1)
-        subDrucken();
+        subDrucken(Druckart::Liste);
     auswahlAufheben();
     melden();
 }
 
-void Editordokument::subDrucken()
+void Editordokument::druckenAls(Druckart art)
+{
+    if (m_laeuft || m_lstFragen.count() < 1)
+        return;
+    subDrucken(art);
+}
+
+void Editordokument::subDrucken(Druckart art)
 {
     std::unique_ptr<PageSurface> surface = m_services.files->choosePrinter();
     if (!surface)
         return;
     const QScopedValueRollback<bool> laeuft(m_laeuft, true);
     // A failing printer ends the job without a message; the log says so.
-    const Result gedruckt = druckenAuf(*surface, Druckart::Liste, m_services.progress);
+    const Result gedruckt = druckenAuf(*surface, art, m_services.progress);
     if (gedruckt.wasCancelled())
         qCInfo(lcDruck, "Printing the list was cancelled");
     else if (!gedruckt)

@@ -54,6 +54,8 @@ public:
     void cmdImport_Click();
     void cmdExport_Click() { subExport(); }
     void cmdDrucken_Click();
+    // Print from the preview: the chosen layout through the printer dialog.
+    void druckenAls(Druckart art);
     // Paints the record list as Print does, or its test sheet, and ends the
     // document; the print preview paints with it. A failure when the surface
     // failed. With a progress the pages are its steps, and it can cancel.
@@ -61,6 +63,8 @@ public:
     // True while a long command runs and lets events in; no other command
     // starts then.
     bool laeuft() const { return m_laeuft; }
+    // The progress of long commands, null without one.
+    ProgressService *progress() const { return m_services.progress; }
     void cmdDatensatzLoeschen_Click();
     // True when the program is to end now.
     bool cmdBeenden_Click() { return subBeenden(); }
@@ -108,10 +112,11 @@ private:
     bool subBeenden();
     void subImport();
     void subExport();
-    void subDrucken();
+    void subDrucken(Druckart art);
     void subListeAufbauen();
     void importBefehl(const QString &path);
     void importLesen(const QString &path);
+    void importSchritte(const QString &path);
     void dateiOeffnen(const FileChoice &choice);
     bool aenderungenSichern();
     std::optional<FileChoice> dateiWaehlen(FileDialogOptions options);
@@ -140,6 +145,8 @@ private:
     int m_auswahl = -1;
     ImportWaehler *m_waehler = nullptr;
     bool m_importAbgebrochen = false;
+    // The last write was cancelled in its progress: no message, no change.
+    bool m_schreibenAbgebrochen = false;
     bool m_importGelesen = false;
     bool m_laeuft = false;
 };

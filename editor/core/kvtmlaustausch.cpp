@@ -2,6 +2,7 @@
 
 #include "austauschformen.h"
 #include "datensatztabelle.h"
+#include "fortschritt.h"
 #include "grenzen.h"
 
 #include <QHash>
@@ -449,6 +450,7 @@ Gelesen dokumentLesen(const QByteArray &bytes, bool alleLeerraeume, QVector<Kvtm
                     sprachen.append(kennungLesen(kennung, einfach));
             }
         } else if (heisst(teil, "entries")) {
+            qsizetype eintraege = 0;
             for (pugi::xml_node entry = teil.first_child(); entry; entry = entry.next_sibling()) {
                 if (!heisst(entry, "entry"))
                     continue;
@@ -469,6 +471,7 @@ Gelesen dokumentLesen(const QByteArray &bytes, bool alleLeerraeume, QVector<Kvtm
                     einfach = elementTextAnhaengen(letzter, texte.utf8) && einfach;
                     texte.texte.append({id, anfang, texte.utf8.size() - anfang});
                 }
+                Stapelfortschritt::schritt(++eintraege);
             }
         }
     }
@@ -716,6 +719,7 @@ std::optional<QByteArray> kvtmlExportieren(const QVector<Datensatz> &records, co
              "  </identifiers>\n"
              "  <entries>\n");
     for (qsizetype i = 0; i < records.size(); ++i) {
+        Stapelfortschritt::schritt(i);
         const Datensatz &record = records.at(i);
         aus.text("    <entry id=\"");
         aus.zahl(i);

@@ -1,6 +1,7 @@
 #include "textaustausch.h"
 
 #include "cp1252.h"
+#include "fortschritt.h"
 #include "lesekette.h"
 #include "zeilen.h"
 
@@ -39,7 +40,12 @@ std::optional<QVector<Datensatz>> textImportieren(const QByteArray &input)
     const bool nurLf = !bytes.contains('\r');
     if (!fueller.vorbereiten(nurLf ? lfZeilenZahl(bytes) : zeilenZahl(bytes)))
         return std::nullopt;
-    const auto anhaengen = [&](const char *line, qsizetype length) { return fueller.anhaengen(feld(line, length)); };
+    qsizetype zeilen = 0;
+    const auto anhaengen = [&](const char *line, qsizetype length) {
+        if (++zeilen % Datensatz::kFelder == 0)
+            Stapelfortschritt::schritt(zeilen / Datensatz::kFelder);
+        return fueller.anhaengen(feld(line, length));
+    };
     if (!(nurLf ? lfZeilenTeilen(bytes, anhaengen) : zeilenTeilen(bytes, anhaengen)))
         return std::nullopt;
     // A record the file ends inside of keeps empty fields after its last line.
@@ -59,6 +65,7 @@ std::optional<QByteArray> textExportieren(const QVector<Datensatz> &records, int
     char *out = body.data();
     int felder = 0;
     for (const Datensatz &record : records) {
+        Stapelfortschritt::schritt(&record - records.constData());
         for (int position = 1; position <= Datensatz::kFelder; ++position) {
             const QString &feld = record.feld(position);
             const char16_t *d = reinterpret_cast<const char16_t *>(feld.constData());

@@ -256,7 +256,10 @@ void frmStart::druckvorschauZeigen()
     auto maler = [doc = m_dokument](PageSurface &surface, int variante) {
         return bool(doc->druckenAuf(surface, variante == 1 ? Druckart::Testblatt : Druckart::Liste));
     };
-    m_vorschau = new Druckvorschau(maler, {QStringLiteral("Liste"), QStringLiteral("Testblatt")}, this);
+    auto drucken = [doc = m_dokument](int variante) {
+        doc->druckenAls(variante == 1 ? Druckart::Testblatt : Druckart::Liste);
+    };
+    m_vorschau = new Druckvorschau(maler, {QStringLiteral("Liste"), QStringLiteral("Testblatt")}, drucken, this);
     m_vorschau->setAttribute(Qt::WA_DeleteOnClose);
     // Window-modal: the list cannot change under the preview.
     m_vorschau->open();

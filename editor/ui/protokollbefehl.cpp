@@ -2,6 +2,7 @@
 
 #include "beschaeftigt.h"
 #include "editordokument.h"
+#include "fortschritt.h"
 #include "frmprotokolle.h"
 #include "protokollauswertung.h"
 
@@ -46,8 +47,13 @@ void Protokollbefehl::ausfuehren()
     Protokollauswertung auswertung(m_dokument.tabelle().records());
     {
         const Beschaeftigt beschaeftigt;
-        for (const QString &pfad : pfade)
-            auswertung.dateiAuswerten(pfad);
+        Fortschritt fortschritt(m_dokument.progress(), QStringLiteral("Protokolle auswerten"), int(pfade.size()));
+        for (int i = 0; i < pfade.size(); ++i) {
+            // A cancelled evaluation shows nothing.
+            if (!fortschritt.schritt(i, QStringLiteral("Protokoll %1 von %2").arg(i + 1).arg(pfade.size())))
+                return;
+            auswertung.dateiAuswerten(pfade.at(i));
+        }
     }
     auto *fenster = new frmProtokolle(std::move(auswertung), m_dokument, m_fenster);
     fenster->setAttribute(Qt::WA_DeleteOnClose);

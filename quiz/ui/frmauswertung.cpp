@@ -124,7 +124,7 @@ void frmAuswertung::druckvorschauZeigen()
         return;
     // The text as it stands when the preview paints, as Drucken takes it.
     auto maler = [this](PageSurface &surface, int) { return bool(protokollDrucken(protokoll(), surface)); };
-    m_vorschau = new Druckvorschau(maler, {}, this);
+    m_vorschau = new Druckvorschau(maler, {}, [this](int) { cmdDrucken_Click(); }, this);
     m_vorschau->setAttribute(Qt::WA_DeleteOnClose);
     m_vorschau->open();
 }

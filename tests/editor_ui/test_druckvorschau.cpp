@@ -3,13 +3,14 @@
 #include "editorharness.h"
 #include "frmstart.h"
 #include "qprintersurface.h"
+#include "seitenansicht.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -123,25 +124,125 @@ private slots:
         QTRY_VERIFY(!w.vorschau());
     }
 
-    // Printing from the preview paints what Print paints: the same text in
-    // the same places.
+    // Printing from the preview goes through the print command: the list
+    // gives what Print gives, the test sheet what its painting gives.
     void druckenAusDerVorschau()
     {
         frmStart &w = start(60);
         const QString gedruckt = m_h->dir.filePath("gedruckt.pdf");
         m_h->fakes.files.printTo(QPrinterSurface::forPdf(gedruckt));
         w.cmdDrucken->click();
-        Druckvorschau *v = oeffnen(w);
-        QVERIFY(v);
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setOutputFileName(m_h->dir.filePath("vorschau.pdf"));
-        emit v->paintRequested(&printer);
         const QString erwartet = pdfText(gedruckt);
         QVERIFY(erwartet.contains(QStringLiteral("Wort 59 - word")));
+
+        Druckvorschau *v = oeffnen(w);
+        QVERIFY(v);
+        m_h->fakes.files.printTo(QPrinterSurface::forPdf(m_h->dir.filePath("vorschau.pdf")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+        // A mnemonic clicks the button as a click would look, a moment later.
+        QTRY_COMPARE(m_h->fakes.files.pending(), 0);
         QCOMPARE(pdfText(m_h->dir.filePath("vorschau.pdf")), erwartet);
+
+        v->druckart()->setCurrentIndex(1);
+        m_h->fakes.files.printTo(QPrinterSurface::forPdf(m_h->dir.filePath("testblatt.pdf")));
+        v->druckenKnopf()->click();
+        QCOMPARE(pdfText(m_h->dir.filePath("testblatt.pdf")), pdfText(alsPdf(Druckart::Testblatt, "direkt.pdf")));
+        QCOMPARE(m_h->fakes.files.pending(), 0);
         v->close();
+    }
+
+    // Page Up/Down, Home and End turn whole pages and the count follows;
+    // Ctrl++ and Ctrl+- zoom, "Ganze Seite" fits the page again. Only the
+    // pages seen get painted, and they show the text.
+    void tastenUndSeitenAufAbruf()
+    {
+        frmStart &w = start(1000);
+        Druckvorschau *v = oeffnen(w);
+        QVERIFY(v);
+        Seitenansicht *seiten = v->seiten();
+        const int anzahl = v->seitenAnzahl();
+        QCOMPARE(anzahl, pdfSeiten(alsPdf(Druckart::Liste, "liste.pdf")));
+        QVERIFY(anzahl > 10);
+        QCOMPARE(QApplication::focusWidget(), seiten);
+        QCOMPARE(v->seitenAnzeige()->text(), QStringLiteral("Seite 1 von %1").arg(anzahl));
+        QTRY_VERIFY(seiten->gemalt() > 0);
+        QVERIFY(seiten->gemalt() <= 2);
+
+        const struct {
+            Qt::Key taste;
+            int seite;
+        } schritte[] = {{Qt::Key_PageUp, 0}, {Qt::Key_PageDown, 1}, {Qt::Key_PageDown, 2}, {Qt::Key_End, anzahl - 1},
+                        {Qt::Key_PageDown, anzahl - 1}, {Qt::Key_PageUp, anzahl - 2}, {Qt::Key_Home, 0}};
+        for (const auto &schritt : schritte) {
+            QTest::keyClick(seiten, schritt.taste);
+            QCOMPARE(seiten->seite(), schritt.seite);
+            QCOMPARE(v->seitenAnzeige()->text(), QStringLiteral("Seite %1 von %2").arg(schritt.seite + 1).arg(anzahl));
+        }
+        QCoreApplication::processEvents();
+        QVERIFY2(seiten->gemalt() < 10, qPrintable(QString::number(seiten->gemalt())));
+
+        // The page in view has text on it.
+        const QImage bild = seiten->viewport()->grab().toImage();
+        int dunkel = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                dunkel += qGray(bild.pixel(x, y)) < 100;
+        QVERIFY(dunkel > 100);
+
+        QVERIFY(seiten->eingepasst());
+        const double passend = seiten->zoom();
+        QTest::keyClick(seiten, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(seiten->zoom() > passend);
+        QVERIFY(!seiten->eingepasst());
+        QTest::keyClick(seiten, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(seiten, Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(seiten->zoom() < passend);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(seiten->eingepasst());
+        QCOMPARE(seiten->zoom(), passend);
+        QTest::keyClick(seiten, Qt::Key_Escape);
+        QTRY_VERIFY(!w.vorschau());
+    }
+
+    // As a screen reader meets the window: every control has a name, the
+    // tree can be walked, the page count reads as it shows.
+    void barrierefreiheit()
+    {
+        frmStart &w = start(200);
+        QAccessible::setActive(true);
+        qInfo("accessibility bridge active: %d", int(QAccessible::isActive()));
+        Druckvorschau *v = oeffnen(w);
+        QVERIFY(v);
+        for (QWidget *kind : v->findChildren<QWidget *>()) {
+            if (!kind->isVisible() || kind->focusPolicy() == Qt::NoFocus)
+                continue;
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(kind);
+            QVERIFY(iface);
+            QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), qPrintable(kind->metaObject()->className()));
+        }
+        QAccessibleInterface *fenster = QAccessible::queryAccessibleInterface(v);
+        QCOMPARE(fenster->text(QAccessible::Name), QStringLiteral("Druckvorschau"));
+        QList<QAccessibleInterface *> offen{fenster};
+        QStringList namen;
+        while (!offen.isEmpty()) {
+            QAccessibleInterface *iface = offen.takeFirst();
+            namen << iface->text(QAccessible::Name);
+            for (int i = 0; i < iface->childCount(); ++i)
+                offen << iface->child(i);
+        }
+        for (const QString &name : {QStringLiteral("Drucken"), QStringLiteral("Vergrößern"), QStringLiteral("Verkleinern"),
+                                    QStringLiteral("Ganze Seite"), QStringLiteral("Seiten"), QStringLiteral("Schließen")})
+            QVERIFY2(namen.contains(name), qPrintable(name));
+        // On Linux a combo box reads its value as name and its label
+        // through the relation.
+        const auto beschriftung = QAccessible::queryAccessibleInterface(v->druckart())->relations(QAccessible::Label);
+        QCOMPARE(beschriftung.size(), 1);
+        QCOMPARE(beschriftung.constFirst().first->text(QAccessible::Name), QStringLiteral("Druckart:"));
+        QTest::keyClick(v->seiten(), Qt::Key_End);
+        QCOMPARE(QAccessible::queryAccessibleInterface(v->seitenAnzeige())->text(QAccessible::Name),
+                 QStringLiteral("Seite %1 von %1").arg(v->seitenAnzahl()));
+        v->close();
+        QAccessible::setActive(false);
     }
 };
 

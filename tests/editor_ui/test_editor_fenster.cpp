@@ -694,6 +694,53 @@ private slots:
         QTest::mouseClick(w.cmdDrucken, Qt::LeftButton);
         QVERIFY(danach.finished);
     }
+
+    // The real dialog during a long import: "Importieren", the records read
+    // so far, "Abbrechen"; a second Import click is kept away, and the
+    // cancel leaves the list as it was.
+    void importAbbrechenImEchtenDialog()
+    {
+        QtProgressService echt;
+        Services services = m_h->fakes.services();
+        services.progress = &echt;
+        frmStart w(services, m_h->dir.path());
+        w.show();
+        w.activateWindow();
+        QVERIFY(aktiv(&w));
+        w.dokument().datensatzSpeichern({"Haus", "", "", "house", "", ""});
+        QByteArray vok;
+        for (int i = 0; i < 3000; ++i)
+            vok += QStringLiteral("Wort %1\r\n\r\n\r\nword\r\n\r\n\r\n").arg(i).toUtf8();
+        const QString datei = m_h->dir.filePath("gross.vok");
+        {
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(vok);
+        }
+        const QStringList vorher = w.dokument().lstFragen()->zeilen();
+        m_h->fakes.messages.answer(false);
+        m_h->fakes.files.choose(datei);
+        bool geprueft = false;
+        QTimer::singleShot(0, &w, [&] {
+            QProgressDialog *dialog = echt.dialog();
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Importieren"));
+            QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+            QCOMPARE(dialog->labelText(), QStringLiteral("512 Datensätze gelesen"));
+            QPushButton *abbrechen = dialog->findChild<QPushButton *>();
+            QVERIFY(abbrechen);
+            QCOMPARE(abbrechen->text(), QStringLiteral("Abbrechen"));
+            QTest::mouseClick(w.cmdImport, Qt::LeftButton);
+            geprueft = true;
+            abbrechen->click();
+        });
+        QTest::mouseClick(w.cmdImport, Qt::LeftButton);
+        QVERIFY(geprueft);
+        QVERIFY(!echt.dialog());
+        QCOMPARE(w.dokument().lstFragen()->zeilen(), vorher);
+        QVERIFY(w.dokument().blnGeaendert());
+        QCOMPARE(m_h->fakes.files.pending(), 0);
+    }
 };
 
 QTEST_MAIN(TestEditorFenster)

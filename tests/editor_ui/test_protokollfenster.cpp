@@ -150,6 +150,34 @@ private slots:
         QCOMPARE(w.windowTitle(), Editordokument::kTitel + QStringLiteral(" - Datei wurde noch nicht gespeichert"));
     }
 
+    // "Abbrechen" in the progress before the first, a middle or the last
+    // protocol: no window, the document untouched.
+    void auswertungAbgebrochen_data()
+    {
+        QTest::addColumn<int>("abbrechenBei");
+        QTest::newRow("first") << 0;
+        QTest::newRow("middle") << 1;
+        QTest::newRow("last") << 2;
+    }
+    void auswertungAbgebrochen()
+    {
+        QFETCH(int, abbrechenBei);
+        frmStart &w = start();
+        const QStringList pfade{datei("anna.txt", kAnna), datei("ben.txt", kBen), datei("liste.txt", "house\r\nHaus\r\n")};
+        w.protokolle->setWahl([&](QWidget *, const QString &) { return pfade; });
+        const QStringList zeilen = w.dokument().lstFragen()->zeilen();
+        m_h->fakes.progress.cancelAt(abbrechenBei);
+        w.mnuProtokolle->trigger();
+        QVERIFY(!w.protokolle->auswertung());
+        const FakeProgressService::Run &lauf = m_h->fakes.progress.runs.constLast();
+        QCOMPARE(lauf.title, QStringLiteral("Protokolle auswerten"));
+        QCOMPARE(lauf.total, 3);
+        QCOMPARE(lauf.texts.constLast(), QStringLiteral("Protokoll %1 von 3").arg(abbrechenBei + 1));
+        QVERIFY(lauf.ended);
+        QCOMPARE(w.dokument().lstFragen()->zeilen(), zeilen);
+        QVERIFY(m_h->fakes.messages.calls.isEmpty());
+    }
+
     void abbrechenUndOhneUebung()
     {
         frmStart &w = start();
