@@ -7,7 +7,7 @@
 #include "bilder.h"
 #include "frmloesung.h"
 #include "hilfe.h"
-#include "quizapp.h"
+#include "mdlvariablen.h"
 #include "services.h"
 #include "umbruchlabel.h"
 
@@ -58,9 +58,10 @@ constexpr int kZeilenAbstand = 40;
 
 } // namespace
 
-frmAbfrage::frmAbfrage(QuizApp &app, AbfrageEngine &engine, QWidget *parent)
-    : QuizFenster(app, kHilfeProgrammablauf, parent)
+frmAbfrage::frmAbfrage(const Services &services, AbfrageEngine &engine, const mdlVariablen &var, QWidget *parent)
+    : QuizFenster(services, kHilfeProgrammablauf, parent)
     , m_engine(engine)
+    , m_var(var)
     , m_loesung(new frmLoesung(this))
 {
     setObjectName(QStringLiteral("frmAbfrage"));
@@ -240,7 +241,7 @@ void frmAbfrage::anzeigen()
     else
         m_loesung->hide();
     lblZeit->setText(a.lblZeit);
-    const mdlVariablen &var = m_app.variablen();
+    const mdlVariablen &var = m_var;
     lblZeit->setAccessibleDescription(QStringLiteral("Vergangene Übungszeit: %1 und %2")
                                           .arg(einheit(var.intMinuten, QStringLiteral("Minute"), QStringLiteral("Minuten")),
                                                einheit(var.intSekunden, QStringLiteral("Sekunde"), QStringLiteral("Sekunden"))));
@@ -296,17 +297,17 @@ void frmAbfrage::cmdabbruch_Click()
     case AbfrageEngine::Abbruch::Nichts:
         break;
     case AbfrageEngine::Abbruch::ZurAuswahl:
-        m_app.abbruchZurAuswahl();
+        emit zurAuswahlAbgebrochen();
         break;
     case AbfrageEngine::Abbruch::Protokoll:
-        m_app.laufZuEnde();
+        emit laufBeendet();
         break;
     }
 }
 
 void frmAbfrage::uebungZuEnde()
 {
-    m_app.laufZuEnde();
+    emit laufBeendet();
 }
 
 bool frmAbfrage::schliessenDurchNutzer()
@@ -317,7 +318,7 @@ bool frmAbfrage::schliessenDurchNutzer()
         QMetaObject::invokeMethod(this, [this] { m_engine.fragenNachholen(); }, Qt::QueuedConnection);
         return false;
     }
-    m_app.programmBeenden();
+    emit programmEndeGewaehlt();
     return true;
 }
 

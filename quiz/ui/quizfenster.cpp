@@ -2,7 +2,6 @@
 
 #include "bilder.h"
 #include "hilfe.h"
-#include "quizapp.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,9 +12,9 @@
 #include <QPushButton>
 #include <qdrawutil.h>
 
-QuizFenster::QuizFenster(QuizApp &app, QString hilfeThema, QWidget *parent)
+QuizFenster::QuizFenster(const Services &services, QString hilfeThema, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_app(app)
+    , m_services(services)
     , m_hilfeThema(std::move(hilfeThema))
 {
     qApp->installEventFilter(this);
@@ -74,11 +73,17 @@ bool QuizFenster::formKeyRelease(QKeyEvent *)
     return false;
 }
 
+bool QuizFenster::beendenFragen()
+{
+    return m_services.messages->ask(QStringLiteral("Soll das Programm wirklich beendet werden?"),
+                                    QStringLiteral("Sicherheitsabfrage"));
+}
+
 bool QuizFenster::schliessenDurchNutzer()
 {
-    if (!m_app.beendenFragen())
+    if (!beendenFragen())
         return false;
-    m_app.programmBeenden();
+    emit programmEndeGewaehlt();
     return true;
 }
 
@@ -95,7 +100,7 @@ bool QuizFenster::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyRelease)
         return formKeyRelease(key);
     if (key->key() == Qt::Key_F1) {
-        subHilfeAnzeigen(*m_app.services().help, m_hilfeThema);
+        subHilfeAnzeigen(*m_services.help, m_hilfeThema);
         return true;
     }
     if (formKeyDown(key))
