@@ -1,8 +1,7 @@
 #include "printer.h"
 
 #include "fortschritt.h"
-
-#include <QHash>
+#include "seitenzaehler.h"
 
 Drucker::Drucker(PageSurface &surface)
     : m_surface(surface)
@@ -75,50 +74,6 @@ QString seitenText(int seite, int seiten)
 {
     return QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten);
 }
-
-namespace {
-
-// Measures with the real surface and draws nothing. The layouts measure one
-// character at a time, so those widths are kept per font: the count then
-// costs a fraction of the printout.
-class Seitenzaehler : public PageSurface
-{
-public:
-    explicit Seitenzaehler(PageSurface &messen) : m_messen(messen) {}
-
-    double textWidth(const QString &text, const Font &font) override
-    {
-        if (text.size() != 1)
-            return m_messen.textWidth(text, font);
-        if (font.family != m_font.family || font.pointSize != m_font.pointSize) {
-            m_font = font;
-            m_breiten.clear();
-        }
-        auto it = m_breiten.constFind(text.at(0));
-        if (it == m_breiten.cend())
-            it = m_breiten.insert(text.at(0), m_messen.textWidth(text, font));
-        return *it;
-    }
-    double lineHeight(const Font &font) override { return m_messen.lineHeight(font); }
-    void drawText(double, double, const QString &, const Font &) override {}
-    bool newPage() override
-    {
-        ++seiten;
-        return true;
-    }
-    bool finish() override { return true; }
-    bool isValid() const override { return true; }
-    void abort() override {}
-
-    int seiten = 1;
-
-private:
-    PageSurface &m_messen;
-    Font m_font;
-    QHash<QChar, double> m_breiten;
-};
-
-} // namespace
 
 int seitenZaehlen(PageSurface &surface, const Drucklayout &layout)
 {

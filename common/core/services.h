@@ -127,6 +127,16 @@ public:
     virtual void end() = 0;
 };
 
+// The progress of work no one watches, such as a print preview's pages:
+// nothing shown, never cancelled.
+class SilentProgress final : public ProgressService
+{
+public:
+    void begin(const QString &, int) override {}
+    bool step(int, const QString &) override { return true; }
+    void end() override {}
+};
+
 // Today's date and the locale its short format comes from.
 class ClockService
 {

@@ -65,7 +65,7 @@ public:
 
     // The page file for a topic; the start page for an empty topic.
     QString pagePath(const QString &topic) const;
-    HelpWindow *window() const { return m_window.get(); }
+    HelpWindow *helpWindow() const { return m_window.get(); }
 
 private:
     QString m_folder;
