@@ -15,8 +15,8 @@ class HelpWindow;
 class QtMessageService : public MessageService
 {
 public:
-    bool ask(const QString &text, const QString &title) override;
-    void inform(const QString &text, const QString &title, const QString &details = QString()) override;
+    bool ask(QWidget *owner, const QString &text, const QString &title) override;
+    void inform(QWidget *owner, const QString &text, const QString &title, const QString &details = QString()) override;
 };
 
 // QFileDialog for files, QPrintDialog for the printer.

@@ -169,6 +169,7 @@ frmAbfrage::frmAbfrage(const Services &services, AbfrageEngine &engine, const md
     connect(cmdabbruch, &QPushButton::clicked, this, &frmAbfrage::cmdabbruch_Click);
     m_engine.setOnChanged([this] { anzeigen(); });
     m_engine.setOnEnded([this] { uebungZuEnde(); });
+    m_engine.setFenster(this);
     zentrieren(*this);
 }
 
@@ -182,6 +183,8 @@ void frmAbfrage::tastaturAnlegen()
         auto *taste = new QPushButton(i == AbfrageEngine::kLeertaste ? QStringLiteral("Leertaste") : captions.at(i), this);
         taste->setObjectName(QStringLiteral("cmdTast_%1").arg(i));
         taste->setFont(schrift);
+        // Its mouse presses reach the run before the button sees them.
+        taste->installEventFilter(this);
         QRect rect;
         if (i < 58) {
             // Letters in pairs: a capital and its small letter 32 pixels
@@ -328,5 +331,6 @@ void frmAbfrage::beimSchliessen()
     m_engine.beenden();
     m_engine.setOnChanged(nullptr);
     m_engine.setOnEnded(nullptr);
+    m_engine.setFenster(nullptr);
     m_loesung->hide();
 }

@@ -121,7 +121,7 @@ void frmAuswahl::dateiGeladen(const FileChoice &choice, const Result &geladen)
     const mdlVariablen &var = m_sitzung.variablen();
     if (!geladen) {
         qCWarning(lcDatei, "Opening %ls failed: %ls", qUtf16Printable(choice.path), qUtf16Printable(geladen.error));
-        m_services.messages->inform(QStringLiteral("Diese Datei kann leider nicht geöffnet werden."),
+        m_services.messages->inform(this, QStringLiteral("Diese Datei kann leider nicht geöffnet werden."),
                                     QStringLiteral("Fehler"), geladen.error);
         return;
     }
@@ -136,7 +136,7 @@ void frmAuswahl::cmdWeiter_Click()
         emit weiterGewaehlt();
         return;
     }
-    m_services.messages->inform(QStringLiteral("Eine Datei muss aus mindestens zwei Fragen bestehen!"),
+    m_services.messages->inform(this, QStringLiteral("Eine Datei muss aus mindestens zwei Fragen bestehen!"),
                                 QStringLiteral("Fehler"));
 }
 

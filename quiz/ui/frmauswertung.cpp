@@ -156,7 +156,7 @@ void frmAuswertung::cmdSpeichern_Click()
     if (!written) {
         qCWarning(lcDatei, "Saving the protocol to %ls failed: %ls", qUtf16Printable(choice->path),
                   qUtf16Printable(written.error));
-        m_services.messages->inform(QStringLiteral("Das Protokoll kann leider nicht gespeichert werden."),
+        m_services.messages->inform(this, QStringLiteral("Das Protokoll kann leider nicht gespeichert werden."),
                                     QStringLiteral("Fehler"), written.error);
     }
 }

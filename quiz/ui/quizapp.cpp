@@ -44,6 +44,7 @@ QuizApp::QuizApp(const Services &services, std::function<void()> programmEnde)
     // folder, which an installed program cannot write.
     , m_dlgAusgabe(fktSpezialordner().isEmpty() ? QDir::homePath() : fktSpezialordner())
     , m_sitzung(services)
+    , m_tasten(*m_services.help)
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "filedialogmemory.h"
+#include "programmtasten.h"
 #include "quizsitzung.h"
 #include "services.h"
 
@@ -83,6 +84,8 @@ private:
     FileDialogMemory m_dlgAusgabe;
     bool m_beendet = false;
     QuizSitzung m_sitzung;
+    // The program's one application filter, for the keys of all its windows.
+    Programmtasten m_tasten;
     // Every screen hangs off this hidden widget, so they go with the program.
     QWidget m_wurzel;
     QPointer<frmAuswahl> m_auswahl;

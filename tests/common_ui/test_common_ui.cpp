@@ -130,7 +130,7 @@ private slots:
             box->button(QMessageBox::No)->click();
         });
         QtMessageService messages;
-        QVERIFY(!messages.ask(QStringLiteral("Soll das Programm wirklich beendet werden?"), QStringLiteral("Sicherheitsabfrage")));
+        QVERIFY(!messages.ask(nullptr, QStringLiteral("Soll das Programm wirklich beendet werden?"), QStringLiteral("Sicherheitsabfrage")));
     }
 
     // A Yes/No question has no third answer: neither Escape nor the window
@@ -194,7 +194,7 @@ private slots:
                 box->done(QMessageBox::Yes);
         });
         QtMessageService messages;
-        const bool result = messages.ask(text, title);
+        const bool result = messages.ask(nullptr, text, title);
         QVERIFY(found);
         QVERIFY2(openAfterwards, "the question closed without an answer");
         QCOMPARE(result, yes);
@@ -612,7 +612,7 @@ private slots:
             box->button(QMessageBox::Ok)->click();
         });
         QtMessageService messages;
-        messages.inform(QStringLiteral("Diese Datei kann leider nicht geöffnet werden."), QStringLiteral("Fehler"),
+        messages.inform(nullptr, QStringLiteral("Diese Datei kann leider nicht geöffnet werden."), QStringLiteral("Fehler"),
                         QStringLiteral("/tmp/x.wlq: keine gewöhnliche Datei"));
         QCOMPARE(text, QStringLiteral("Diese Datei kann leider nicht geöffnet werden."));
         QCOMPARE(details, QStringLiteral("/tmp/x.wlq: keine gewöhnliche Datei"));
