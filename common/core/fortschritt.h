@@ -11,24 +11,19 @@ class Fortschritt
 {
 public:
     Fortschritt(ProgressService *service, const QString &titel, int gesamt)
-        : m_service(service)
+        : m_service(service ? service : &m_still)
         , m_gesamt(gesamt)
     {
-        if (m_service)
-            m_service->begin(titel, gesamt);
+        m_service->begin(titel, gesamt);
     }
-    ~Fortschritt()
-    {
-        if (m_service)
-            m_service->end();
-    }
+    ~Fortschritt() { m_service->end(); }
     Fortschritt(const Fortschritt &) = delete;
     Fortschritt &operator=(const Fortschritt &) = delete;
 
     // False once cancelled; every later step is false too.
     bool schritt(int wert, const QString &text)
     {
-        if (!m_abgebrochen && m_service && !m_service->step(wert, text))
+        if (!m_abgebrochen && !m_service->step(wert, text))
             m_abgebrochen = true;
         return !m_abgebrochen;
     }
@@ -36,6 +31,7 @@ public:
     int gesamt() const { return m_gesamt; }
 
 private:
+    SilentProgress m_still;
     ProgressService *m_service;
     int m_gesamt;
     bool m_abgebrochen = false;

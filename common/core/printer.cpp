@@ -1,7 +1,7 @@
 #include "printer.h"
 
 #include "fortschritt.h"
-
+#include "messflaeche.h"
 
 Drucker::Drucker(PageSurface &surface)
     : m_surface(surface)
@@ -73,38 +73,6 @@ void Drucker::setFortschritt(Fortschritt *fortschritt)
 QString seitenText(int seite, int seiten)
 {
     return QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten);
-}
-
-Messflaeche::Messflaeche(PageSurface &messen)
-    : m_messen(messen)
-{
-}
-
-// The layouts measure one character at a time, so those widths are kept per
-// font: a pass then costs a fraction of the printout.
-double Messflaeche::textWidth(const QString &text, const Font &font)
-{
-    if (text.size() != 1)
-        return m_messen.textWidth(text, font);
-    if (font.family != m_font.family || font.pointSize != m_font.pointSize) {
-        m_font = font;
-        m_breiten.clear();
-    }
-    auto it = m_breiten.constFind(text.at(0));
-    if (it == m_breiten.cend())
-        it = m_breiten.insert(text.at(0), m_messen.textWidth(text, font));
-    return *it;
-}
-
-double Messflaeche::lineHeight(const Font &font)
-{
-    return m_messen.lineHeight(font);
-}
-
-bool Messflaeche::newPage()
-{
-    ++m_seiten;
-    return true;
 }
 
 int seitenZaehlen(PageSurface &surface, const Drucklayout &layout)

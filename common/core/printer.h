@@ -1,40 +1,14 @@
 #pragma once
 
+#include "pagesurface.h"
 #include "result.h"
 
-#include <QHash>
 #include <QString>
 
 #include <functional>
 
 class Fortschritt;
 class ProgressService;
-
-// A page to print on, addressed in millimetres of an A4 sheet: 210 across,
-// 297 down, origin at the top left of the printable area.
-class PageSurface
-{
-public:
-    struct Font
-    {
-        QString family;
-        double pointSize = 10;
-    };
-
-    virtual ~PageSurface() = default;
-    virtual double textWidth(const QString &text, const Font &font) = 0;
-    virtual double lineHeight(const Font &font) = 0;
-    // Draws text with its top left corner at (x, y).
-    virtual void drawText(double x, double y, const QString &text, const Font &font) = 0;
-    virtual bool newPage() = 0;
-    // Ends the document and sends it off; false when that failed.
-    virtual bool finish() = 0;
-    // False once any step failed.
-    virtual bool isValid() const = 0;
-    // Drops the document: a printer job is aborted where the printer can, a
-    // file begun is removed. The surface is invalid afterwards.
-    virtual void abort() = 0;
-};
 
 // The printer object the layouts are written against: a current position,
 // a font, text output with or without line end, new page and end of document.
@@ -84,29 +58,6 @@ private:
     Fortschritt *m_fortschritt = nullptr;
     int m_seite = 1;
     bool m_abgebrochen = false;
-};
-
-// Measures with a real surface and draws nothing; counts the pages.
-class Messflaeche : public PageSurface
-{
-public:
-    explicit Messflaeche(PageSurface &messen);
-
-    double textWidth(const QString &text, const Font &font) override;
-    double lineHeight(const Font &font) override;
-    void drawText(double, double, const QString &, const Font &) override {}
-    bool newPage() override;
-    bool finish() override { return true; }
-    bool isValid() const override { return true; }
-    void abort() override {}
-
-    int seiten() const { return m_seiten; }
-
-private:
-    PageSurface &m_messen;
-    Font m_font;
-    QHash<QChar, double> m_breiten;
-    int m_seiten = 1;
 };
 
 // "Seite 212 von 577"

@@ -11,20 +11,24 @@
 
 class FileWriter;
 class PageSurface;
+class QWidget;
 
 // The platform services the programs use. The forms get the Qt versions;
 // tests hand in fakes with scripted answers.
 
 // Message boxes: "Fehler" with OK alone, questions with Yes (default) and No.
+// owner: the window that asks; the box stands over it and belongs to it,
+// whichever window is active (the help window may be). Null only where no
+// window exists, as in tests of the commands alone.
 class MessageService
 {
 public:
     virtual ~MessageService() = default;
     // True when the user answers Yes.
-    virtual bool ask(const QString &text, const QString &title) = 0;
+    virtual bool ask(QWidget *owner, const QString &text, const QString &title) = 0;
     // details: the reason behind a failure, where it is known, for the box's
     // "Details" area; the text itself stays the fixed message.
-    virtual void inform(const QString &text, const QString &title, const QString &details = QString()) = 0;
+    virtual void inform(QWidget *owner, const QString &text, const QString &title, const QString &details = QString()) = 0;
 };
 
 struct FileDialogOptions
@@ -125,6 +129,16 @@ public:
     // events run. False once the user cancelled: the caller stops and cleans up.
     virtual bool step(int value, const QString &text) = 0;
     virtual void end() = 0;
+};
+
+// The progress of work no one watches, such as a print preview's pages:
+// nothing shown, never cancelled.
+class SilentProgress final : public ProgressService
+{
+public:
+    void begin(const QString &, int) override {}
+    bool step(int, const QString &) override { return true; }
+    void end() override {}
 };
 
 // Today's date and the locale its short format comes from.

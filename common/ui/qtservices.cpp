@@ -73,15 +73,26 @@ protected:
 
 } // namespace
 
-bool QtMessageService::ask(const QString &text, const QString &title)
+namespace {
+
+// The asking window itself, not the active one: a box parented to the help
+// window would open over it and stay there when the pupil returns.
+QWidget *fensterVon(QWidget *owner)
 {
-    JaNeinFrage box(title, text, QApplication::activeWindow());
+    return owner ? owner->window() : nullptr;
+}
+
+} // namespace
+
+bool QtMessageService::ask(QWidget *owner, const QString &text, const QString &title)
+{
+    JaNeinFrage box(title, text, fensterVon(owner));
     return box.exec() == QMessageBox::Yes;
 }
 
-void QtMessageService::inform(const QString &text, const QString &title, const QString &details)
+void QtMessageService::inform(QWidget *owner, const QString &text, const QString &title, const QString &details)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, fensterVon(owner));
     box.setDetailedText(details);
     box.exec();
 }

@@ -15,8 +15,8 @@ class HelpWindow;
 class QtMessageService : public MessageService
 {
 public:
-    bool ask(const QString &text, const QString &title) override;
-    void inform(const QString &text, const QString &title, const QString &details = QString()) override;
+    bool ask(QWidget *owner, const QString &text, const QString &title) override;
+    void inform(QWidget *owner, const QString &text, const QString &title, const QString &details = QString()) override;
 };
 
 // QFileDialog for files, QPrintDialog for the printer.
@@ -65,7 +65,7 @@ public:
 
     // The page file for a topic; the start page for an empty topic.
     QString pagePath(const QString &topic) const;
-    HelpWindow *window() const { return m_window.get(); }
+    HelpWindow *helpWindow() const { return m_window.get(); }
 
 private:
     QString m_folder;

@@ -1,5 +1,6 @@
 #include "seitenansicht.h"
 
+#include "printer.h"
 #include "seitenaufnahme.h"
 
 #include <QFontMetricsF>

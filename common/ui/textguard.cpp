@@ -21,7 +21,7 @@ QString rohText(const QPlainTextEdit *box)
     return box->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 }
 
-bool haltbar(const QString &text, TextGuard::Zeichenregel regel)
+bool ganzHaltbar(const QString &text, TextGuard::Zeichenregel regel)
 {
     for (const QChar c : text) {
         if (!regel(c))
@@ -36,7 +36,7 @@ public:
     using QValidator::QValidator;
     State validate(QString &input, int &) const override
     {
-        return haltbar(input, &TextGuard::windows1252) ? Acceptable : Invalid;
+        return ganzHaltbar(input, &TextGuard::windows1252) ? Acceptable : Invalid;
     }
 };
 
@@ -128,7 +128,7 @@ void TextGuard::changed()
         cursor.insertText(QStringLiteral("\n"));
     }
     text = rohText(m_box);
-    if (!haltbar(text, m_regel)) {
+    if (!ganzHaltbar(text, m_regel)) {
         anpassen(text);
     }
     if (m_maxLength > 0 && length(text) > std::max(m_maxLength, length(m_accepted))) {

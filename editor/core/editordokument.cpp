@@ -175,7 +175,7 @@ bool Editordokument::aenderungenSichern()
 {
     if (!m_blnGeaendert)
         return true;
-    if (!m_services.messages->ask(kFrageSpeichern, kSicherheitsabfrage))
+    if (!m_services.messages->ask(m_fenster, kFrageSpeichern, kSicherheitsabfrage))
         return true;
     return subSpeichern() == Speichern::Gespeichert;
 }
@@ -227,7 +227,7 @@ void Editordokument::dateiOeffnen(const FileChoice &choice)
         dateiStandMerken();
         verlaufBeginnen();
         subListeAufbauen();
-        m_services.messages->inform(kNichtGeoeffnet, kFehler, gelesen.result.error);
+        m_services.messages->inform(m_fenster, kNichtGeoeffnet, kFehler, gelesen.result.error);
         return;
     }
     m_inhalt.strDateiPfad = choice.path;
@@ -311,7 +311,7 @@ Editordokument::Speichern Editordokument::unterNeuemNamenSchreiben(const FileCho
     setFensterTitel(oldWindowTitle);
     if (m_schreibenAbgebrochen)
         return Speichern::Abgebrochen;
-    m_services.messages->inform(kNichtGespeichert, kFehler, written.error);
+    m_services.messages->inform(m_fenster, kNichtGespeichert, kFehler, written.error);
     return Speichern::Fehlgeschlagen;
 }
 
@@ -326,14 +326,14 @@ Editordokument::Speichern Editordokument::subSpeichern()
     }
     // Two editors on one class file, or a colleague's newer copy: never write
     // the older records over the newer without asking.
-    if (fremdGeaendert() && !m_services.messages->ask(kFremdGeaendert, kSicherheitsabfrage))
+    if (fremdGeaendert() && !m_services.messages->ask(m_fenster, kFremdGeaendert, kSicherheitsabfrage))
         return Speichern::Abgebrochen;
     const Result written = subDateiSchreiben();
     if (written)
         return Speichern::Gespeichert;
     if (m_schreibenAbgebrochen)
         return Speichern::Abgebrochen;
-    m_services.messages->inform(kNichtGespeichert, kFehler, written.error);
+    m_services.messages->inform(m_fenster, kNichtGespeichert, kFehler, written.error);
     return Speichern::Fehlgeschlagen;
 }
 
@@ -350,7 +350,7 @@ Editordokument::Speichern Editordokument::subDateiSpeichernUnter()
 
 bool Editordokument::subBeenden()
 {
-    if (!m_services.messages->ask(kFrageBeenden, kSicherheitsabfrage))
+    if (!m_services.messages->ask(m_fenster, kFrageBeenden, kSicherheitsabfrage))
         return false;
     return aenderungenSichern();
 }
@@ -460,7 +460,7 @@ void Editordokument::importSchritte(const QString &path)
     }
     if (!gelesen) {
         qCWarning(lcDatei, "Importing %ls failed: %ls", qUtf16Printable(path), qUtf16Printable(gelesen.error));
-        m_services.messages->inform(kNichtImportiert, kFehler, gelesen.error);
+        m_services.messages->inform(m_fenster, kNichtImportiert, kFehler, gelesen.error);
         return;
     }
     m_inhalt.tabelle.setRecords(std::move(ergebnis.records));
@@ -497,14 +497,14 @@ void Editordokument::subExport()
     }
     if (!written) {
         qCWarning(lcDatei, "Exporting to %ls failed: %ls", qUtf16Printable(choice->path), qUtf16Printable(written.error));
-        m_services.messages->inform(kNichtExportiert, kFehler, written.error);
+        m_services.messages->inform(m_fenster, kNichtExportiert, kFehler, written.error);
         return;
     }
     if (umbrochen > 0) {
         const QString text = umbrochen == 1
             ? QStringLiteral("In 1 Feld wurde jeder Zeilenumbruch als Leerzeichen exportiert.")
             : QStringLiteral("In %1 Feldern wurde jeder Zeilenumbruch als Leerzeichen exportiert.").arg(umbrochen);
-        m_services.messages->inform(text, QStringLiteral("Hinweis"));
+        m_services.messages->inform(m_fenster, text, QStringLiteral("Hinweis"));
     }
 }
 
@@ -559,7 +559,7 @@ void Editordokument::cmdDatensatzLoeschen_Click()
     const int i = m_auswahl;
     if (i < 0 || i >= m_inhalt.tabelle.count())
         return;
-    if (!m_services.messages->ask(kFrageLoeschen, kSicherheitsabfrage))
+    if (!m_services.messages->ask(m_fenster, kFrageLoeschen, kSicherheitsabfrage))
         return;
     ausfuehren(new DatensatzLoeschen(m_inhalt, i));
     m_lstFragen.entfernen(i);

@@ -42,6 +42,8 @@ public:
     bool cmdExportAktiv() const { return m_inhalt.cmdExport; }
     int auswahl() const { return m_auswahl; }
     QString dokumentenOrdner() const { return m_ordner; }
+    // The window the document's questions and messages belong to: the main window.
+    void setFenster(QWidget *fenster) { m_fenster = fenster; }
 
     // The user selected a row (lstFragen_Click).
     void lstFragen_Click(int row);
@@ -131,6 +133,7 @@ private:
     bool fremdGeaendert() const;
 
     Services m_services;
+    QWidget *m_fenster = nullptr;
     QString m_ordner;
     // dlgPfad, the one file dialog of all commands, and what it keeps.
     FileDialogMemory m_dlgPfad;

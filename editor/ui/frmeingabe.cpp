@@ -7,6 +7,7 @@
 #include "eingaberegeln.h"
 #include "hilfe.h"
 #include "hintergrund.h"
+#include "programmtasten.h"
 #include "uebungsdatei.h"
 #include "umbruchknopf.h"
 
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -107,9 +107,7 @@ frmEingabe::frmEingabe(Editordokument &dokument, int row, const Services &servic
     connect(cmdSatzSpeichern, &QPushButton::clicked, this, &frmEingabe::cmdSatzSpeichern_Click);
     connect(cmdSatzAktualisieren, &QPushButton::clicked, this, &frmEingabe::cmdSatzAktualisieren_Click);
     connect(cmdAbbrechen, &QPushButton::clicked, this, &QWidget::close);
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, [this] { subHilfeAnzeigen(*m_services.help, kHilfeProgrammablauf); });
+    Programmtasten::setHilfeThema(this, kHilfeProgrammablauf);
 
     // Start state, then the mode.
     const bool bearbeiten = m_row >= 0;

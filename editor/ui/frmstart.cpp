@@ -6,6 +6,7 @@
 #include "frmeingabe.h"
 #include "hilfe.h"
 #include "hintergrund.h"
+#include "programmtasten.h"
 #include "protokollbefehl.h"
 #include "suchleiste.h"
 #include "umbruchknopf.h"
@@ -25,6 +26,10 @@ frmStart::frmStart(const Services &services, const QString &documentsFolder, QWi
     , m_dokument(new Editordokument(services, documentsFolder, this))
 {
     setObjectName(QStringLiteral("frmStart"));
+    m_dokument->setFenster(this);
+    // The editor's one application filter, for the keys of all its windows.
+    new Programmtasten(*m_services.help, this);
+    Programmtasten::setHilfeThema(this, kHilfeWillkommen);
     auto *client = new Hintergrund(this);
     setCentralWidget(client);
 
@@ -151,9 +156,8 @@ void frmStart::menueAufbauen()
 
     QMenu *mnuHilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     mnuHilfe->setObjectName(QStringLiteral("mnuHilfe"));
-    mnuHilfethemen = eintrag(mnuHilfe, QStringLiteral("mnuHilfethemen"), QStringLiteral("Hilfethemen"));
-    mnuHilfethemen->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuHilfethemen->setShortcutContext(Qt::WindowShortcut);
+    // F1 itself belongs to the program's key filter; the menu only names it.
+    mnuHilfethemen = eintrag(mnuHilfe, QStringLiteral("mnuHilfethemen"), QStringLiteral("Hilfethemen\tF1"));
     mnuProgInfos = eintrag(mnuHilfe, QStringLiteral("mnuProgInfos"), QStringLiteral("Programminformationen"));
 
     // Each item runs exactly what its button runs.

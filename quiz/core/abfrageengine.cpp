@@ -444,7 +444,7 @@ void AbfrageEngine::fragenNachholen()
 bool AbfrageEngine::fragen(const QString &text, const QString &titel)
 {
     m_hold.begin();
-    const bool ja = m_services.messages->ask(text, titel);
+    const bool ja = m_services.messages->ask(m_fenster, text, titel);
     m_hold.end();
     return ja;
 }

@@ -87,6 +87,8 @@ public:
     // screen should close itself deferred (deleteLater). The abort button
     // does not call it: cmdabbruch_Click's result says where to go.
     void setOnEnded(std::function<void()> callback) { m_onEnded = std::move(callback); }
+    // The window the run's questions belong to: its screen.
+    void setFenster(QWidget *fenster) { m_fenster = fenster; }
 
 private:
     void subAufgabenstellung();
@@ -120,4 +122,5 @@ private:
     bool m_endeMelden = false;
     std::function<void()> m_onChanged;
     std::function<void()> m_onEnded;
+    QWidget *m_fenster = nullptr;
 };

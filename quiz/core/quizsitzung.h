@@ -11,8 +11,8 @@
 #include <memory>
 
 // The practice state of the quiz program for its whole run: the vocabulary
-// table, mdlVariablen and the practice run under way. The screens ask it and
-// render what it says; none of them keeps a copy.
+// table, mdlVariablen and the practice run under way. Screens read it through
+// const views and keep no copy; it changes only through the commands below.
 class QuizSitzung
 {
 public:
@@ -21,9 +21,7 @@ public:
     QuizSitzung(const QuizSitzung &) = delete;
     QuizSitzung &operator=(const QuizSitzung &) = delete;
 
-    VokabelTabelle &tabelle() { return m_tabelle; }
     const VokabelTabelle &tabelle() const { return m_tabelle; }
-    mdlVariablen &variablen() { return m_variablen; }
     const mdlVariablen &variablen() const { return m_variablen; }
 
     // Reads an exercise file into the table; the question count follows it.
@@ -41,7 +39,7 @@ public:
     AbfrageEngine &laufAnlegen();
     // The run under way or ended, null before the first and after "Zurück
     // zur Auswahl".
-    AbfrageEngine *lauf() const { return m_lauf.get(); }
+    const AbfrageEngine *lauf() const { return m_lauf.get(); }
     // The protocol of the run that ended, as the display showed it last.
     QString protokoll(const QString &datum) const;
 

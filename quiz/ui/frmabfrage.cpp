@@ -7,7 +7,7 @@
 #include "bilder.h"
 #include "frmloesung.h"
 #include "hilfe.h"
-#include "quizapp.h"
+#include "mdlvariablen.h"
 #include "services.h"
 #include "umbruchlabel.h"
 
@@ -58,9 +58,10 @@ constexpr int kZeilenAbstand = 40;
 
 } // namespace
 
-frmAbfrage::frmAbfrage(QuizApp &app, AbfrageEngine &engine, QWidget *parent)
-    : QuizFenster(app, kHilfeProgrammablauf, parent)
+frmAbfrage::frmAbfrage(const Services &services, AbfrageEngine &engine, const mdlVariablen &var, QWidget *parent)
+    : QuizFenster(services, kHilfeProgrammablauf, parent)
     , m_engine(engine)
+    , m_var(var)
     , m_loesung(new frmLoesung(this))
 {
     setObjectName(QStringLiteral("frmAbfrage"));
@@ -168,6 +169,7 @@ frmAbfrage::frmAbfrage(QuizApp &app, AbfrageEngine &engine, QWidget *parent)
     connect(cmdabbruch, &QPushButton::clicked, this, &frmAbfrage::cmdabbruch_Click);
     m_engine.setOnChanged([this] { anzeigen(); });
     m_engine.setOnEnded([this] { uebungZuEnde(); });
+    m_engine.setFenster(this);
     zentrieren(*this);
 }
 
@@ -181,6 +183,8 @@ void frmAbfrage::tastaturAnlegen()
         auto *taste = new QPushButton(i == AbfrageEngine::kLeertaste ? QStringLiteral("Leertaste") : captions.at(i), this);
         taste->setObjectName(QStringLiteral("cmdTast_%1").arg(i));
         taste->setFont(schrift);
+        // Its mouse presses reach the run before the button sees them.
+        taste->installEventFilter(this);
         QRect rect;
         if (i < 58) {
             // Letters in pairs: a capital and its small letter 32 pixels
@@ -240,7 +244,7 @@ void frmAbfrage::anzeigen()
     else
         m_loesung->hide();
     lblZeit->setText(a.lblZeit);
-    const mdlVariablen &var = m_app.variablen();
+    const mdlVariablen &var = m_var;
     lblZeit->setAccessibleDescription(QStringLiteral("Vergangene Übungszeit: %1 und %2")
                                           .arg(einheit(var.intMinuten, QStringLiteral("Minute"), QStringLiteral("Minuten")),
                                                einheit(var.intSekunden, QStringLiteral("Sekunde"), QStringLiteral("Sekunden"))));
@@ -296,17 +300,17 @@ void frmAbfrage::cmdabbruch_Click()
     case AbfrageEngine::Abbruch::Nichts:
         break;
     case AbfrageEngine::Abbruch::ZurAuswahl:
-        m_app.abbruchZurAuswahl();
+        emit zurAuswahlAbgebrochen();
         break;
     case AbfrageEngine::Abbruch::Protokoll:
-        m_app.laufZuEnde();
+        emit laufBeendet();
         break;
     }
 }
 
 void frmAbfrage::uebungZuEnde()
 {
-    m_app.laufZuEnde();
+    emit laufBeendet();
 }
 
 bool frmAbfrage::schliessenDurchNutzer()
@@ -317,7 +321,7 @@ bool frmAbfrage::schliessenDurchNutzer()
         QMetaObject::invokeMethod(this, [this] { m_engine.fragenNachholen(); }, Qt::QueuedConnection);
         return false;
     }
-    m_app.programmBeenden();
+    emit programmEndeGewaehlt();
     return true;
 }
 
@@ -327,5 +331,6 @@ void frmAbfrage::beimSchliessen()
     m_engine.beenden();
     m_engine.setOnChanged(nullptr);
     m_engine.setOnEnded(nullptr);
+    m_engine.setFenster(nullptr);
     m_loesung->hide();
 }

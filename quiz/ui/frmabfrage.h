@@ -13,6 +13,7 @@ class QLabel;
 class QPushButton;
 
 class frmLoesung;
+struct mdlVariablen;
 
 // The quiz screen: question, answer line, the 66-key on-screen keyboard and
 // the clock. It forwards every event to the practice engine and shows what
@@ -21,8 +22,9 @@ class frmAbfrage : public QuizFenster
 {
     Q_OBJECT
 public:
-    // The screen of one practice run; the session owns the run.
-    frmAbfrage(QuizApp &app, AbfrageEngine &engine, QWidget *parent);
+    // The screen of one practice run; the session owns the run and var,
+    // which the screen reads for the clock's spoken description.
+    frmAbfrage(const Services &services, AbfrageEngine &engine, const mdlVariablen &var, QWidget *parent);
     ~frmAbfrage() override;
 
     // Starts the practice run; the selection screen goes.
@@ -51,6 +53,13 @@ public:
 
     void cmdabbruch_Click();
 
+signals:
+    // Aborted during the first task: no protocol.
+    void zurAuswahlAbgebrochen();
+    // The run ended, or was aborted after its first task. Sent from the
+    // run's own events.
+    void laufBeendet();
+
 protected:
     bool formKeyDown(QKeyEvent *event) override;
     bool formKeyRelease(QKeyEvent *event) override;
@@ -64,6 +73,7 @@ private:
     void uebungZuEnde();
 
     AbfrageEngine &m_engine;
+    const mdlVariablen &m_var;
     frmLoesung *m_loesung;
     bool m_farbenGesetzt = false;
 };

@@ -3,12 +3,10 @@
 #include "bausteine.h"
 
 #include "appsetup.h"
-#include "beschaeftigt.h"
 #include "bilder.h"
 #include "dateilog.h"
 #include "hilfe.h"
-#include "quizapp.h"
-#include "dateilog.h"
+#include "quizsitzung.h"
 #include "zahltext.h"
 
 #include <QEvent>
@@ -41,8 +39,10 @@ QLabel *bild(QWidget *parent, const char *name, const QString &file, const QPoin
 
 } // namespace
 
-frmAuswahl::frmAuswahl(QuizApp &app, QWidget *parent)
-    : QuizFenster(app, kHilfeWillkommen, parent)
+frmAuswahl::frmAuswahl(const Services &services, const QuizSitzung &sitzung, QString vokabelOrdner, QWidget *parent)
+    : QuizFenster(services, kHilfeWillkommen, parent)
+    , m_sitzung(sitzung)
+    , m_vokabelOrdner(std::move(vokabelOrdner))
 {
     setObjectName(QStringLiteral("frmAuswahl"));
     setWindowTitle(QStringLiteral("KALDO-Wortello (Abfragemodul)"));
@@ -102,8 +102,8 @@ void frmAuswahl::cmdDat_Click()
     options.mode = FileDialogOptions::Mode::Open;
     options.filter = QStringLiteral("*.wlq|*.wlq");
     options.title = QStringLiteral("wlq-Datei öffnen");
-    options.folder = m_app.vokabelOrdner();
-    const std::optional<FileChoice> choice = m_app.services().files->chooseFile(options);
+    options.folder = m_vokabelOrdner;
+    const std::optional<FileChoice> choice = m_services.files->chooseFile(options);
     if (!choice)
         return;
     dateiOeffnen(*choice);
@@ -113,15 +113,16 @@ void frmAuswahl::dateiOeffnen(const FileChoice &choice)
 {
     lblAnzahl->setText(QStringLiteral("0"));
     lblDatei->setText(choice.title);
-    const mdlVariablen &var = m_app.variablen();
-    const Result geladen = [&] {
-        const Beschaeftigt beschaeftigt;
-        return m_app.sitzung().dateiLaden(choice.path);
-    }();
+    emit dateiGewaehlt(choice);
+}
+
+void frmAuswahl::dateiGeladen(const FileChoice &choice, const Result &geladen)
+{
+    const mdlVariablen &var = m_sitzung.variablen();
     if (!geladen) {
         qCWarning(lcDatei, "Opening %ls failed: %ls", qUtf16Printable(choice.path), qUtf16Printable(geladen.error));
-        m_app.services().messages->inform(QStringLiteral("Diese Datei kann leider nicht geöffnet werden."),
-                                          QStringLiteral("Fehler"), geladen.error);
+        m_services.messages->inform(this, QStringLiteral("Diese Datei kann leider nicht geöffnet werden."),
+                                    QStringLiteral("Fehler"), geladen.error);
         return;
     }
     lblSprechen->setText(var.intFragenanzahl > 1 ? kTextGut : kTextZuWenig);
@@ -131,12 +132,12 @@ void frmAuswahl::dateiOeffnen(const FileChoice &choice)
 
 void frmAuswahl::cmdWeiter_Click()
 {
-    if (m_app.sitzung().genugFragen()) {
-        m_app.frmNameZeigen();
+    if (m_sitzung.genugFragen()) {
+        emit weiterGewaehlt();
         return;
     }
-    m_app.services().messages->inform(QStringLiteral("Eine Datei muss aus mindestens zwei Fragen bestehen!"),
-                                      QStringLiteral("Fehler"));
+    m_services.messages->inform(this, QStringLiteral("Eine Datei muss aus mindestens zwei Fragen bestehen!"),
+                                QStringLiteral("Fehler"));
 }
 
 void frmAuswahl::keineDateiGeoeffnet()
@@ -150,7 +151,7 @@ bool frmAuswahl::event(QEvent *event)
     // A click on this screen while a set-up screen stands over it activates
     // it under some window managers; the keyboard belongs to the set-up screen.
     if (event->type() == QEvent::WindowActivate)
-        m_app.einrichtungAktivieren();
+        emit aktiviert();
     return QuizFenster::event(event);
 }
 

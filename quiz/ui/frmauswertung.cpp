@@ -5,12 +5,13 @@
 #include "bilder.h"
 #include "dateilog.h"
 #include "druckvorschau.h"
+#include "filedialogmemory.h"
 #include "filewriter.h"
 #include "hilfe.h"
 #include "printer.h"
 #include "protokoll.h"
 #include "protokolldruck.h"
-#include "quizapp.h"
+#include "quizsitzung.h"
 #include "textguard.h"
 
 #include <QKeyEvent>
@@ -31,8 +32,10 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 } // namespace
 
-frmAuswertung::frmAuswertung(QuizApp &app, QWidget *parent)
-    : QuizFenster(app, kHilfeProgrammablauf, parent)
+frmAuswertung::frmAuswertung(const Services &services, const QuizSitzung &sitzung, const QString &datum,
+                             FileDialogMemory &dlgAusgabe, QWidget *parent)
+    : QuizFenster(services, kHilfeProgrammablauf, parent)
+    , m_dlgAusgabe(dlgAusgabe)
 {
     setObjectName(QStringLiteral("frmAuswertung"));
     setWindowTitle(QStringLiteral("KALDO-Merkprobe"));
@@ -71,15 +74,14 @@ frmAuswertung::frmAuswertung(QuizApp &app, QWidget *parent)
     connect(cmdAuswahl, &QPushButton::clicked, this, &frmAuswertung::cmdAuswahl_Click);
     connect(cmdEnde, &QPushButton::clicked, this, &frmAuswertung::cmdEnde_Click);
 
-    Form_Load();
+    Form_Load(sitzung.protokoll(datum));
     zentrieren(*this);
     cmdAuswahl->setFocus();
 }
 
-void frmAuswertung::Form_Load()
+void frmAuswertung::Form_Load(const QString &text)
 {
     // The box shows lines; the protocol's CR LF come back when it is read.
-    const QString text = m_app.sitzung().protokoll(m_app.datum());
     TextGuard::setText(txtProtokoll, QString(text).replace(kCrLf, QStringLiteral("\n")));
     for (QPushButton *b : {cmdAuswahl, cmdEnde, cmdSpeichern, cmdDrucken})
         setBackColour(b, kButtonFarbe);
@@ -94,10 +96,10 @@ QString frmAuswertung::protokoll() const
 void frmAuswertung::cmdDrucken_Click()
 {
     // Every failure ends the command without a word, the cancelled dialog too.
-    std::unique_ptr<PageSurface> surface = m_app.services().files->choosePrinter();
+    std::unique_ptr<PageSurface> surface = m_services.files->choosePrinter();
     if (!surface)
         return;
-    const Result gedruckt = protokollDrucken(protokoll(), *surface, m_app.services().progress);
+    const Result gedruckt = protokollDrucken(protokoll(), *surface, m_services.progress);
     if (gedruckt.wasCancelled())
         qCInfo(lcDruck, "Printing the protocol was cancelled");
     else if (!gedruckt)
@@ -140,28 +142,28 @@ void frmAuswertung::cmdSpeichern_Click()
     // an existing file is replaced only after the dialog's question.
     options.fileName = m_gespeichertAls.isNull() ? QStringLiteral("") : m_gespeichertAls;
     options.confirmOverwrite = true;
-    const std::optional<FileChoice> choice = m_app.services().files->chooseFile(m_app.dlgAusgabe().prepare(options));
+    const std::optional<FileChoice> choice = m_services.files->chooseFile(m_dlgAusgabe.prepare(options));
     if (!choice || choice->path.isEmpty())
         return;
-    m_app.dlgAusgabe().remember(*choice);
+    m_dlgAusgabe.remember(*choice);
     m_gespeichertAls = choice->path;
-    const Result written = protokollSpeichern(protokoll() + kCrLf, choice->path, *m_app.services().writer);
+    const Result written = protokollSpeichern(protokoll() + kCrLf, choice->path, *m_services.writer);
     if (!written) {
         qCWarning(lcDatei, "Saving the protocol to %ls failed: %ls", qUtf16Printable(choice->path),
                   qUtf16Printable(written.error));
-        m_app.services().messages->inform(QStringLiteral("Das Protokoll kann leider nicht gespeichert werden."),
-                                          QStringLiteral("Fehler"), written.error);
+        m_services.messages->inform(this, QStringLiteral("Das Protokoll kann leider nicht gespeichert werden."),
+                                    QStringLiteral("Fehler"), written.error);
     }
 }
 
 void frmAuswertung::cmdAuswahl_Click()
 {
     txtProtokoll->clear();
-    m_app.zurueckZurAuswahl();
+    emit zurueckZurAuswahlGewaehlt();
 }
 
 void frmAuswertung::cmdEnde_Click()
 {
-    if (m_app.beendenFragen())
-        m_app.programmBeenden();
+    if (beendenFragen())
+        emit programmEndeGewaehlt();
 }

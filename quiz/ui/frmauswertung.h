@@ -5,17 +5,22 @@
 #include <QPointer>
 
 class Druckvorschau;
+class FileDialogMemory;
+class QuizSitzung;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-// The protocol screen: composes the practice protocol when it loads (and
-// closes the quiz screen), then offers print, save, a new run and exit.
+// The protocol screen: composes the practice protocol when it loads, then
+// offers print, save, a new run and exit.
 class frmAuswertung : public QuizFenster
 {
     Q_OBJECT
 public:
-    frmAuswertung(QuizApp &app, QWidget *parent);
+    // The protocol of the session's run, dated datum; dlgAusgabe keeps the
+    // save dialog's folder from run to run.
+    frmAuswertung(const Services &services, const QuizSitzung &sitzung, const QString &datum,
+                  FileDialogMemory &dlgAusgabe, QWidget *parent);
 
     QPlainTextEdit *txtProtokoll;
     QPushButton *cmdAuswahl;
@@ -37,11 +42,15 @@ public:
     void druckvorschauZeigen();
     Druckvorschau *vorschau() const;
 
+signals:
+    void zurueckZurAuswahlGewaehlt();
+
 protected:
     bool formKeyDown(QKeyEvent *event) override;
 
 private:
-    void Form_Load();
+    void Form_Load(const QString &text);
+    FileDialogMemory &m_dlgAusgabe;
     QPointer<Druckvorschau> m_vorschau;
 
     // Where this screen saved the protocol last; null before the first save.

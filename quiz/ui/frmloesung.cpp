@@ -2,8 +2,8 @@
 
 #include "appsetup.h"
 #include "bausteine.h"
+#include "twips.h"
 
-#include "quizfenster.h"
 #include "umbruchlabel.h"
 
 #include <QLabel>

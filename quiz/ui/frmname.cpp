@@ -7,7 +7,7 @@
 
 #include "appsetup.h"
 #include "hilfe.h"
-#include "quizapp.h"
+#include "mdlvariablen.h"
 #include "schritte.h"
 
 #include <QButtonGroup>
@@ -40,8 +40,8 @@ QList<QPushButton *> optionsReihe(QWidget *parent, const QString &name, const QS
 
 } // namespace
 
-frmName::frmName(QuizApp &app, QWidget *parent)
-    : QuizFenster(app, kHilfeProgrammablauf, parent)
+frmName::frmName(const Services &services, const mdlVariablen &var, QWidget *parent)
+    : QuizFenster(services, kHilfeProgrammablauf, parent)
 {
     setObjectName(QStringLiteral("frmName"));
     einrichtungsSchirm();
@@ -108,7 +108,6 @@ frmName::frmName(QuizApp &app, QWidget *parent)
     connect(cmdAbbrechen, &QPushButton::clicked, this, &frmName::cmdAbbrechen_Click);
 
     // Form_Load
-    const mdlVariablen &var = m_app.variablen();
     if (!var.strName.isEmpty())
         txtName->setText(var.strName);
     if (!var.strKlasse.isEmpty())
@@ -141,13 +140,12 @@ void frmName::subKlasse()
 void frmName::cmdWeiter_Click()
 {
     hide();
-    m_app.sitzung().nameSpeichern(txtName->text(), txtKlasse->text(), true);
-    m_app.frmZeitZeigen();
+    emit weiterGewaehlt(txtName->text(), txtKlasse->text());
 }
 
 void frmName::cmdZurueck_Click()
 {
-    m_app.sitzung().nameSpeichern(txtName->text(), txtKlasse->text(), false);
+    emit zurueckGewaehlt(txtName->text(), txtKlasse->text());
     hide();
 }
 

@@ -10,6 +10,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+struct mdlVariablen;
 
 // The pupil's name and class, asked before a practice run. Stays loaded
 // between runs and keeps its entries; only "Abbrechen" unloads it.
@@ -17,7 +18,8 @@ class frmName : public QuizFenster
 {
     Q_OBJECT
 public:
-    frmName(QuizApp &app, QWidget *parent);
+    // var: name and class as the session holds them, shown on loading.
+    frmName(const Services &services, const mdlVariablen &var, QWidget *parent);
 
     QLabel *lblUeberschrift;
     QLineEdit *txtName;
@@ -33,6 +35,12 @@ public:
     void cmdWeiter_Click();
     void cmdZurueck_Click();
     void cmdAbbrechen_Click();
+
+signals:
+    // "Weiter": the entries go into the session with the protocol head.
+    void weiterGewaehlt(const QString &name, const QString &klasse);
+    // "Zurück": the entries are kept without the protocol head.
+    void zurueckGewaehlt(const QString &name, const QString &klasse);
 
 protected:
     // The close box unloads the screen, as "Abbrechen" does.

@@ -4,7 +4,6 @@
 
 #include "appsetup.h"
 #include "hilfe.h"
-#include "quizapp.h"
 #include "schritte.h"
 #include "zahltext.h"
 
@@ -48,8 +47,8 @@ void linie(QWidget *parent, const QRect &geometry)
 
 } // namespace
 
-frmZeit::frmZeit(QuizApp &app, QWidget *parent)
-    : QuizFenster(app, kHilfeProgrammablauf, parent)
+frmZeit::frmZeit(const Services &services, QWidget *parent)
+    : QuizFenster(services, kHilfeProgrammablauf, parent)
     , m_gruppe(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("frmZeit"));
@@ -118,7 +117,7 @@ frmZeit::frmZeit(QuizApp &app, QWidget *parent)
     for (QPushButton *b : {cmdweiter, cmdZurueck, cmdAbbrechen})
         setBackColour(b, kButtonFarbe);
     txtMinuten->setText(QStringLiteral("5"));
-    m_app.sitzung().uebungszeitSetzen(5);
+    m_uebungszeit = 5;
     zentrieren(*this);
 }
 
@@ -128,7 +127,7 @@ int frmZeit::wert() const
 }
 
 // Option buttons of one group can all be off, as the change rule needs.
-void frmZeit::setOption(int index, bool an)
+void frmZeit::optionSetzen(int index, bool an)
 {
     QRadioButton *o = optZeit.at(index);
     if (o->isChecked() == an)
@@ -155,8 +154,9 @@ void frmZeit::zustandZeigen(const Zeitzustand &z)
         txtMinuten->setText(z.txtMinuten);
     }
     for (int k = 0; k < optZeit.size(); ++k)
-        setOption(k, z.optZeit[std::size_t(k)]);
-    m_app.sitzung().uebungszeitSetzen(z.intUebungszeit);
+        optionSetzen(k, z.optZeit[std::size_t(k)]);
+    m_uebungszeit = z.intUebungszeit;
+    emit uebungszeitGeaendert(m_uebungszeit);
     cmdweiter->setEnabled(z.cmdweiterAktiv);
 }
 
@@ -176,14 +176,14 @@ bool frmZeit::eventFilter(QObject *watched, QEvent *event)
 void frmZeit::cmdweiter_Click()
 {
     hide();
-    m_app.sitzung().uebungszeitSetzen(wert());
-    m_app.frmAbfrageZeigen();
+    m_uebungszeit = wert();
+    emit weiterGewaehlt(m_uebungszeit);
 }
 
 void frmZeit::cmdZurueck_Click()
 {
     hide();
-    m_app.frmNameZeigen();
+    emit zurueckGewaehlt();
 }
 
 void frmZeit::cmdAbbrechen_Click()

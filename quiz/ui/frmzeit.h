@@ -18,7 +18,7 @@ class frmZeit : public QuizFenster
 {
     Q_OBJECT
 public:
-    frmZeit(QuizApp &app, QWidget *parent);
+    explicit frmZeit(const Services &services, QWidget *parent);
 
     QLabel *lblZeit;
     QList<QRadioButton *> optZeit;
@@ -33,6 +33,16 @@ public:
     void cmdZurueck_Click();
     void cmdAbbrechen_Click();
 
+    // The practice time in minutes as the screen's choice stands, 0 for none.
+    int uebungszeit() const { return m_uebungszeit; }
+
+signals:
+    // The choice changed the practice time.
+    void uebungszeitGeaendert(int minuten);
+    // "Weiter" with the minutes to practise.
+    void weiterGewaehlt(int minuten);
+    void zurueckGewaehlt();
+
 protected:
     // The close box unloads the screen, as "Abbrechen" does.
     bool schliessenDurchNutzer() override;
@@ -41,7 +51,8 @@ protected:
 private:
     int wert() const;
     void zustandZeigen(const Zeitzustand &zustand);
-    void setOption(int index, bool an);
+    void optionSetzen(int index, bool an);
 
     QButtonGroup *m_gruppe;
+    int m_uebungszeit = 0;
 };

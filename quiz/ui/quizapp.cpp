@@ -1,6 +1,7 @@
 #include "quizapp.h"
 
 #include "appsetup.h"
+#include "beschaeftigt.h"
 #include "frmabfrage.h"
 #include "frmauswahl.h"
 #include "frmauswertung.h"
@@ -43,6 +44,7 @@ QuizApp::QuizApp(const Services &services, std::function<void()> programmEnde)
     // folder, which an installed program cannot write.
     , m_dlgAusgabe(fktSpezialordner().isEmpty() ? QDir::homePath() : fktSpezialordner())
     , m_sitzung(services)
+    , m_tasten(*m_services.help)
 {
 }
 
@@ -73,6 +75,13 @@ frmAuswertung *QuizApp::auswertung() const
     return m_auswertung;
 }
 
+void QuizApp::setVokabelOrdner(const QString &ordner)
+{
+    m_vokabelOrdner = ordner;
+    if (m_auswahl)
+        m_auswahl->setVokabelOrdner(ordner);
+}
+
 QString QuizApp::datum() const
 {
     return kurzesDatum(m_services.clock->today(), m_services.clock->locale());
@@ -83,23 +92,54 @@ frmAuswahl *QuizApp::frmAuswahlZeigen()
     // A screen still loaded goes; the selection always starts from its design texts.
     if (m_auswahl)
         m_auswahl->entladen();
-    m_auswahl = new frmAuswahl(*this, &m_wurzel);
+    m_auswahl = new frmAuswahl(m_services, m_sitzung, m_vokabelOrdner, &m_wurzel);
+    QObject::connect(m_auswahl, &frmAuswahl::dateiGewaehlt, m_auswahl,
+                     [this](const FileChoice &choice) { dateiLaden(choice); });
+    QObject::connect(m_auswahl, &frmAuswahl::weiterGewaehlt, m_auswahl, [this] { frmNameZeigen(); });
+    QObject::connect(m_auswahl, &frmAuswahl::aktiviert, m_auswahl, [this] { einrichtungAktivieren(); });
+    QObject::connect(m_auswahl, &QuizFenster::programmEndeGewaehlt, m_auswahl, [this] { programmBeenden(); });
     m_auswahl->show();
     m_auswahl->activateWindow();
     return m_auswahl;
 }
 
+void QuizApp::dateiLaden(const FileChoice &choice)
+{
+    const Result geladen = [&] {
+        const Beschaeftigt beschaeftigt;
+        return m_sitzung.dateiLaden(choice.path);
+    }();
+    if (m_auswahl)
+        m_auswahl->dateiGeladen(choice, geladen);
+}
+
 void QuizApp::frmNameZeigen()
 {
-    if (!m_name)
-        m_name = new frmName(*this, &m_wurzel);
+    if (!m_name) {
+        m_name = new frmName(m_services, m_sitzung.variablen(), &m_wurzel);
+        QObject::connect(m_name, &frmName::weiterGewaehlt, m_name, [this](const QString &name, const QString &klasse) {
+            m_sitzung.nameSpeichern(name, klasse, true);
+            frmZeitZeigen();
+        });
+        QObject::connect(m_name, &frmName::zurueckGewaehlt, m_name,
+                         [this](const QString &name, const QString &klasse) { m_sitzung.nameSpeichern(name, klasse, false); });
+    }
     ueberAuswahlZeigen(m_name, m_auswahl);
 }
 
 void QuizApp::frmZeitZeigen()
 {
-    if (!m_zeit)
-        m_zeit = new frmZeit(*this, &m_wurzel);
+    if (!m_zeit) {
+        m_zeit = new frmZeit(m_services, &m_wurzel);
+        m_sitzung.uebungszeitSetzen(m_zeit->uebungszeit());
+        QObject::connect(m_zeit, &frmZeit::uebungszeitGeaendert, m_zeit,
+                         [this](int minuten) { m_sitzung.uebungszeitSetzen(minuten); });
+        QObject::connect(m_zeit, &frmZeit::weiterGewaehlt, m_zeit, [this](int minuten) {
+            m_sitzung.uebungszeitSetzen(minuten);
+            frmAbfrageZeigen();
+        });
+        QObject::connect(m_zeit, &frmZeit::zurueckGewaehlt, m_zeit, [this] { frmNameZeigen(); });
+    }
     ueberAuswahlZeigen(m_zeit, m_auswahl);
 }
 
@@ -123,7 +163,10 @@ void QuizApp::frmAbfrageZeigen()
         m_auswahl->hide();
     if (m_abfrage)
         m_abfrage->entladen();
-    m_abfrage = new frmAbfrage(*this, m_sitzung.laufAnlegen(), &m_wurzel);
+    m_abfrage = new frmAbfrage(m_services, m_sitzung.laufAnlegen(), m_sitzung.variablen(), &m_wurzel);
+    QObject::connect(m_abfrage, &frmAbfrage::zurAuswahlAbgebrochen, m_abfrage, [this] { abbruchZurAuswahl(); });
+    QObject::connect(m_abfrage, &frmAbfrage::laufBeendet, m_abfrage, [this] { laufZuEnde(); });
+    QObject::connect(m_abfrage, &QuizFenster::programmEndeGewaehlt, m_abfrage, [this] { programmBeenden(); });
     m_abfrage->show();
     m_abfrage->activateWindow();
     // The quiz screen's load closes the selection screen; the table stays.
@@ -166,15 +209,12 @@ void QuizApp::frmAuswertungZeigen()
 {
     if (m_auswertung)
         m_auswertung->entladen();
-    m_auswertung = new frmAuswertung(*this, &m_wurzel);
+    m_auswertung = new frmAuswertung(m_services, m_sitzung, datum(), m_dlgAusgabe, &m_wurzel);
+    QObject::connect(m_auswertung, &frmAuswertung::zurueckZurAuswahlGewaehlt, m_auswertung,
+                     [this] { zurueckZurAuswahl(); });
+    QObject::connect(m_auswertung, &QuizFenster::programmEndeGewaehlt, m_auswertung, [this] { programmBeenden(); });
     m_auswertung->show();
     m_auswertung->activateWindow();
-}
-
-bool QuizApp::beendenFragen()
-{
-    return m_services.messages->ask(QStringLiteral("Soll das Programm wirklich beendet werden?"),
-                                    QStringLiteral("Sicherheitsabfrage"));
 }
 
 void QuizApp::programmBeenden()

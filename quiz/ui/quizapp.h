@@ -1,6 +1,7 @@
 #pragma once
 
 #include "filedialogmemory.h"
+#include "programmtasten.h"
 #include "quizsitzung.h"
 #include "services.h"
 
@@ -17,8 +18,9 @@ class frmName;
 class frmZeit;
 
 // The quiz program: the practice session all screens share, the loaded
-// screens, and the ways from one screen to the next. Every screen change goes
-// through here; no screen shows, unloads or edits another.
+// screens, and the ways from one screen to the next. Only this class knows
+// the screens: each one shows the state it is given and signals what the
+// pupil did; the answer (a session command, another screen) is made here.
 class QuizApp
 {
 public:
@@ -28,20 +30,14 @@ public:
     QuizApp(const QuizApp &) = delete;
     QuizApp &operator=(const QuizApp &) = delete;
 
-    const Services &services() const { return m_services; }
-    QuizSitzung &sitzung() { return m_sitzung; }
-    VokabelTabelle &tabelle() { return m_sitzung.tabelle(); }
-    mdlVariablen &variablen() { return m_sitzung.variablen(); }
+    const VokabelTabelle &tabelle() const { return m_sitzung.tabelle(); }
+    const mdlVariablen &variablen() const { return m_sitzung.variablen(); }
 
-    // Today's date for the protocol, in the short format of the clock's locale.
-    QString datum() const;
     // The start folder of the open dialog.
-    void setVokabelOrdner(const QString &ordner) { m_vokabelOrdner = ordner; }
-    QString vokabelOrdner() const { return m_vokabelOrdner; }
-    // dlgAusgabe of the protocol screen keeps its folder from run to run (the
-    // name only for one protocol screen); it starts in the documents folder,
+    void setVokabelOrdner(const QString &ordner);
+    // The protocol's save dialog keeps its folder from run to run (the name
+    // only for one protocol screen); it starts in the documents folder,
     // which tests set to their own.
-    FileDialogMemory &dlgAusgabe() { return m_dlgAusgabe; }
     void setDokumentenOrdner(const QString &ordner) { m_dlgAusgabe = FileDialogMemory(ordner); }
 
     // Loads the selection screen afresh and shows it.
@@ -50,6 +46,20 @@ public:
     void frmNameZeigen();
     // The practice time screen, modal, loaded on first use.
     void frmZeitZeigen();
+
+    bool beendet() const { return m_beendet; }
+
+    // The loaded screens; null when unloaded.
+    frmAuswahl *auswahl() const;
+    frmName *name() const;
+    frmZeit *zeit() const;
+    frmAbfrage *abfrage() const;
+    frmAuswertung *auswertung() const;
+
+private:
+    // Today's date for the protocol, in the short format of the clock's locale.
+    QString datum() const;
+    void dateiLaden(const FileChoice &choice);
     // A name or time screen that stands over the selection screen takes the
     // keyboard back.
     void einrichtungAktivieren();
@@ -65,21 +75,8 @@ public:
     // "Zurück zur Auswahl" of the protocol screen: practice state and table
     // reset, a fresh selection screen that names no file.
     void zurueckZurAuswahl();
-
-    // The end question; true on Yes.
-    bool beendenFragen();
-    void programmBeenden();
-    bool beendet() const { return m_beendet; }
-
-    // The loaded screens; null when unloaded.
-    frmAuswahl *auswahl() const;
-    frmName *name() const;
-    frmZeit *zeit() const;
-    frmAbfrage *abfrage() const;
-    frmAuswertung *auswertung() const;
-
-private:
     void frmAuswertungZeigen();
+    void programmBeenden();
 
     Services m_services;
     std::function<void()> m_programmEnde;
@@ -87,6 +84,8 @@ private:
     FileDialogMemory m_dlgAusgabe;
     bool m_beendet = false;
     QuizSitzung m_sitzung;
+    // The program's one application filter, for the keys of all its windows.
+    Programmtasten m_tasten;
     // Every screen hangs off this hidden widget, so they go with the program.
     QWidget m_wurzel;
     QPointer<frmAuswahl> m_auswahl;

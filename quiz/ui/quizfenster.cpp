@@ -1,10 +1,7 @@
 #include "quizfenster.h"
 
 #include "bilder.h"
-#include "hilfe.h"
-#include "quizapp.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QImageReader>
@@ -13,12 +10,11 @@
 #include <QPushButton>
 #include <qdrawutil.h>
 
-QuizFenster::QuizFenster(QuizApp &app, QString hilfeThema, QWidget *parent)
+QuizFenster::QuizFenster(const Services &services, QString hilfeThema, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_app(app)
-    , m_hilfeThema(std::move(hilfeThema))
+    , m_services(services)
 {
-    qApp->installEventFilter(this);
+    Programmtasten::setHilfeThema(this, hilfeThema);
 }
 
 void QuizFenster::entladen()
@@ -74,30 +70,26 @@ bool QuizFenster::formKeyRelease(QKeyEvent *)
     return false;
 }
 
+bool QuizFenster::beendenFragen()
+{
+    return m_services.messages->ask(this, QStringLiteral("Soll das Programm wirklich beendet werden?"),
+                                    QStringLiteral("Sicherheitsabfrage"));
+}
+
 bool QuizFenster::schliessenDurchNutzer()
 {
-    if (!m_app.beendenFragen())
+    if (!beendenFragen())
         return false;
-    m_app.programmBeenden();
+    emit programmEndeGewaehlt();
     return true;
 }
 
-bool QuizFenster::eventFilter(QObject *watched, QEvent *event)
+bool QuizFenster::tasteVorab(QWidget *widget, QKeyEvent *key)
 {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-        return false;
-    auto *widget = qobject_cast<QWidget *>(watched);
     // A key that a control ignores travels on to its parents and comes by
     // here again; the screens consume every key they act on.
-    if (!widget || widget->window() != this)
-        return false;
-    auto *key = static_cast<QKeyEvent *>(event);
-    if (event->type() == QEvent::KeyRelease)
+    if (key->type() == QEvent::KeyRelease)
         return formKeyRelease(key);
-    if (key->key() == Qt::Key_F1) {
-        subHilfeAnzeigen(*m_app.services().help, m_hilfeThema);
-        return true;
-    }
     if (formKeyDown(key))
         return true;
     // Enter presses the focused command button, as it did on the desktops the

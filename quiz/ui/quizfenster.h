@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programmtasten.h"
+#include "services.h"
 #include "twips.h"
 
 #include <QImage>
@@ -7,19 +9,27 @@
 #include <QWidget>
 
 class QKeyEvent;
-class QuizApp;
 
 // What every screen of the quiz shares: a fixed size, the background picture,
-// F1 for its help topic, keys seen before the controls, and the end question
+// its help topic for F1, keys seen before the controls, and the end question
 // when the pupil closes the window (a close by the program asks nothing).
-class QuizFenster : public QWidget
+// A screen knows no other screen: it shows what it is given and signals
+// what the pupil did.
+class QuizFenster : public QWidget, public Tastenvorschau
 {
     Q_OBJECT
 public:
-    QuizFenster(QuizApp &app, QString hilfeThema, QWidget *parent);
+    QuizFenster(const Services &services, QString hilfeThema, QWidget *parent);
 
     // Closes the window as the program does; a window that is unloaded goes away.
     void entladen();
+
+    // The program's key filter hands over the keys of this window.
+    bool tasteVorab(QWidget *widget, QKeyEvent *key) override;
+
+signals:
+    // The pupil ended the program (the end question answered Yes).
+    void programmEndeGewaehlt();
 
 protected:
     void festeGroesse(int breitePx, int hoehePx);
@@ -35,15 +45,15 @@ protected:
     virtual bool schliessenDurchNutzer();
     // The window is going away, by the program or the pupil.
     virtual void beimSchliessen() {}
+    // The end question, owned by this window; true on Yes.
+    bool beendenFragen();
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
-    QuizApp &m_app;
+    const Services m_services;
 
 private:
-    QString m_hilfeThema;
     QString m_hintergrund;
     QImage m_bild;
     bool m_durchProgramm = false;

@@ -158,7 +158,7 @@ void TestBarrierefreiheit::jederQuizSchirm()
 
     QtHelpService hilfe(kDaten + QStringLiteral("/KALDO_Hilfe"));
     hilfe.showTopic(kHilfeWillkommen);
-    PRUEFEN(hilfe.window());
+    PRUEFEN(hilfe.helpWindow());
 }
 
 void TestBarrierefreiheit::jedesEditorFenster()
@@ -341,10 +341,10 @@ void TestBarrierefreiheit::eingabetasteInAllenFenstern()
     QtHelpService hilfe(kDaten + QStringLiteral("/KALDO_Hilfe"));
     hilfe.showTopic(kHilfeWillkommen);
     // The last of its buttons closes it.
-    const QList<QPushButton *> knoepfe = hilfe.window()->findChildren<QPushButton *>();
+    const QList<QPushButton *> knoepfe = hilfe.helpWindow()->findChildren<QPushButton *>();
     QCOMPARE(knoepfe.last()->text(), QStringLiteral("Schl&ießen"));
     druecken(knoepfe.last(), Qt::Key_Return);
-    QVERIFY(!hilfe.window()->isVisible());
+    QVERIFY(!hilfe.helpWindow()->isVisible());
 }
 
 QTEST_MAIN(TestBarrierefreiheit)

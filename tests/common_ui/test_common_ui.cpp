@@ -65,12 +65,12 @@ private slots:
         QFETCH(QString, heading);
         QtHelpService help(QStringLiteral(WORTELLO_HELP_SOURCE));
         subHilfeAnzeigen(help, topic);
-        QVERIFY(help.window());
-        QVERIFY(help.window()->isVisible());
-        QVERIFY(!help.window()->isModal());
-        QCOMPARE(help.window()->currentPage(), QStringLiteral(WORTELLO_HELP_SOURCE) + QLatin1Char('/') + page);
-        QVERIFY2(help.window()->browser()->toPlainText().contains(heading),
-                 qPrintable(help.window()->browser()->toPlainText().left(200)));
+        QVERIFY(help.helpWindow());
+        QVERIFY(help.helpWindow()->isVisible());
+        QVERIFY(!help.helpWindow()->isModal());
+        QCOMPARE(help.helpWindow()->currentPage(), QStringLiteral(WORTELLO_HELP_SOURCE) + QLatin1Char('/') + page);
+        QVERIFY2(help.helpWindow()->browser()->toPlainText().contains(heading),
+                 qPrintable(help.helpWindow()->browser()->toPlainText().left(200)));
     }
 
     void missingHelpShowsNoteInTheWindow()
@@ -78,8 +78,8 @@ private slots:
         QTemporaryDir empty;
         QtHelpService help(empty.path());
         help.showTopic(kHilfeWillkommen);
-        QVERIFY(help.window()->isVisible());
-        QVERIFY(help.window()->browser()->toPlainText().contains(QStringLiteral("nicht gefunden")));
+        QVERIFY(help.helpWindow()->isVisible());
+        QVERIFY(help.helpWindow()->browser()->toPlainText().contains(QStringLiteral("nicht gefunden")));
     }
 
     // The editor hides its main window while the record form is open; closing
@@ -89,13 +89,13 @@ private slots:
         QtHelpService help(QStringLiteral(WORTELLO_HELP_SOURCE));
         help.showTopic(kHilfeWillkommen);
         for (QWidget *widget : QApplication::topLevelWidgets())
-            QVERIFY(!widget->isVisible() || widget == help.window());
+            QVERIFY(!widget->isVisible() || widget == help.helpWindow());
         QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
         // Only a running application ends when its last window closes.
-        QTimer::singleShot(0, help.window(), &QWidget::close);
+        QTimer::singleShot(0, help.helpWindow(), &QWidget::close);
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
-        QVERIFY(!help.window()->isVisible());
+        QVERIFY(!help.helpWindow()->isVisible());
         QCOMPARE(lastClosed.count(), 0);
     }
 
@@ -130,7 +130,7 @@ private slots:
             box->button(QMessageBox::No)->click();
         });
         QtMessageService messages;
-        QVERIFY(!messages.ask(QStringLiteral("Soll das Programm wirklich beendet werden?"), QStringLiteral("Sicherheitsabfrage")));
+        QVERIFY(!messages.ask(nullptr, QStringLiteral("Soll das Programm wirklich beendet werden?"), QStringLiteral("Sicherheitsabfrage")));
     }
 
     // A Yes/No question has no third answer: neither Escape nor the window
@@ -194,7 +194,7 @@ private slots:
                 box->done(QMessageBox::Yes);
         });
         QtMessageService messages;
-        const bool result = messages.ask(text, title);
+        const bool result = messages.ask(nullptr, text, title);
         QVERIFY(found);
         QVERIFY2(openAfterwards, "the question closed without an answer");
         QCOMPARE(result, yes);
@@ -612,7 +612,7 @@ private slots:
             box->button(QMessageBox::Ok)->click();
         });
         QtMessageService messages;
-        messages.inform(QStringLiteral("Diese Datei kann leider nicht geöffnet werden."), QStringLiteral("Fehler"),
+        messages.inform(nullptr, QStringLiteral("Diese Datei kann leider nicht geöffnet werden."), QStringLiteral("Fehler"),
                         QStringLiteral("/tmp/x.wlq: keine gewöhnliche Datei"));
         QCOMPARE(text, QStringLiteral("Diese Datei kann leider nicht geöffnet werden."));
         QCOMPARE(details, QStringLiteral("/tmp/x.wlq: keine gewöhnliche Datei"));

@@ -492,6 +492,8 @@ private slots:
         w.close();
         QVERIFY(w.isVisible());
         QCOMPARE(ended.count(), 0);
+        // The document's question belongs to the main window.
+        QCOMPARE(m_h->fakes.messages.calls.constLast().owner, static_cast<QWidget *>(&w));
         m_h->fakes.messages.answer(true);
         w.mnuBeenden->trigger();
         QVERIFY(!w.isVisible());

@@ -3,8 +3,10 @@
 
 #include "quizharness.h"
 
+#include "helpwindow.h"
 #include "qtservices.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -45,6 +47,8 @@ private slots:
     void echteFrageWaehrendVerzoegerung();
     void echteAbbruchfrageUeberLoesung();
     void fensterBleibtUnterSeinerFrage();
+    void frageGehoertDemSchirmNichtDerHilfe_data();
+    void frageGehoertDemSchirmNichtDerHilfe();
 };
 
 void TestFragenOffen::abbrechenWaehrendVerzoegerung_data()
@@ -244,6 +248,57 @@ void TestFragenOffen::fensterBleibtUnterSeinerFrage()
     QCoreApplication::processEvents();
     verarbeiten();
     QVERIFY(!abfrage);
+}
+
+void TestFragenOffen::frageGehoertDemSchirmNichtDerHilfe_data()
+{
+    QTest::addColumn<int>("fall");
+    QTest::newRow("Endefrage der Auswahl") << 0;
+    QTest::newRow("Fehlermeldung der Auswahl") << 1;
+    QTest::newRow("Abbruchfrage der Übung") << 2;
+}
+
+// The help window is active while a screen asks (the pupil came back from
+// reading it by a key, the run's timer asks): the box belongs to the screen,
+// so it opens over the screen and not over the help.
+void TestFragenOffen::frageGehoertDemSchirmNichtDerHilfe()
+{
+    QFETCH(int, fall);
+    QtMessageService echteBoxen;
+    Quiz q(&echteBoxen);
+    if (fall == 2)
+        q.bisZurAbfrage();
+    else
+        q.app->frmAuswahlZeigen();
+    QWidget *schirm = fall == 2 ? static_cast<QWidget *>(q.abfrage()) : q.auswahl();
+
+    QtHelpService hilfe(q.dir.path());
+    hilfe.showTopic(QString());
+    QApplication::setActiveWindow(hilfe.helpWindow());
+    QCOMPARE(QApplication::activeWindow(), hilfe.helpWindow());
+
+    QPointer<QWidget> besitzer;
+    bool gefunden = false;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        gefunden = true;
+        besitzer = box->parentWidget();
+        QAbstractButton *nein = box->button(QMessageBox::No);
+        (nein ? nein : box->button(QMessageBox::Ok))->click();
+    });
+    if (fall == 0)
+        schirm->close();
+    else if (fall == 1)
+        q.auswahl()->dateiOeffnen(fileChoiceFor(q.dir.filePath(QStringLiteral("fehlt.wlq"))));
+    else
+        QTest::mouseClick(q.abfrage()->cmdabbruch, Qt::LeftButton);
+    QVERIFY(gefunden);
+    QCOMPARE(besitzer.data(), schirm);
+    // Answered No (or OK): the screen stays and the program runs on.
+    QVERIFY(schirm->isVisible());
+    QCOMPARE(q.beendet, 0);
 }
 
 QTEST_MAIN(TestFragenOffen)

@@ -166,8 +166,8 @@ void quiz(Aufnahme &aufnahme)
 
     QtHelpService hilfe(kDaten + QStringLiteral("/KALDO_Hilfe"));
     hilfe.showTopic(kHilfeProgrammablauf);
-    aufnahme.speichern(hilfe.window(), QStringLiteral("hilfe"));
-    hilfe.window()->hide();
+    aufnahme.speichern(hilfe.helpWindow(), QStringLiteral("hilfe"));
+    hilfe.helpWindow()->hide();
 }
 
 // The editor: splash, the main window with an opened file, the input form

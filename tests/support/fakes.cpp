@@ -23,9 +23,9 @@ FakeMessageService::~FakeMessageService()
         failTest(QStringLiteral("%1 scripted answer(s) to message boxes left over").arg(m_answers.size()));
 }
 
-bool FakeMessageService::ask(const QString &text, const QString &title)
+bool FakeMessageService::ask(QWidget *owner, const QString &text, const QString &title)
 {
-    calls.append({text, title, true});
+    calls.append({text, title, true, QString(), owner});
     if (m_whileOpen) {
         const Call call = calls.constLast();
         const std::function<void(const Call &)> action = m_whileOpen;
@@ -46,9 +46,9 @@ bool FakeMessageService::ask(const QString &text, const QString &title)
     return m_answers.dequeue();
 }
 
-void FakeMessageService::inform(const QString &text, const QString &title, const QString &details)
+void FakeMessageService::inform(QWidget *owner, const QString &text, const QString &title, const QString &details)
 {
-    calls.append({text, title, false, details});
+    calls.append({text, title, false, details, owner});
 }
 
 QStringList FakeMessageService::texts() const

@@ -28,6 +28,8 @@ public:
         QString title;
         bool question;
         QString details = QString();
+        // The window that asked.
+        QWidget *owner = nullptr;
     };
 
     ~FakeMessageService() override;
@@ -41,8 +43,8 @@ public:
     // Answers every question nothing is scripted for, as random sessions do
     // with their own dice. Null makes such a question fail the test again.
     void answerWith(std::function<bool(const Call &)> answerer) { m_answerer = std::move(answerer); }
-    bool ask(const QString &text, const QString &title) override;
-    void inform(const QString &text, const QString &title, const QString &details = QString()) override;
+    bool ask(QWidget *owner, const QString &text, const QString &title) override;
+    void inform(QWidget *owner, const QString &text, const QString &title, const QString &details = QString()) override;
 
     QList<Call> calls;
     QStringList texts() const;
