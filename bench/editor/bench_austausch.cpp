@@ -6,6 +6,7 @@
 #include "uebunganlegen.h"
 #include "uebungsdatei.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -60,7 +61,8 @@ void xmlFloor(const QString &path)
 double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
+    const qsizetype mitte = values.size() / 2;
+    return values.size() % 2 ? values.at(mitte) : (values.at(mitte - 1) + values.at(mitte)) / 2;
 }
 
 struct Paar
@@ -69,14 +71,41 @@ struct Paar
     double b;
 };
 
-// A and B in turns, the median of each.
-Paar abwechselnd(const std::function<void()> &a, const std::function<void()> &b, int runs = 9)
+// Spins for ns nanoseconds; a sleep could wake late.
+void warten(qint64 ns)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.nsecsElapsed() < ns) {
+    }
+}
+
+// A write that ends in a flush to the disk completes on a tick of the
+// machine's disk clock (4 ms steps here). Runs started right after a write
+// would all meet that tick in the same phase, so every pair of runs starts
+// after its own share of a tick period, untimed and the same for A and B:
+// each side then pays the wait for the tick as it comes on average.
+constexpr qint64 kTaktNs = 4'000'000;
+
+// A and B in turns, the median of each; every other pair runs B first, so
+// that neither always follows the other.
+Paar abwechselnd(const std::function<void()> &a, const std::function<void()> &b, int runs = 16)
 {
     QList<double> as;
     QList<double> bs;
     for (int i = 0; i < runs; ++i) {
-        as.append(bestMs(a, 1));
-        bs.append(bestMs(b, 1));
+        const qint64 phase = kTaktNs * i / runs;
+        auto lauf = [phase](const std::function<void()> &work, QList<double> &werte) {
+            warten(phase);
+            werte.append(bestMs(work, 1));
+        };
+        if (i % 2 == 0) {
+            lauf(a, as);
+            lauf(b, bs);
+        } else {
+            lauf(b, bs);
+            lauf(a, as);
+        }
     }
     return {median(as), median(bs)};
 }

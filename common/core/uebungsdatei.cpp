@@ -178,8 +178,8 @@ std::optional<QByteArray> DateiKodieren(const QVector<Datensatz> &records, QStri
 {
     qsizetype size = 0;
     for (const Datensatz &record : records) {
-        for (int position = 1; position <= Datensatz::kFelder; ++position)
-            size += record.feld(position).size() + 2;
+        size += record.Spr1A.size() + record.Spr1B.size() + record.Spr1C.size() + record.Spr2A.size()
+            + record.Spr2B.size() + record.Spr2C.size() + Datensatz::kFelder * 2;
     }
     static const EncodeTable table;
     // Each character is encoded straight into the file's bytes.
@@ -189,7 +189,7 @@ std::optional<QByteArray> DateiKodieren(const QVector<Datensatz> &records, QStri
         Stapelfortschritt::schritt(r);
         const Datensatz &record = records.at(r);
         for (int position = 1; position <= Datensatz::kFelder; ++position) {
-            const QString &text = record.feld(position);
+            const QString &text = record.*Datensatz::kFeldFolge[position - 1];
             const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
             const qsizetype n = text.size();
             for (qsizetype i = 0; i < n; ++i) {

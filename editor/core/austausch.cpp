@@ -51,7 +51,12 @@ Result importAnbieten(const QString &path, Importangebot &angebot)
             gelesen.csv.wahl.trenner = '\t';
         break;
     case Austauschformat::Kvtml:
-        if (const Result r = kvtmlAnalysieren(gelesen.bytes, gelesen.kvtml); !r)
+        // The document is parsed in the buffer it was read into, and the
+        // offer keeps only the texts read from it.
+        if (const Result r = kvtmlAnalysieren(
+                std::move(gelesen.bytes), [&](QByteArray &bytes) { return bool(bytesLesen(path, bytes, grenze)); },
+                gelesen.kvtml);
+            !r)
             return r;
         break;
     case Austauschformat::Text:

@@ -43,6 +43,7 @@ struct Importangebot
 {
     QString pfad;
     Austauschformat format = Austauschformat::Text;
+    // The file's bytes; empty for a KDE file, whose texts kvtml holds.
     QByteArray bytes;
     CsvVorschlag csv;
     KvtmlVorschlag kvtml;

@@ -410,9 +410,9 @@ QByteArray csvExportieren(const QVector<Datensatz> &records, char trenner)
     for (const QString &zelle : kopf)
         grenze += 3 * zelle.size() + 3;
     for (const Datensatz &record : records) {
-        for (int position = 1; position <= Datensatz::kFelder; ++position)
-            grenze += 3 * record.feld(position).size() + 3;
-        grenze += 2;
+        grenze += 3 * (record.Spr1A.size() + record.Spr1B.size() + record.Spr1C.size() + record.Spr2A.size()
+                       + record.Spr2B.size() + record.Spr2C.size())
+            + 6 * 3 + 2;
     }
     // Written straight into bytes sized for the most a cell can take, then
     // cut to what was written.
@@ -429,14 +429,14 @@ QByteArray csvExportieren(const QVector<Datensatz> &records, char trenner)
     for (const Datensatz &record : records) {
         Stapelfortschritt::schritt(&record - records.constData());
         // A row of bare separators is a blank row; quotes keep an empty record.
-        bool leer = true;
-        for (int position = 1; position <= Datensatz::kFelder; ++position)
-            leer = leer && record.feld(position).isEmpty();
-        for (int position = 1; position <= Datensatz::kFelder; ++position) {
-            if (position > 1)
-                *out++ = trenner;
-            out = zelleSchreiben(out, record.feld(position), leer, trenner);
+        const bool leer = record.Spr1A.isEmpty() && record.Spr1B.isEmpty() && record.Spr1C.isEmpty()
+            && record.Spr2A.isEmpty() && record.Spr2B.isEmpty() && record.Spr2C.isEmpty();
+        for (QString Datensatz::*const feld : Datensatz::kFeldFolge) {
+            out = zelleSchreiben(out, record.*feld, leer, trenner);
+            *out++ = trenner;
         }
+        // The last cell has no separator after it.
+        --out;
         *out++ = '\r';
         *out++ = '\n';
     }

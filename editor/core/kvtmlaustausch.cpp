@@ -20,7 +20,7 @@ namespace {
 // The document in UTF-8, as the parser reads it: UTF-8 as it stands, any
 // other encoding its byte order mark or declaration names decoded first.
 // False for an encoding Qt does not know or bytes that are not valid in it.
-bool alsUtf8(const QByteArray &bytes, QByteArray &utf8)
+bool alsUtf8(QByteArray bytes, QByteArray &utf8)
 {
     QByteArray name = "UTF-8";
     if (const std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(bytes)) {
@@ -45,7 +45,7 @@ bool alsUtf8(const QByteArray &bytes, QByteArray &utf8)
     if (klein == "utf-8" || klein == "utf8") {
         if (!bytes.isValidUtf8())
             return false;
-        utf8 = bytes;
+        utf8 = std::move(bytes);
         return true;
     }
     QStringDecoder decoder(name.constData(), QStringConverter::Flag::Stateless);
@@ -85,9 +85,22 @@ bool xmlZeichenErlaubt(const QByteArray &utf8)
     return true;
 }
 
+// Looked for by its first byte, which memchr finds far faster than memmem
+// compares: the bytes sought are rare in vocabulary files.
 bool enthaelt(const QByteArray &bytes, const char *was)
 {
-    return memmem(bytes.constData(), std::size_t(bytes.size()), was, std::strlen(was)) != nullptr;
+    const std::size_t laenge = std::strlen(was);
+    const char *p = bytes.constData();
+    const char *const ende = p + bytes.size();
+    while (std::size_t(ende - p) >= laenge) {
+        p = static_cast<const char *>(std::memchr(p, was[0], std::size_t(ende - p) - laenge + 1));
+        if (!p)
+            return false;
+        if (std::memcmp(p, was, laenge) == 0)
+            return true;
+        ++p;
+    }
+    return false;
 }
 
 bool xmlZeichen(char32_t c)
@@ -247,8 +260,11 @@ void praefixeZaehlen(const pugi::xml_node &node, Praefixe &praefixe, int schritt
 
 bool praefixBekannt(const char *name, const Praefixe &praefixe)
 {
-    const char *doppelpunkt = std::strchr(name, ':');
-    if (!doppelpunkt)
+    // Names are short: a loop here beats a call per name.
+    const char *doppelpunkt = name;
+    while (*doppelpunkt && *doppelpunkt != ':')
+        ++doppelpunkt;
+    if (!*doppelpunkt)
         return true;
     const QByteArrayView praefix(name, doppelpunkt - name);
     return praefix == "xml" || praefix == "xmlns" || praefixe.value(praefix) > 0;
@@ -410,10 +426,12 @@ enum class Gelesen { Nein, Ja, Gemischt };
 // entities stay undefined. Without alleLeerraeume, white space between
 // elements makes no node, which halves the tree; Gemischt then tells that a
 // text element held more than one node, whose white space may be missing.
-Gelesen dokumentLesen(const QByteArray &bytes, bool alleLeerraeume, QVector<KvtmlSprache> &sprachen, KvtmlTexte &texte)
+// The bytes are parsed in place: in their own buffer when nothing else
+// holds them, else in a copy.
+Gelesen einmalLesen(QByteArray bytes, bool alleLeerraeume, QVector<KvtmlSprache> &sprachen, KvtmlTexte &texte)
 {
     QByteArray utf8;
-    if (!alsUtf8(bytes, utf8) || !xmlZeichenErlaubt(utf8))
+    if (!alsUtf8(std::move(bytes), utf8) || !xmlZeichenErlaubt(utf8))
         return Gelesen::Nein;
     // Nothing, not even white space, may stand before the declaration.
     const bool deklarationVorn = utf8.startsWith("<?xml") || utf8.startsWith("\xEF\xBB\xBF<?xml");
@@ -480,15 +498,22 @@ Gelesen dokumentLesen(const QByteArray &bytes, bool alleLeerraeume, QVector<Kvtm
 }
 
 // Reads the document with the smaller tree, and again with every white
-// space node only where a text element mixes nodes.
-bool dokumentLesen(const QByteArray &bytes, QVector<KvtmlSprache> &sprachen, KvtmlTexte &texte)
+// space node only where a text element mixes nodes. The first parse takes
+// the bytes; the second gets them from nochmal, or, without it, from a
+// copy kept of them.
+bool dokumentLesen(QByteArray bytes, const std::function<bool(QByteArray &)> &nochmal, QVector<KvtmlSprache> &sprachen,
+                   KvtmlTexte &texte)
 {
-    const Gelesen gelesen = dokumentLesen(bytes, false, sprachen, texte);
+    const QByteArray behalten = nochmal ? QByteArray() : bytes;
+    const Gelesen gelesen = einmalLesen(std::move(bytes), false, sprachen, texte);
     if (gelesen != Gelesen::Gemischt)
         return gelesen == Gelesen::Ja;
     sprachen.clear();
     texte = KvtmlTexte();
-    return dokumentLesen(bytes, true, sprachen, texte) == Gelesen::Ja;
+    QByteArray wieder = behalten;
+    if (nochmal && !nochmal(wieder))
+        return false;
+    return einmalLesen(std::move(wieder), true, sprachen, texte) == Gelesen::Ja;
 }
 
 // Bytes written through a pointer into a buffer sized beforehand.
@@ -597,9 +622,14 @@ struct Ausgabe
 
 Result kvtmlAnalysieren(const QByteArray &bytes, KvtmlVorschlag &vorschlag)
 {
+    return kvtmlAnalysieren(QByteArray(bytes), {}, vorschlag);
+}
+
+Result kvtmlAnalysieren(QByteArray &&bytes, const std::function<bool(QByteArray &)> &nochmal, KvtmlVorschlag &vorschlag)
+{
     QVector<KvtmlSprache> sprachen;
     auto texte = std::make_shared<KvtmlTexte>();
-    if (!dokumentLesen(bytes, sprachen, *texte))
+    if (!dokumentLesen(std::move(bytes), nochmal, sprachen, *texte))
         return Result::failure(QStringLiteral("kein gültiges KVTML (Version 2)"));
     // Without identifiers, the first ids the entries use stand for the languages.
     if (sprachen.isEmpty()) {
@@ -665,7 +695,7 @@ Result kvtmlImportieren(const QByteArray &bytes, const KvtmlWahl &wahl, Importer
 {
     QVector<KvtmlSprache> sprachen;
     KvtmlTexte texte;
-    if (!dokumentLesen(bytes, sprachen, texte))
+    if (!dokumentLesen(bytes, {}, sprachen, texte))
         return Result::failure(QStringLiteral("kein gültiges KVTML (Version 2)"));
     return kvtmlImportieren(texte, wahl, ergebnis, hoechstens);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -64,6 +65,10 @@ struct KvtmlVorschlag
 // the texts of all entries; a failure when it is no well-formed version-2
 // vocabulary file.
 Result kvtmlAnalysieren(const QByteArray &bytes, KvtmlVorschlag &vorschlag);
+// The same, parsing the bytes in their own buffer, which it takes. nochmal
+// reads them again for the rare second parse a text element of mixed nodes
+// needs; false when it cannot.
+Result kvtmlAnalysieren(QByteArray &&bytes, const std::function<bool(QByteArray &)> &nochmal, KvtmlVorschlag &vorschlag);
 
 // One record per entry, of all lessons: the texts of the chosen identifiers,
 // control characters other than line breaks dropped and counted, split into

@@ -56,8 +56,8 @@ std::optional<QByteArray> textExportieren(const QVector<Datensatz> &records, int
 {
     qsizetype zeichen = 0;
     for (const Datensatz &record : records) {
-        for (int position = 1; position <= Datensatz::kFelder; ++position)
-            zeichen += record.feld(position).size() + 2;
+        zeichen += record.Spr1A.size() + record.Spr1B.size() + record.Spr1C.size() + record.Spr2A.size()
+            + record.Spr2B.size() + record.Spr2C.size() + 6 * 2;
     }
     // One byte per character at most: each is encoded straight into the
     // file's bytes, a line break as one space.
@@ -66,8 +66,8 @@ std::optional<QByteArray> textExportieren(const QVector<Datensatz> &records, int
     int felder = 0;
     for (const Datensatz &record : records) {
         Stapelfortschritt::schritt(&record - records.constData());
-        for (int position = 1; position <= Datensatz::kFelder; ++position) {
-            const QString &feld = record.feld(position);
+        for (QString Datensatz::*const feldZeiger : Datensatz::kFeldFolge) {
+            const QString &feld = record.*feldZeiger;
             const char16_t *d = reinterpret_cast<const char16_t *>(feld.constData());
             const qsizetype n = feld.size();
             bool umgebrochen = false;

@@ -3,6 +3,9 @@
 #include "kvtmlaustausch.h"
 #include "dateien.h"
 
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -384,6 +387,65 @@ private slots:
         QCOMPARE(records.has_value(), ok);
         if (ok)
             QTEST(*records, "records");
+    }
+
+    // Parsed in a buffer of its own, which the parse overwrites, a document
+    // is read once more only where a text mixes nodes, and gives the same.
+    void kvtmlImEigenenPuffer_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("wiederLesbar");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("gelesen");
+        QTest::addColumn<Records>("records");
+        const QByteArray einfach = kvtml(eintrag("Haus &amp; Hof", "house") + eintrag("a / b", "c"));
+        const QByteArray gemischt = kvtml(eintrag("<![CDATA[a /]]> <![CDATA[b]]>", "x") + eintrag("Haus", "house"));
+        const Records gemischtRecords{{"a", "b", "", "x", "", ""}, paar("Haus", "house")};
+        QTest::newRow("one parse") << einfach << true << true << 0
+                                   << Records{paar("Haus & Hof", "house"), {"a", "b", "", "c", "", ""}};
+        QTest::newRow("mixed nodes, read again") << gemischt << true << true << 1 << gemischtRecords;
+        // Decoded into a buffer of its own, the file's bytes stay whole.
+        QStringEncoder utf16(QStringEncoder::Utf16LE, QStringConverter::Flag::WriteBom);
+        const QByteArray gemischt16 = utf16.encode(QString::fromUtf8(gemischt).replace(QStringLiteral("UTF-8"), QStringLiteral("UTF-16")));
+        QTest::newRow("mixed nodes, UTF-16") << gemischt16 << true << true << 1 << gemischtRecords;
+        QTest::newRow("mixed nodes, the file gone") << gemischt << false << false << 1 << Records{};
+    }
+    void kvtmlImEigenenPuffer()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, wiederLesbar);
+        int gelesen = 0;
+        KvtmlVorschlag vorschlag;
+        const Result r = kvtmlAnalysieren(
+            QByteArray(bytes.constData(), bytes.size()),
+            [&](QByteArray &wieder) {
+                ++gelesen;
+                if (wiederLesbar)
+                    wieder = bytes;
+                return wiederLesbar;
+            },
+            vorschlag);
+        QTEST(bool(r), "ok");
+        QTEST(gelesen, "gelesen");
+        if (!r)
+            return;
+        Importergebnis ergebnis;
+        QVERIFY(kvtmlImportieren(*vorschlag.texte, vorschlag.wahl, ergebnis));
+        QTEST(ergebnis.records, "records");
+    }
+
+    // The same through a real file: the import reads it a second time.
+    void kvtmlGemischtAusDatei()
+    {
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("gemischt.kvtml"));
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(kvtml(eintrag("<![CDATA[a /]]> <![CDATA[b]]>", "x") + eintrag("Haus", "house")));
+        datei.close();
+        Importergebnis ergebnis;
+        QVERIFY(dateiImportieren(pfad, ergebnis));
+        QCOMPARE(ergebnis.records, (Records{{"a", "b", "", "x", "", ""}, paar("Haus", "house")}));
     }
 
     // No entity a DTD declares is expanded, internal or external: a file
