@@ -50,15 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
     }
 
-    const std::optional<QByteArray> exported = textExportieren(*records);
+    const Ergebnis<Exportdaten> exported = textExportieren(*records);
     if (!exported)
         return 0;
-    const std::optional<QVector<Datensatz>> again = textImportieren(*exported);
+    const std::optional<QVector<Datensatz>> again = textImportieren(exported->bytes);
     if (!again)
         std::abort();
     // Windows-1252 bytes that happen to form valid UTF-8 are read as UTF-8:
     // the one way the text can change, and the one the file cannot tell.
-    if (*again != umbruecheAlsLeerzeichen(*records) && !istUtf8MitUmlaut(*exported))
+    if (*again != umbruecheAlsLeerzeichen(*records) && !istUtf8MitUmlaut(exported->bytes))
         std::abort();
     return 0;
 }

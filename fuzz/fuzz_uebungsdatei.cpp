@@ -19,10 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Characters the format cannot hold may have been read (a raw CR cannot,
     // an 0xFF byte decodes to a character that cannot go back); then writing
     // must fail instead of writing something else.
-    QString error;
-    const std::optional<QByteArray> body = DateiKodieren(records, &error);
+    const Ergebnis<QByteArray> body = DateiKodieren(records);
     if (!body) {
-        if (error.isEmpty())
+        if (body.error().isEmpty())
             std::abort();
         return 0;
     }

@@ -174,7 +174,7 @@ struct EncodeTable
 
 } // namespace
 
-std::optional<QByteArray> DateiKodieren(const QVector<Datensatz> &records, QString *error)
+Ergebnis<QByteArray> DateiKodieren(const QVector<Datensatz> &records)
 {
     qsizetype size = 0;
     for (const Datensatz &record : records) {
@@ -195,11 +195,8 @@ std::optional<QByteArray> DateiKodieren(const QVector<Datensatz> &records, QStri
             for (qsizetype i = 0; i < n; ++i) {
                 const char16_t u = in[i];
                 const int shifted = u < 256 ? table.bytes[u] : table.hoch(u);
-                if (shifted < 0) {
-                    if (error)
-                        *error = nichtSpeicherbar(r + 1, position, text);
-                    return std::nullopt;
-                }
+                if (shifted < 0)
+                    return Ergebnis<QByteArray>::failure(nichtSpeicherbar(r + 1, position, text));
                 *out++ = static_cast<char>(shifted);
             }
             *out++ = '\r';
@@ -211,9 +208,8 @@ std::optional<QByteArray> DateiKodieren(const QVector<Datensatz> &records, QStri
 
 Result DateiSchreiben(const QString &path, const QVector<Datensatz> &records, FileWriter &writer)
 {
-    QString error;
-    const std::optional<QByteArray> body = DateiKodieren(records, &error);
+    const Ergebnis<QByteArray> body = DateiKodieren(records);
     if (!body)
-        return Result::failure(error);
+        return body.result();
     return writer.writeFile(path, *body);
 }

@@ -50,7 +50,7 @@ Leseergebnis uebungsdateiLesen(const QString &path);
 
 // The complete file body for the records, or a failure naming the first
 // character that the format cannot hold.
-std::optional<QByteArray> DateiKodieren(const QVector<Datensatz> &records, QString *error = nullptr);
+Ergebnis<QByteArray> DateiKodieren(const QVector<Datensatz> &records);
 
 // Writes the records as an exercise file through the writer, which with
 // AtomicFileWriter keeps the old file as it was on any failure.

@@ -131,7 +131,10 @@ Result exportDaten(const QString &path, const QVector<Datensatz> &records, Expor
         bytes = kvtmlExportieren(records, QFileInfo(path).completeBaseName());
         break;
     case Austauschformat::Text:
-        bytes = textExportieren(records, &geschrieben.umbrochen);
+        if (Ergebnis<Exportdaten> text = textExportieren(records)) {
+            geschrieben = std::move(text).value();
+            bytes = std::move(geschrieben.bytes);
+        }
         break;
     }
     if (!bytes)

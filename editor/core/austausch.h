@@ -81,14 +81,6 @@ Result importUebernehmen(const Importangebot &angebot, const Importwahl &wahl, I
 // exercise file cannot hold (ergebnis is then left as it was).
 Result dateiImportieren(const QString &path, Importergebnis &ergebnis);
 
-struct Exportdaten
-{
-    QByteArray bytes;
-    // Fields whose line breaks the format could not hold and that were
-    // written with spaces instead (the text form only).
-    int umbrochen = 0;
-};
-
 // The bytes of an export to path in the format its extension names ("tsv"
 // exports as tab-separated values); a failure when the format cannot hold
 // the records (daten is then left as it was).

@@ -2,6 +2,7 @@
 
 #include "datensatz.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -45,3 +46,12 @@ QString steuerzeichenEntfernen(const QString &text, int &gezaehlt);
 
 // False when a record holds a character that an exercise file cannot hold.
 bool uebungsdateiTauglich(const QVector<Datensatz> &records);
+
+// The bytes of an export.
+struct Exportdaten
+{
+    QByteArray bytes;
+    // Fields whose line breaks the format could not hold and that were
+    // written with spaces instead (the text form only).
+    int umbrochen = 0;
+};

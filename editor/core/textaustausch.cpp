@@ -3,6 +3,7 @@
 #include "cp1252.h"
 #include "fortschritt.h"
 #include "lesekette.h"
+#include "uebungsdatei.h"
 #include "zeilen.h"
 
 #include <QStringDecoder>
@@ -52,12 +53,12 @@ std::optional<QVector<Datensatz>> textImportieren(const QByteArray &input)
     return fueller.records();
 }
 
-std::optional<QByteArray> textExportieren(const QVector<Datensatz> &records, int *umbrochen)
+Ergebnis<Exportdaten> textExportieren(const QVector<Datensatz> &records)
 {
     qsizetype zeichen = 0;
     for (const Datensatz &record : records) {
         zeichen += record.Spr1A.size() + record.Spr1B.size() + record.Spr1C.size() + record.Spr2A.size()
-            + record.Spr2B.size() + record.Spr2C.size() + 6 * 2;
+            + record.Spr2B.size() + record.Spr2C.size() + Datensatz::kFelder * 2;
     }
     // One byte per character at most: each is encoded straight into the
     // file's bytes, a line break as one space.
@@ -66,8 +67,8 @@ std::optional<QByteArray> textExportieren(const QVector<Datensatz> &records, int
     int felder = 0;
     for (const Datensatz &record : records) {
         Stapelfortschritt::schritt(&record - records.constData());
-        for (QString Datensatz::*const feldZeiger : Datensatz::kFeldFolge) {
-            const QString &feld = record.*feldZeiger;
+        for (int position = 1; position <= Datensatz::kFelder; ++position) {
+            const QString &feld = record.*Datensatz::kFeldFolge[position - 1];
             const char16_t *d = reinterpret_cast<const char16_t *>(feld.constData());
             const qsizetype n = feld.size();
             bool umgebrochen = false;
@@ -84,7 +85,8 @@ std::optional<QByteArray> textExportieren(const QVector<Datensatz> &records, int
                 } else {
                     const int code = cp1252::fromUnicode(QChar(u));
                     if (code < 0)
-                        return std::nullopt;
+                        return Ergebnis<Exportdaten>::failure(
+                            nichtSpeicherbar(&record - records.constData() + 1, position, feld));
                     *out++ = char(code);
                 }
             }
@@ -94,7 +96,5 @@ std::optional<QByteArray> textExportieren(const QVector<Datensatz> &records, int
         }
     }
     body.truncate(out - body.constData());
-    if (umbrochen)
-        *umbrochen = felder;
-    return body;
+    return Exportdaten{std::move(body), felder};
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "austauschformen.h"
 #include "datensatz.h"
+#include "result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,9 +23,8 @@ bool istUtf8(const QByteArray &bytes);
 // longer lines than the editor's 16-bit counters can handle.
 std::optional<QVector<Datensatz>> textImportieren(const QByteArray &bytes);
 
-// The bytes of the text file, or nothing when a field holds a character that
+// The bytes of the text file, or a failure naming the first character that
 // Windows-1252 cannot hold. Every line break of a field (CR LF, a lone CR or
 // LF) is written as one space, so that each field stays one line and the
-// file keeps six lines per record; *umbrochen, when given, counts the fields
-// that held one.
-std::optional<QByteArray> textExportieren(const QVector<Datensatz> &records, int *umbrochen = nullptr);
+// file keeps six lines per record; umbrochen counts the fields that held one.
+Ergebnis<Exportdaten> textExportieren(const QVector<Datensatz> &records);

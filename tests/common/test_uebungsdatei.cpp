@@ -139,9 +139,9 @@ private slots:
         QFETCH(QString, grund);
         Datensatz zweiter;
         zweiter.Spr2A = text;
-        QString error;
-        QVERIFY(!DateiKodieren({Datensatz(), zweiter}, &error));
-        QCOMPARE(error, grund);
+        const Ergebnis<QByteArray> kodiert = DateiKodieren({Datensatz(), zweiter});
+        QVERIFY(!kodiert);
+        QCOMPARE(kodiert.error(), grund);
         QCOMPARE(nichtSpeicherbar(2, 4, text), grund);
     }
 

@@ -275,8 +275,8 @@ private slots:
 
     void exportFormat()
     {
-        QCOMPARE(*textExportieren({}), QByteArray());
-        QCOMPARE(*textExportieren({{"Häus", "", " ", "a", "", "€"}}), QByteArray("H\xe4us\r\n\r\n \r\na\r\n\r\n\x80\r\n"));
+        QCOMPARE(textExportieren({})->bytes, QByteArray());
+        QCOMPARE(textExportieren({{"Häus", "", " ", "a", "", "€"}})->bytes, QByteArray("H\xe4us\r\n\r\n \r\na\r\n\r\n\x80\r\n"));
         QVERIFY(!textExportieren({{"α", "", "", "", "", ""}}));
     }
 
@@ -284,7 +284,7 @@ private slots:
     {
         const QVector<Datensatz> records{{" Haus ", "", "", "house", "home", ""}, {"", "", "", "", "", ""},
                                          {"gehen", "", "laufen", "to go", "", " "}};
-        QCOMPARE(*textImportieren(*textExportieren(records)), records);
+        QCOMPARE(*textImportieren(textExportieren(records)->bytes), records);
     }
 
     // The text format has no escape for a line break: written as it is, it
@@ -309,12 +309,11 @@ private slots:
         QFETCH(Datensatz, record);
         QFETCH(Datensatz, back);
         const Datensatz danach{"nach", "dem", "Umbruch", "after", "the", "break"};
-        int umbrochen = -1;
-        const std::optional<QByteArray> bytes = textExportieren({record, danach}, &umbrochen);
-        QVERIFY(bytes);
-        QCOMPARE(bytes->count("\r\n"), 12);
-        QTEST(umbrochen, "fields");
-        QCOMPARE(*textImportieren(*bytes), (QVector<Datensatz>{back, danach}));
+        const Ergebnis<Exportdaten> exportiert = textExportieren({record, danach});
+        QVERIFY(exportiert);
+        QCOMPARE(exportiert->bytes.count("\r\n"), 12);
+        QTEST(exportiert->umbrochen, "fields");
+        QCOMPARE(*textImportieren(exportiert->bytes), (QVector<Datensatz>{back, danach}));
     }
 };
 

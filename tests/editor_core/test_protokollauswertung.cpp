@@ -43,7 +43,7 @@ QString protokollDerQuiz(const QVector<Datensatz> &records, const Lauf &lauf)
 {
     VokabelTabelle tabelle;
     mdlVariablen var;
-    const std::optional<QByteArray> datei = DateiKodieren(records);
+    const Ergebnis<QByteArray> datei = DateiKodieren(records);
     if (!datei || !tabelleLadenBytes(*datei, tabelle, var))
         qFatal("fixture: the exercise does not load");
     for (const auto &[row, n] : lauf.loesungen)

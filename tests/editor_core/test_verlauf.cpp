@@ -108,7 +108,7 @@ private slots:
         m_h = std::make_unique<EditorHarness<Editordokument>>();
         QVERIFY(schreiben(pfad("a.wlq"),
                           DateiKodieren({satz("Haus", "house"), satz("Baum", "tree"), satz("Auto", "car")}).value()));
-        QVERIFY(schreiben(pfad("b.vok"), textExportieren({satz("Tisch", "table"), satz("Stuhl", "chair")}).value()));
+        QVERIFY(schreiben(pfad("b.vok"), textExportieren({satz("Tisch", "table"), satz("Stuhl", "chair")})->bytes));
     }
     void cleanup()
     {

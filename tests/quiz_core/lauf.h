@@ -28,7 +28,7 @@ struct Lauf
     {
         // A fixture that cannot load fails the test, in release builds too;
         // the run goes on with what was loaded, as the failure is recorded.
-        const std::optional<QByteArray> bytes = DateiKodieren(saetze);
+        const Ergebnis<QByteArray> bytes = DateiKodieren(saetze);
         if (!bytes) {
             QTest::qFail("fixture: the records cannot be written as an exercise file", __FILE__, __LINE__);
         } else if (const Result geladen = tabelleLadenBytes(*bytes, tabelle, var); !geladen) {

@@ -24,15 +24,15 @@ std::optional<Tabelle> rundreise(Format format, const Tabelle &tabelle)
 {
     switch (format) {
     case Format::Uebungsdatei: {
-        const std::optional<QByteArray> bytes = DateiKodieren(tabelle);
+        const Ergebnis<QByteArray> bytes = DateiKodieren(tabelle);
         if (!bytes)
             return std::nullopt;
         Leseergebnis gelesen = uebungsdateiLesen(*bytes);
         return gelesen ? std::optional<Tabelle>(gelesen.records) : std::nullopt;
     }
     case Format::Text: {
-        const std::optional<QByteArray> bytes = textExportieren(tabelle);
-        return bytes ? textImportieren(*bytes) : std::nullopt;
+        const Ergebnis<Exportdaten> bytes = textExportieren(tabelle);
+        return bytes ? textImportieren(bytes->bytes) : std::nullopt;
     }
     case Format::Csv: {
         const std::optional<Importergebnis> gelesen = csvImportieren(csvExportieren(tabelle));

@@ -154,7 +154,7 @@ private:
             return QStringLiteral("the folder was replaced");
         // Saved and unchanged: the open file holds exactly the table.
         if (!doc.blnGeaendert() && !doc.strDateiPfad().isEmpty()) {
-            const std::optional<QByteArray> body = DateiKodieren(records);
+            const Ergebnis<QByteArray> body = DateiKodieren(records);
             if (!body || lesen(doc.strDateiPfad()) != *body)
                 return QStringLiteral("not marked changed, but %1 differs from the table").arg(doc.strDateiTitel());
         }
@@ -173,7 +173,7 @@ private:
             QVector<Datensatz> records(w.zahl(5));
             for (Datensatz &d : records)
                 d = zufallsSatz(w);
-            schreiber.platte[dir.filePath(name)] = textExportieren(records).value();
+            schreiber.platte[dir.filePath(name)] = textExportieren(records)->bytes;
         }
         schreiber.platte[dir.filePath(QStringLiteral("kaputt.wlq"))] = QByteArray("Ibvt\r\n\x00\r\n", 9);
         for (auto it = schreiber.platte.cbegin(); it != schreiber.platte.cend(); ++it) {
