@@ -137,6 +137,8 @@ private:
     ImportWaehler *m_waehler = nullptr;
     bool m_importAbgebrochen = false;
     bool m_importGelesen = false;
+    // The records a complete import read, until they take the table's place.
+    QVector<Datensatz> m_importiert;
     bool m_laeuft = false;
 
 public:
