@@ -4,6 +4,7 @@
 #include "quizsitzung.h"
 #include "services.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -19,14 +20,21 @@ class frmZeit;
 // The quiz program: the practice session all screens share, the loaded
 // screens, and the ways from one screen to the next. Every screen change goes
 // through here; no screen shows, unloads or edits another.
-class QuizApp
+class QuizApp : public QObject
 {
+    Q_OBJECT
 public:
     // programmEnde ends the whole program; it is called at most once.
     QuizApp(const Services &services, std::function<void()> programmEnde);
     ~QuizApp();
     QuizApp(const QuizApp &) = delete;
     QuizApp &operator=(const QuizApp &) = delete;
+
+signals:
+    // The program is to end now; emitted at most once.
+    void programmBeendet();
+
+public:
 
     const Services &services() const { return m_services; }
     QuizSitzung &sitzung() { return m_sitzung; }
