@@ -18,23 +18,24 @@ bool verlaufGeaendert(const QUndoStack &stapel)
     }
 }
 
-DatensatzAnhaengen::DatensatzAnhaengen(Dokumentinhalt &inhalt, const Datensatz &record)
-    : Dokumentbefehl(inhalt, QStringLiteral("Neuer Datensatz"), true), m_record(record)
+DatensatzAnhaengen::DatensatzAnhaengen(Dokumentinhalt &inhalt, Fragenliste &liste, const Datensatz &record)
+    : Dokumentbefehl(inhalt, liste, QStringLiteral("Neuer Datensatz"), true), m_record(record)
 {
 }
 
 void DatensatzAnhaengen::redo()
 {
-    m_inhalt.tabelle.append(m_record);
+    m_liste.einfuegen(m_inhalt.tabelle.count(), [this] { m_inhalt.tabelle.append(m_record); });
 }
 
 void DatensatzAnhaengen::undo()
 {
-    m_inhalt.tabelle.remove(m_inhalt.tabelle.count() - 1);
+    const int last = m_inhalt.tabelle.count() - 1;
+    m_liste.entfernen(last, [this, last] { m_inhalt.tabelle.remove(last); });
 }
 
-DatensatzErsetzen::DatensatzErsetzen(Dokumentinhalt &inhalt, int i, const Datensatz &record)
-    : Dokumentbefehl(inhalt, QStringLiteral("Datensatz bearbeiten"), true), m_i(i), m_anderer(record)
+DatensatzErsetzen::DatensatzErsetzen(Dokumentinhalt &inhalt, Fragenliste &liste, int i, const Datensatz &record)
+    : Dokumentbefehl(inhalt, liste, QStringLiteral("Datensatz bearbeiten"), true), m_i(i), m_anderer(record)
 {
 }
 
@@ -44,6 +45,7 @@ void DatensatzErsetzen::redo()
     const Datensatz bisher = m_inhalt.tabelle.get(m_i);
     m_inhalt.tabelle.replace(m_i, m_anderer);
     m_anderer = bisher;
+    m_liste.geaendert(m_i);
 }
 
 void DatensatzErsetzen::undo()
@@ -51,8 +53,8 @@ void DatensatzErsetzen::undo()
     redo();
 }
 
-DatensatzLoeschen::DatensatzLoeschen(Dokumentinhalt &inhalt, int i)
-    : Dokumentbefehl(inhalt, QStringLiteral("Datensatz löschen"), true), m_i(i)
+DatensatzLoeschen::DatensatzLoeschen(Dokumentinhalt &inhalt, Fragenliste &liste, int i)
+    : Dokumentbefehl(inhalt, liste, QStringLiteral("Datensatz löschen"), true), m_i(i)
 {
 }
 
@@ -60,23 +62,23 @@ void DatensatzLoeschen::redo()
 {
     m_record = m_inhalt.tabelle.get(m_i);
     m_exportVorher = m_inhalt.cmdExport;
-    m_inhalt.tabelle.remove(m_i);
+    m_liste.entfernen(m_i, [this] { m_inhalt.tabelle.remove(m_i); });
     m_inhalt.cmdExport = m_inhalt.tabelle.count() >= 1;
 }
 
 void DatensatzLoeschen::undo()
 {
-    m_inhalt.tabelle.insert(m_i, m_record);
+    m_liste.einfuegen(m_i, [this] { m_inhalt.tabelle.insert(m_i, m_record); });
     m_inhalt.cmdExport = m_exportVorher;
 }
 
-DokumentTauschen::DokumentTauschen(Dokumentinhalt &inhalt, const QString &name, Dokumentinhalt anderer,
-                                   bool setztGeaendert)
-    : Dokumentbefehl(inhalt, name, setztGeaendert), m_anderer(std::move(anderer))
+DokumentTauschen::DokumentTauschen(Dokumentinhalt &inhalt, Fragenliste &liste, const QString &name,
+                                   Dokumentinhalt anderer, bool setztGeaendert)
+    : Dokumentbefehl(inhalt, liste, name, setztGeaendert), m_anderer(std::move(anderer))
 {
 }
 
 void DokumentTauschen::tauschen()
 {
-    std::swap(m_inhalt, m_anderer);
+    m_liste.ersetzen([this] { std::swap(m_inhalt, m_anderer); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datensatztabelle.h"
+#include "fragenliste.h"
 
 #include <QDateTime>
 #include <QString>
@@ -28,20 +29,21 @@ struct Dokumentinhalt
     bool cmdExport = false;
 };
 
-// A change to the record table that can be undone. setztGeaendert: the change
-// marks the document changed; Import that read nothing and New keep the mark
-// the document had before them.
+// A change to the record table that can be undone; the list showing the
+// table hears of it. setztGeaendert: the change marks the document changed;
+// Import that read nothing and New keep the mark the document had before them.
 class Dokumentbefehl : public QUndoCommand
 {
 public:
-    Dokumentbefehl(Dokumentinhalt &inhalt, const QString &name, bool setztGeaendert)
-        : QUndoCommand(name), m_inhalt(inhalt), m_setztGeaendert(setztGeaendert)
+    Dokumentbefehl(Dokumentinhalt &inhalt, Fragenliste &liste, const QString &name, bool setztGeaendert)
+        : QUndoCommand(name), m_inhalt(inhalt), m_liste(liste), m_setztGeaendert(setztGeaendert)
     {
     }
     bool setztGeaendert() const { return m_setztGeaendert; }
 
 protected:
     Dokumentinhalt &m_inhalt;
+    Fragenliste &m_liste;
 
 private:
     bool m_setztGeaendert;
@@ -55,7 +57,7 @@ bool verlaufGeaendert(const QUndoStack &stapel);
 class DatensatzAnhaengen : public Dokumentbefehl
 {
 public:
-    DatensatzAnhaengen(Dokumentinhalt &inhalt, const Datensatz &record);
+    DatensatzAnhaengen(Dokumentinhalt &inhalt, Fragenliste &liste, const Datensatz &record);
     void redo() override;
     void undo() override;
 
@@ -67,7 +69,7 @@ private:
 class DatensatzErsetzen : public Dokumentbefehl
 {
 public:
-    DatensatzErsetzen(Dokumentinhalt &inhalt, int i, const Datensatz &record);
+    DatensatzErsetzen(Dokumentinhalt &inhalt, Fragenliste &liste, int i, const Datensatz &record);
     void redo() override;
     void undo() override;
 
@@ -80,7 +82,7 @@ private:
 class DatensatzLoeschen : public Dokumentbefehl
 {
 public:
-    DatensatzLoeschen(Dokumentinhalt &inhalt, int i);
+    DatensatzLoeschen(Dokumentinhalt &inhalt, Fragenliste &liste, int i);
     void redo() override;
     void undo() override;
 
@@ -95,7 +97,8 @@ private:
 class DokumentTauschen : public Dokumentbefehl
 {
 public:
-    DokumentTauschen(Dokumentinhalt &inhalt, const QString &name, Dokumentinhalt anderer, bool setztGeaendert);
+    DokumentTauschen(Dokumentinhalt &inhalt, Fragenliste &liste, const QString &name, Dokumentinhalt anderer,
+                     bool setztGeaendert);
     void redo() override { tauschen(); }
     void undo() override { tauschen(); }
 

@@ -70,6 +70,7 @@ Editordokument::Editordokument(const Services &services, QString documentsFolder
     , m_lblAnzahl(anzahlText(0))
 {
     m_inhalt.fensterTitel = kTitel;
+    m_lstFragen.neuAufbauen(m_inhalt.tabelle.records());
     // Record commands are small; Import and New keep one table each.
     m_verlauf.setUndoLimit(kVerlaufGrenze);
 }
@@ -149,9 +150,9 @@ void Editordokument::lstFragen_Click(int row)
     melden();
 }
 
+// The list follows the table by itself; count, selection and window follow here.
 void Editordokument::subListeAufbauen()
 {
-    m_lstFragen.neuAufbauen(m_inhalt.tabelle.records());
     m_lblAnzahl = anzahlText(m_lstFragen.count());
     auswahlAufheben();
     melden();
@@ -194,7 +195,7 @@ bool Editordokument::subNeu()
     Dokumentinhalt neu;
     neu.fensterTitel = kTitel + QStringLiteral(" - Neue leere Datei - bereit für die Dateneingabe");
     neu.cmdExport = m_inhalt.cmdExport;
-    ausfuehren(new DokumentTauschen(m_inhalt, QStringLiteral("Neue Datei"), std::move(neu), false));
+    ausfuehren(new DokumentTauschen(m_inhalt, m_lstFragen, QStringLiteral("Neue Datei"), std::move(neu), false));
     subListeAufbauen();
     return true;
 }
@@ -220,7 +221,7 @@ void Editordokument::dateiOeffnen(const FileChoice &choice)
         qCWarning(lcDatei, "Opening %ls failed: %ls", qUtf16Printable(choice.path),
                   qUtf16Printable(gelesen.result.error));
         // Nothing half-read may later be saved over the real file.
-        m_inhalt.tabelle.clear();
+        m_lstFragen.ersetzen([this] { m_inhalt.tabelle.clear(); });
         m_inhalt.strDateiPfad.clear();
         m_inhalt.strDateiTitel.clear();
         setFensterTitel(kTitel);
@@ -233,7 +234,7 @@ void Editordokument::dateiOeffnen(const FileChoice &choice)
     m_inhalt.strDateiPfad = choice.path;
     m_inhalt.strDateiTitel = choice.title;
     setFensterTitel(kTitel + QStringLiteral(" - ") + m_inhalt.strDateiTitel);
-    m_inhalt.tabelle.setRecords(std::move(gelesen.records));
+    m_lstFragen.ersetzen([&] { m_inhalt.tabelle.setRecords(std::move(gelesen.records)); });
     dateiStandMerken();
     m_inhalt.cmdExport = true;
     verlaufBeginnen();
@@ -382,8 +383,7 @@ void Editordokument::importBefehl(const QString &path)
     m_inhalt.strDateiPfad.clear();
     m_inhalt.strDateiTitel.clear();
     dateiStandMerken();
-    m_inhalt.tabelle.clear();
-    m_lstFragen.neuAufbauen(m_inhalt.tabelle.records());
+    m_lstFragen.ersetzen([this] { m_inhalt.tabelle.clear(); });
     setFensterTitel(kTitel + QStringLiteral(" - Datei wurde noch nicht gespeichert"));
     melden();
     m_importAbgebrochen = false;
@@ -392,12 +392,16 @@ void Editordokument::importBefehl(const QString &path)
         subImport();
     else
         importLesen(path);
-    std::swap(m_inhalt, vorher);
-    // A dialog or a read that failed still leaves the emptied document, which
-    // Undo takes back too; only a complete read marks it changed.
-    if (!std::exchange(m_importAbgebrochen, false))
-        ausfuehren(new DokumentTauschen(m_inhalt, QStringLiteral("Import"), std::move(vorher),
-                                        std::exchange(m_importGelesen, false)));
+    // One reset for the read records, the way back and the command.
+    m_lstFragen.ersetzen([&] {
+        m_inhalt.tabelle.setRecords(std::exchange(m_importiert, {}));
+        std::swap(m_inhalt, vorher);
+        // A dialog or a read that failed still leaves the emptied document,
+        // which Undo takes back too; only a complete read marks it changed.
+        if (!std::exchange(m_importAbgebrochen, false))
+            ausfuehren(new DokumentTauschen(m_inhalt, m_lstFragen, QStringLiteral("Import"), std::move(vorher),
+                                            std::exchange(m_importGelesen, false)));
+    });
     subListeAufbauen();
 }
 
@@ -463,7 +467,7 @@ void Editordokument::importSchritte(const QString &path)
         m_services.messages->inform(m_fenster, kNichtImportiert, kFehler, gelesen.error);
         return;
     }
-    m_inhalt.tabelle.setRecords(std::move(ergebnis.records));
+    m_importiert = std::move(ergebnis.records);
     m_importGelesen = true;
     speicherZurueckgeben();
 }
@@ -561,8 +565,7 @@ void Editordokument::cmdDatensatzLoeschen_Click()
         return;
     if (!m_services.messages->ask(m_fenster, kFrageLoeschen, kSicherheitsabfrage))
         return;
-    ausfuehren(new DatensatzLoeschen(m_inhalt, i));
-    m_lstFragen.entfernen(i);
+    ausfuehren(new DatensatzLoeschen(m_inhalt, m_lstFragen, i));
     auswahlAufheben();
     m_inhalt.cmdExport = m_lstFragen.count() >= 1;
     m_lblAnzahl = anzahlText(m_lstFragen.count());
@@ -573,7 +576,7 @@ void Editordokument::datensatzSpeichern(const Datensatz &record)
 {
     if (m_inhalt.tabelle.count() >= kMax16Bit)
         return;
-    ausfuehren(new DatensatzAnhaengen(m_inhalt, record));
+    ausfuehren(new DatensatzAnhaengen(m_inhalt, m_lstFragen, record));
     subListeAufbauen();
 }
 
@@ -581,7 +584,7 @@ void Editordokument::datensatzAktualisieren(int i, const Datensatz &record)
 {
     if (i < 0 || i >= m_inhalt.tabelle.count())
         return;
-    ausfuehren(new DatensatzErsetzen(m_inhalt, i, record));
+    ausfuehren(new DatensatzErsetzen(m_inhalt, m_lstFragen, i, record));
     subListeAufbauen();
 }
 
@@ -590,14 +593,14 @@ bool Editordokument::neueUebung(const QVector<Datensatz> &records)
     if (!aenderungenSichern())
         return false;
     // As an Import: a document without a file, changed, and undoable.
-    Dokumentinhalt vorher = m_inhalt;
-    m_inhalt.strDateiPfad.clear();
-    m_inhalt.strDateiTitel.clear();
-    dateiStandMerken();
-    m_inhalt.tabelle.setRecords(records);
-    setFensterTitel(kTitel + QStringLiteral(" - Datei wurde noch nicht gespeichert"));
-    std::swap(m_inhalt, vorher);
-    ausfuehren(new DokumentTauschen(m_inhalt, QStringLiteral("Als neue Übung übernehmen"), std::move(vorher), true));
+    Dokumentinhalt neu = m_inhalt;
+    neu.strDateiPfad.clear();
+    neu.strDateiTitel.clear();
+    neu.dateiStand = Dateistand{};
+    neu.tabelle.setRecords(records);
+    neu.fensterTitel = kTitel + QStringLiteral(" - Datei wurde noch nicht gespeichert");
+    ausfuehren(new DokumentTauschen(m_inhalt, m_lstFragen, QStringLiteral("Als neue Übung übernehmen"), std::move(neu),
+                                    true));
     subListeAufbauen();
     return true;
 }

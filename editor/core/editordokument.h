@@ -151,5 +151,7 @@ private:
     // The last write was cancelled in its progress: no message, no change.
     bool m_schreibenAbgebrochen = false;
     bool m_importGelesen = false;
+    // The records a complete import read, until they take the table's place.
+    QVector<Datensatz> m_importiert;
     bool m_laeuft = false;
 };

@@ -28,8 +28,7 @@ int Fragenliste::rowCount(const QModelIndex &parent) const
 
 QVariant Fragenliste::data(const QModelIndex &index, int role) const
 {
-    // The table may already have shrunk while the list awaits its rebuild.
-    if (!index.isValid() || index.row() >= m_count || index.row() >= m_records->size())
+    if (!index.isValid() || index.row() >= m_count)
         return {};
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
         QString text = zeile(index.row());
@@ -151,15 +150,48 @@ QList<int> Fragenliste::laengsteZeilen(int n) const
 
 void Fragenliste::neuAufbauen(const QVector<Datensatz> &records)
 {
-    beginResetModel();
-    m_records = &records;
-    m_count = int(records.size());
-    endResetModel();
+    ersetzen([&] { m_records = &records; });
 }
 
-void Fragenliste::entfernen(int row)
+void Fragenliste::einfuegen(int row, const std::function<void()> &aendern)
 {
+    if (m_reset > 0) {
+        aendern();
+        return;
+    }
+    beginInsertRows(QModelIndex(), row, row);
+    aendern();
+    m_count = int(m_records->size());
+    endInsertRows();
+}
+
+void Fragenliste::entfernen(int row, const std::function<void()> &aendern)
+{
+    if (m_reset > 0) {
+        aendern();
+        return;
+    }
     beginRemoveRows(QModelIndex(), row, row);
-    --m_count;
+    aendern();
+    m_count = int(m_records->size());
     endRemoveRows();
+}
+
+void Fragenliste::ersetzen(const std::function<void()> &aendern)
+{
+    if (m_reset++ == 0)
+        beginResetModel();
+    aendern();
+    if (--m_reset == 0) {
+        m_count = m_records ? int(m_records->size()) : 0;
+        endResetModel();
+    }
+}
+
+void Fragenliste::geaendert(int row)
+{
+    if (m_reset > 0)
+        return;
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed);
 }

@@ -10,8 +10,10 @@
 #include <functional>
 
 // The rows of the visible record list: one display line per record, made
-// when a row is drawn. Rebuilt as a whole with a model reset, so a list of
-// 32767 records stays quick.
+// when a row is drawn. It shows a table it does not own; every change of that
+// table runs through one of the calls below, so views hear of it before and
+// after as Qt's model contract asks. Whole-table changes are one reset, so a
+// list of 32767 records stays quick.
 class Fragenliste : public QAbstractListModel
 {
     Q_OBJECT
@@ -37,13 +39,20 @@ public:
     // until no bound left is more than one unit above the widest measured.
     qreal breitesteZeile(const std::function<qreal(const QString &)> &breite) const;
 
-    // The list shows these records until the next rebuild; the table must
-    // outlive it.
+    // The list shows these records from now on; the table must outlive it.
     void neuAufbauen(const QVector<Datensatz> &records);
-    // The row of a record that the table has removed already.
-    void entfernen(int row);
+
+    // aendern changes the shown table: one record put in at row, one taken
+    // out of row, or anything else (a reset). Inside a reset, nested changes
+    // are covered by it and announce nothing of their own.
+    void einfuegen(int row, const std::function<void()> &aendern);
+    void entfernen(int row, const std::function<void()> &aendern);
+    void ersetzen(const std::function<void()> &aendern);
+    // The record at row was changed in place.
+    void geaendert(int row);
 
 private:
     const QVector<Datensatz> *m_records = nullptr;
     int m_count = 0;
+    int m_reset = 0;
 };

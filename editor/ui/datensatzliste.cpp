@@ -47,9 +47,19 @@ Datensatzliste::Datensatzliste(QWidget *parent)
 void Datensatzliste::setModel(QAbstractItemModel *model)
 {
     QListView::setModel(model);
-    // The view clears its item size on the reset before this runs.
-    if (auto *liste = qobject_cast<Fragenliste *>(model))
-        connect(liste, &QAbstractItemModel::modelReset, this, [this, liste] { breiteMessen(*liste); });
+    auto *liste = qobject_cast<Fragenliste *>(model);
+    if (!liste)
+        return;
+    // The view clears its item size on a reset and on rows put in or taken
+    // out before these run; a record changed in place needs a new layout.
+    const auto messen = [this, liste] { breiteMessen(*liste); };
+    connect(liste, &QAbstractItemModel::modelReset, this, messen);
+    connect(liste, &QAbstractItemModel::rowsInserted, this, messen);
+    connect(liste, &QAbstractItemModel::rowsRemoved, this, messen);
+    connect(liste, &QAbstractItemModel::dataChanged, this, [this, liste] {
+        breiteMessen(*liste);
+        scheduleDelayedItemsLayout();
+    });
 }
 
 void Datensatzliste::breiteMessen(const Fragenliste &liste)

@@ -7,19 +7,13 @@
 #include <QApplication>
 
 EditorStart::EditorStart(QApplication &app)
+    : m_programm(app, QStringLiteral("Wortello-Eingabemodul"), QStringLiteral("de.kaldo.WortelloEingabemodul"))
 {
-    // The window class names the desktop entry's StartupWMClass; the desktop
-    // file name is what Wayland docks group the windows by.
-    app.setApplicationName(QStringLiteral("Wortello-Eingabemodul"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("de.kaldo.WortelloEingabemodul"));
-    setUpApplication(app);
-
-    m_services = std::make_unique<QtServices>(dataFolder(QStringLiteral("KALDO_Hilfe")));
     // The splash deletes itself when it closes.
-    const QString datei = startDatei(QApplication::arguments());
-    m_splash = new frmBegruessung(QStringLiteral(":/editor/begruessung.svg"), true, m_services->timers, [this, &app, datei] {
-        m_start = std::make_unique<frmStart>(m_services->services(), fktSpezialordner());
-        QObject::connect(m_start.get(), &frmStart::programmBeendet, &app, &QApplication::quit, Qt::QueuedConnection);
+    const QString datei = m_programm.startDatei();
+    m_splash = new frmBegruessung(QStringLiteral(":/editor/begruessung.svg"), true, m_programm.dienste().timers, [this, datei] {
+        m_start = std::make_unique<frmStart>(m_programm.dienste().services(), m_programm.ordner().dokumente);
+        m_programm.endetMit(m_start.get(), &frmStart::programmBeendet);
         m_importWaehler.setOwner(m_start.get());
         m_start->dokument().setImportWaehler(&m_importWaehler);
         m_start->show();

@@ -3,7 +3,7 @@
 #include "frmbegruessung.h"
 #include "frmstart.h"
 #include "importdialog.h"
-#include "qtservices.h"
+#include "programmstart.h"
 
 #include <QPointer>
 
@@ -25,7 +25,7 @@ public:
     frmBegruessung *splash() const { return m_splash; }
 
 private:
-    std::unique_ptr<QtServices> m_services;
+    Programmstart m_programm;
     // Before the window, which uses it until it goes.
     QtImportWaehler m_importWaehler;
     std::unique_ptr<frmStart> m_start;

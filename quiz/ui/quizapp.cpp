@@ -224,4 +224,5 @@ void QuizApp::programmBeenden()
     m_beendet = true;
     if (m_programmEnde)
         m_programmEnde();
+    emit programmBeendet();
 }

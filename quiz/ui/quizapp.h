@@ -5,6 +5,7 @@
 #include "quizsitzung.h"
 #include "services.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -21,8 +22,9 @@ class frmZeit;
 // screens, and the ways from one screen to the next. Only this class knows
 // the screens: each one shows the state it is given and signals what the
 // pupil did; the answer (a session command, another screen) is made here.
-class QuizApp
+class QuizApp : public QObject
 {
+    Q_OBJECT
 public:
     // programmEnde ends the whole program; it is called at most once.
     QuizApp(const Services &services, std::function<void()> programmEnde);
@@ -30,6 +32,11 @@ public:
     QuizApp(const QuizApp &) = delete;
     QuizApp &operator=(const QuizApp &) = delete;
 
+signals:
+    // The program is to end now; emitted at most once.
+    void programmBeendet();
+
+public:
     const VokabelTabelle &tabelle() const { return m_sitzung.tabelle(); }
     const mdlVariablen &variablen() const { return m_sitzung.variablen(); }
 

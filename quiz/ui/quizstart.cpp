@@ -8,23 +8,19 @@
 #include <QApplication>
 
 QuizStart::QuizStart(QApplication &app)
+    : m_start(app, QStringLiteral("wortello"), QStringLiteral("de.kaldo.Wortello"))
 {
-    // The window class names the desktop entry's StartupWMClass, also when the
-    // program is started under another name; the desktop file name is what
-    // Wayland docks group the windows by.
-    app.setApplicationName(QStringLiteral("wortello"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("de.kaldo.Wortello"));
-    setUpApplication(app);
     // Only the end question ends the program: windows come and go between
     // the screens, and a hidden screen is no reason to stop.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    m_qtServices = std::make_unique<QtServices>(dataFolder(QStringLiteral("KALDO_Hilfe")));
-    m_quiz = std::make_unique<QuizApp>(m_qtServices->services(), [] { QApplication::exit(0); });
+    m_quiz = std::make_unique<QuizApp>(m_start.dienste().services(), nullptr);
+    m_quiz->setVokabelOrdner(m_start.ordner().daten);
+    m_start.endetMit(m_quiz.get(), &QuizApp::programmBeendet);
 
     // The splash deletes itself when it closes.
-    const QString datei = startDatei(QApplication::arguments());
-    m_splash = new frmBegruessung(bilder::kBegruessung, false, m_qtServices->timers, [this, datei] {
+    const QString datei = m_start.startDatei();
+    m_splash = new frmBegruessung(bilder::kBegruessung, false, m_start.dienste().timers, [this, datei] {
         frmAuswahl *auswahl = m_quiz->frmAuswahlZeigen();
         if (!datei.isEmpty())
             auswahl->dateiOeffnen(fileChoiceFor(datei));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "frmbegruessung.h"
+#include "programmstart.h"
 #include "quizapp.h"
-#include "qtservices.h"
 
 #include <QPointer>
 
@@ -23,7 +23,7 @@ public:
     frmBegruessung *splash() const { return m_splash; }
 
 private:
-    std::unique_ptr<QtServices> m_qtServices;
+    Programmstart m_start;
     std::unique_ptr<QuizApp> m_quiz;
     QPointer<frmBegruessung> m_splash;
 };

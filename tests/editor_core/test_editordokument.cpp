@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -149,6 +150,105 @@ private slots:
         }
         QCOMPARE(d.lblAnzahl(), QStringLiteral("0 Datensätze"));
         QVERIFY(!d.cmdExportAktiv());
+    }
+
+    // How the record list tells its views of each command: one row put in or
+    // taken out, one row changed, or the whole list reset; the harness's model
+    // tester checks each against the contract.
+    void listeMeldetJedeAenderung_data()
+    {
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::addColumn<QStringList>("danach");
+        const QStringList zwei{"Haus - house", "Baum - tree"};
+        QTest::newRow("save new") << "" << "neu" << QStringList{"eingefügt 2"}
+                                  << QStringList{"Haus - house", "Baum - tree", "Kind - child"};
+        QTest::newRow("update") << "" << "bearbeiten" << QStringList{"geändert 1"}
+                                << QStringList{"Haus - house", "Kind - child"};
+        QTest::newRow("delete") << "" << "löschen" << QStringList{"entfernt 0"} << QStringList{"Baum - tree"};
+        QTest::newRow("undo save new") << "" << "rückgängig" << QStringList{"entfernt 1"} << QStringList{"Haus - house"};
+        QTest::newRow("undo update") << "bearbeiten" << "rückgängig" << QStringList{"geändert 1"} << zwei;
+        QTest::newRow("undo delete") << "löschen" << "rückgängig" << QStringList{"eingefügt 0"} << zwei;
+        QTest::newRow("redo delete") << "löschen,rückgängig" << "wiederherstellen" << QStringList{"entfernt 0"}
+                                     << QStringList{"Baum - tree"};
+        QTest::newRow("New") << "" << "New" << QStringList{"zurückgesetzt"} << QStringList{};
+        QTest::newRow("undo New") << "New" << "rückgängig" << QStringList{"zurückgesetzt"} << zwei;
+        QTest::newRow("open") << "" << "öffnen" << QStringList{"zurückgesetzt"} << QStringList{"Alt - old"};
+        QTest::newRow("open fails") << "" << "öffnen kaputt" << QStringList{"zurückgesetzt"} << QStringList{};
+        // Emptied while the import dialog shows, then filled.
+        QTest::newRow("import") << "" << "import" << QStringList{"zurückgesetzt", "zurückgesetzt"}
+                                << QStringList{"Häus - house"};
+        QTest::newRow("import dialog cancelled") << "" << "import abgebrochen"
+                                                 << QStringList{"zurückgesetzt", "zurückgesetzt"} << QStringList{};
+        QTest::newRow("undo import") << "import" << "rückgängig" << QStringList{"zurückgesetzt"} << zwei;
+        QTest::newRow("as a new exercise") << "" << "neue Übung" << QStringList{"zurückgesetzt"}
+                                           << QStringList{"Kind - child"};
+    }
+    void listeMeldetJedeAenderung()
+    {
+        QFETCH(QString, vorher);
+        QFETCH(QString, befehl);
+        QFETCH(QStringList, meldungen);
+        QFETCH(QStringList, danach);
+        QVERIFY(uebungAnlegen(pfad("alt.wlq"), {{"Alt", "", "", "old", "", ""}}));
+        QVERIFY(schreiben(pfad("woerter.vok"), "H\xe4us\r\n\r\n\r\nhouse\r\n\r\n\r\n"));
+        Editordokument &d = geaendert();
+        const Datensatz kind{"Kind", "", "", "child", "", ""};
+        auto ausfuehren = [&](const QString &was) {
+            if (was == QStringLiteral("neu")) {
+                d.datensatzSpeichern(kind);
+            } else if (was == QStringLiteral("bearbeiten")) {
+                d.datensatzAktualisieren(1, kind);
+            } else if (was == QStringLiteral("löschen")) {
+                d.lstFragen_Click(0);
+                m_h->fakes.messages.answer(true);
+                d.cmdDatensatzLoeschen_Click();
+            } else if (was == QStringLiteral("rückgängig")) {
+                d.rueckgaengig();
+            } else if (was == QStringLiteral("wiederherstellen")) {
+                d.wiederherstellen();
+            } else if (was == QStringLiteral("New")) {
+                skripten({false}, QString());
+                d.cmdNeu_Click();
+            } else if (was.startsWith(QStringLiteral("öffnen"))) {
+                skripten({false}, was.endsWith(QStringLiteral("kaputt")) ? "fehlt.wlq" : "alt.wlq");
+                d.cmdOeffnen_Click();
+            } else if (was.startsWith(QStringLiteral("import"))) {
+                skripten({false}, was.endsWith(QStringLiteral("abgebrochen")) ? "cancel" : "woerter.vok");
+                d.cmdImport_Click();
+            } else if (was == QStringLiteral("neue Übung")) {
+                m_h->fakes.messages.answer(false);
+                QVERIFY(d.neueUebung({kind}));
+            } else {
+                QFAIL(qPrintable("unknown command " + was));
+            }
+        };
+        for (const QString &was : vorher.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            ausfuehren(was);
+
+        QStringList gemeldet;
+        QAbstractItemModel *liste = d.lstFragen();
+        connect(liste, &QAbstractItemModel::rowsInserted, this,
+                [&](const QModelIndex &, int first, int last) {
+                    gemeldet << QStringLiteral("eingefügt %1").arg(first) + (last != first ? "+" : "");
+                });
+        connect(liste, &QAbstractItemModel::rowsRemoved, this,
+                [&](const QModelIndex &, int first, int last) {
+                    gemeldet << QStringLiteral("entfernt %1").arg(first) + (last != first ? "+" : "");
+                });
+        connect(liste, &QAbstractItemModel::dataChanged, this,
+                [&](const QModelIndex &from, const QModelIndex &to) {
+                    gemeldet << QStringLiteral("geändert %1").arg(from.row()) + (to.row() != from.row() ? "+" : "");
+                });
+        connect(liste, &QAbstractItemModel::modelReset, this, [&] { gemeldet << QStringLiteral("zurückgesetzt"); });
+        ausfuehren(befehl);
+        liste->disconnect(this);
+
+        QCOMPARE(gemeldet, meldungen);
+        QCOMPARE(zeilen(), danach);
+        QCOMPARE(liste->rowCount(), d.tabelle().count());
+        QCOMPARE(d.lblAnzahl(), anzahlText(int(danach.size())));
     }
 
     void neu_data()

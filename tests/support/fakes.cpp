@@ -162,40 +162,58 @@ FakeFileDialogService::~FakeFileDialogService()
 
 void FakeFileDialogService::choose(const QString &path)
 {
-    m_files.enqueue(FileChoice{path, QFileInfo(path).fileName()});
+    Answer answer;
+    answer.file = FileChoice{path, QFileInfo(path).fileName()};
+    m_answers.push_back(std::move(answer));
+}
+
+void FakeFileDialogService::cancel()
+{
+    m_answers.push_back(Answer{});
+}
+
+void FakeFileDialogService::printTo(PrintLog *log)
+{
+    Answer answer;
+    answer.printer = true;
+    answer.log = log;
+    m_answers.push_back(std::move(answer));
 }
 
 void FakeFileDialogService::printTo(std::unique_ptr<PageSurface> surface)
 {
-    m_surfaces.push_back(std::move(surface));
+    Answer answer;
+    answer.printer = true;
+    answer.surface = std::move(surface);
+    m_answers.push_back(std::move(answer));
 }
 
 std::optional<FileChoice> FakeFileDialogService::chooseFile(const FileDialogOptions &options)
 {
     fileRequests.append(options);
-    if (m_files.isEmpty()) {
+    if (m_answers.empty() || m_answers.front().printer) {
         failTest(QStringLiteral("unexpected file dialog: %1").arg(options.title));
         return std::nullopt;
     }
-    return m_files.dequeue();
+    const std::optional<FileChoice> file = m_answers.front().file;
+    m_answers.pop_front();
+    return file;
 }
 
 std::unique_ptr<PageSurface> FakeFileDialogService::choosePrinter()
 {
     ++printerRequests;
-    if (!m_surfaces.empty()) {
-        std::unique_ptr<PageSurface> surface = std::move(m_surfaces.front());
-        m_surfaces.erase(m_surfaces.begin());
-        return surface;
-    }
-    if (m_printers.isEmpty()) {
+    if (m_answers.empty() || !m_answers.front().printer) {
         failTest(QStringLiteral("unexpected printer dialog"));
         return nullptr;
     }
-    PrintLog *log = m_printers.dequeue();
-    if (!log)
+    Answer answer = std::move(m_answers.front());
+    m_answers.pop_front();
+    if (answer.surface)
+        return std::move(answer.surface);
+    if (!answer.log)
         return nullptr;
-    return std::make_unique<FakePageSurface>(*log);
+    return std::make_unique<FakePageSurface>(*answer.log);
 }
 
 FakeRandomService::~FakeRandomService()

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -110,9 +111,9 @@ public:
 
     // Scripts the next file dialog: a chosen path, or cancel.
     void choose(const QString &path);
-    void cancel() { m_files.enqueue(std::nullopt); }
+    void cancel();
     // Scripts the next printer dialog: print into the log, or cancel (null).
-    void printTo(PrintLog *log) { m_printers.enqueue(log); }
+    void printTo(PrintLog *log);
     // Scripts the next printer dialog with a surface of the test's own.
     void printTo(std::unique_ptr<PageSurface> surface);
 
@@ -121,12 +122,19 @@ public:
 
     QList<FileDialogOptions> fileRequests;
     int printerRequests = 0;
-    int pending() const { return int(m_files.size() + m_printers.size() + m_surfaces.size()); }
+    int pending() const { return int(m_answers.size()); }
 
 private:
-    QQueue<std::optional<FileChoice>> m_files;
-    QQueue<PrintLog *> m_printers;
-    std::vector<std::unique_ptr<PageSurface>> m_surfaces;
+    // One queue for every dialog, in the order the program opens them: an
+    // answer meant for another kind of dialog fails the test.
+    struct Answer
+    {
+        bool printer = false;
+        std::optional<FileChoice> file;
+        PrintLog *log = nullptr;
+        std::unique_ptr<PageSurface> surface;
+    };
+    std::deque<Answer> m_answers;
 };
 
 class FakeRandomService : public RandomService
