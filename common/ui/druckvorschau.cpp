@@ -11,6 +11,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPrinter>
@@ -81,6 +82,9 @@ Druckvorschau::Druckvorschau(Maler maler, const QStringList &varianten, Druckbef
         leiste->addWidget(beschriftung);
         leiste->addWidget(m_druckart);
         connect(m_druckart, &QComboBox::currentIndexChanged, this, &Druckvorschau::aufnehmen);
+        // The choice keeps the focus after it was made by keys; Page Up/Down,
+        // Home and End would choose again instead of turning the pages.
+        m_druckart->installEventFilter(this);
     }
     leiste->addStretch();
     m_anzeige = new QLabel(this);
@@ -140,6 +144,28 @@ void Druckvorschau::aufnehmen()
     m_seiten->setAufnahme(aufnahme.get());
     m_aufnahme = std::move(aufnahme);
     anzeigen();
+}
+
+bool Druckvorschau::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_druckart && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        switch (key->key()) {
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            if (key->modifiers() == Qt::NoModifier) {
+                QKeyEvent weiter(QEvent::KeyPress, key->key(), Qt::NoModifier);
+                QCoreApplication::sendEvent(m_seiten, &weiter);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Druckvorschau::anzeigen()

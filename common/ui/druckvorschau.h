@@ -39,6 +39,9 @@ public:
     QLabel *seitenAnzeige() const { return m_anzeige; }
     int seitenAnzahl() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void aufnehmen();
     void anzeigen();

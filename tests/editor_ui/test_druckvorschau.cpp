@@ -124,6 +124,34 @@ private slots:
         QTRY_VERIFY(!w.vorschau());
     }
 
+    // Once the test sheet is chosen by keys, the page keys still turn its
+    // pages: the choice keeps the focus but never takes them as a choice.
+    void seitenTastenNachDruckart()
+    {
+        frmStart &w = start(60);
+        Druckvorschau *v = oeffnen(w);
+        QVERIFY(v);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+        QTest::keyClick(v->druckart(), Qt::Key_Down);
+        QCOMPARE(v->druckart()->currentText(), QStringLiteral("Testblatt"));
+        QTRY_COMPARE(v->seitenAnzahl(), 3);
+
+        const struct {
+            Qt::Key taste;
+            int seite;
+        } schritte[] = {{Qt::Key_End, 2}, {Qt::Key_PageUp, 1}, {Qt::Key_Home, 0}, {Qt::Key_PageDown, 1}};
+        for (const auto &schritt : schritte) {
+            QTest::keyClick(QApplication::focusWidget(), schritt.taste);
+            QCOMPARE(v->druckart()->currentText(), QStringLiteral("Testblatt"));
+            QCOMPARE(v->seiten()->seite(), schritt.seite);
+            QCOMPARE(v->seitenAnzeige()->text(), QStringLiteral("Seite %1 von 3").arg(schritt.seite + 1));
+        }
+        // The arrow keys still choose.
+        QTest::keyClick(v->druckart(), Qt::Key_Up);
+        QCOMPARE(v->druckart()->currentText(), QStringLiteral("Liste"));
+        v->close();
+    }
+
     // Printing from the preview goes through the print command: the list
     // gives what Print gives, the test sheet what its painting gives.
     void druckenAusDerVorschau()

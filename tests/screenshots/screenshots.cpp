@@ -3,6 +3,7 @@
 #include "abfrageengine.h"
 #include "appsetup.h"
 #include "bilder.h"
+#include "druckvorschau.h"
 #include "editordokument.h"
 #include "fakes.h"
 #include "filewriter.h"
@@ -37,6 +38,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -208,6 +211,31 @@ void editor(Aufnahme &aufnahme)
     QTest::keyClick(start.suchleiste->txtSuche, Qt::Key_F3);
     aufnahme.speichern(&start, QStringLiteral("editor_suche"));
     start.suchleiste->schliessen();
+
+    // The "Datei" menu as it drops down: the window with the open menu
+    // painted at its place.
+    start.lstFragen->clearSelection();
+    QMenu *datei = start.menuBar()->findChild<QMenu *>(QStringLiteral("mnuDatei"));
+    start.menuBar()->setActiveAction(datei->menuAction());
+    Aufnahme::warten();
+    {
+        QPixmap fenster = Aufnahme::bild(&start);
+        QPainter maler(&fenster);
+        maler.drawPixmap(start.mapFromGlobal(datei->pos()), datei->grab());
+        maler.end();
+        aufnahme.speichern(fenster, QStringLiteral("editor_menue_datei"));
+    }
+    datei->hide();
+    start.menuBar()->setActiveAction(nullptr);
+    Aufnahme::warten();
+
+    // The print preview showing the test sheet.
+    start.mnuDruckvorschau->trigger();
+    Druckvorschau *vorschau = start.vorschau();
+    vorschau->druckart()->setCurrentIndex(1);
+    aufnahme.speichern(vorschau, QStringLiteral("editor_testblatt"));
+    vorschau->close();
+    Aufnahme::warten();
 
     // Three pupils' protocols as the quiz writes them, one practised the
     // other way round, and a file that is none.
