@@ -9,6 +9,7 @@
 #include "filewriter.h"
 #include "kindprozess.h"
 #include "lesekette.h"
+#include "schreibfehler.h"
 #include "textaustausch.h"
 #include "uebungsdatei.h"
 
@@ -69,11 +70,6 @@ int befehlAusfuehren(const Befehl &befehl, const QString &ordner, const QString 
     if (doc.blnGeaendert())
         bits |= NochGeaendert;
     return bits;
-}
-
-QStringList eintraege(const QString &ordner)
-{
-    return QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 }
 
 long eigeneSpitzeKiB()
