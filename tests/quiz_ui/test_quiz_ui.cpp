@@ -17,6 +17,7 @@
 #include "uebungsdatei.h"
 #include "umbruchlabel.h"
 #include "quizharness.h"
+#include "schreibfehler.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,7 +37,6 @@
 
 #include <functional>
 #include <memory>
-#include <unistd.h>
 
 
 namespace {
@@ -80,6 +80,41 @@ QWidget *auswertungSchirm(Quiz &q)
     QTest::mouseClick(q.abfrage()->cmdabbruch, Qt::LeftButton);
     verarbeiten();
     return q.auswertung();
+}
+
+// The protocol screen of a second run: the first, aborted at its first task,
+// leads back to the selection.
+frmAuswertung *zweitesProtokoll(Quiz &q)
+{
+    q.bisZurAbfrage();
+    q.fakes.messages.answer(true);
+    QTest::mouseClick(q.abfrage()->cmdabbruch, Qt::LeftButton);
+    verarbeiten();
+    return q.nochmalBisZumProtokoll() ? q.auswertung() : nullptr;
+}
+
+// What the pupil does to the protocol text before saving, carried by a row.
+using Bearbeiten = void (*)(QPlainTextEdit *);
+
+// A character Windows-1252 cannot hold, typed or pasted.
+void fremdeZeichen(QPlainTextEdit *box)
+{
+    box->setPlainText(QStringLiteral("Ben \u0107\u263A\n"));
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QStringLiteral("\u015E"), Qt::NoModifier);
+}
+
+// A no-break space, a typographic quote and a line end by Shift+Enter.
+void sonderzeichen(QPlainTextEdit *box)
+{
+    box->setPlainText(QStringLiteral("Ben\u00A0M\u201Cller"));
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(box, QStringLiteral("7b"));
+}
+
+void einfacherName(QPlainTextEdit *box)
+{
+    box->setPlainText(QStringLiteral("Ben Müller\n"));
 }
 
 // A rendered label: which of its pixels are ink, nearer to the text colour
@@ -174,6 +209,7 @@ int tinteAmRand(QLabel *label)
 } // namespace
 
 Q_DECLARE_METATYPE(Schirm)
+Q_DECLARE_METATYPE(Bearbeiten)
 
 class TestQuizUi : public QObject
 {
@@ -198,10 +234,13 @@ private slots:
     void abbruch();
     void schliessenFragtNachDemEnde_data();
     void schliessenFragtNachDemEnde();
-    void protokollSpeichernScheitert();
     void protokollDialogBeginntInDokumenten();
-    void protokollZielUnbrauchbar_data();
-    void protokollZielUnbrauchbar();
+    void protokollSchreibfehler_data();
+    void protokollSchreibfehler();
+    void protokollBearbeitenUndSpeichern_data();
+    void protokollBearbeitenUndSpeichern();
+    void protokollBeenden_data();
+    void protokollBeenden();
 };
 
 void TestQuizUi::einGanzerLauf()
@@ -885,112 +924,129 @@ void TestQuizUi::protokollDialogBeginntInDokumenten()
     QVERIFY(q.fakes.files.fileRequests.constLast().confirmOverwrite);
 }
 
-void TestQuizUi::protokollSpeichernScheitert()
+// The protocol save against every way a write can fail, the same failures
+// the editor's file commands are run against.
+void TestQuizUi::protokollSchreibfehler_data()
 {
-    Quiz q;
-    q.bisZurAbfrage();
-    q.fakes.messages.answer(true);
-    QTest::mouseClick(q.abfrage()->cmdabbruch, Qt::LeftButton);
-    // The first task aborted leads back; run a second time to the protocol.
-    QVERIFY(q.nochmalBisZumProtokoll());
-    frmAuswertung *auswertung = q.auswertung();
-    const int vorher = int(q.fakes.messages.calls.size());
+    QTest::addColumn<Schreibfehler>("fehler");
+    for (const Schreibfehler &f : jederSchreibfehler())
+        QTest::newRow(f.name) << f;
+}
 
-    // The pupil's own change is what gets saved; a failing disk keeps the old file.
-    const QString txt = q.dir.filePath(QStringLiteral("alt.txt"));
-    QFile alt(txt);
-    QVERIFY(alt.open(QIODevice::WriteOnly));
-    alt.write("alt\r\n");
-    alt.close();
-    q.fakes.writer.failAfter(10);
-    q.fakes.files.choose(txt);
+void TestQuizUi::protokollSchreibfehler()
+{
+    QFETCH(Schreibfehler, fehler);
+    if (fuerDiesenNutzerWirkungslos(fehler))
+        QSKIP("root writes past any rights; 'Ordner ist eine Datei' is the refusal the kernel makes for root too");
+    Quiz q;
+    frmAuswertung *auswertung = zweitesProtokoll(q);
+    QVERIFY(auswertung);
+
+    // The old protocol is ben.txt in the folder "protokolle".
+    const QString ordner = q.dir.filePath(QStringLiteral("protokolle"));
+    const QString ziel = ordner + QStringLiteral("/ben.txt");
+    QVERIFY(QDir().mkpath(ordner));
+    QVERIFY(schreiben(ziel, "alt\r\n"));
+    QString zeuge = ziel;
+    QVERIFY(fehler.herrichten(ordner, ziel, zeuge));
+    const QString vorher = zustand(zeuge);
+    const QStringList nachbarn = eintraege(q.dir.path());
+    if (fehler.kapazitaet >= 0)
+        q.fakes.writer.failAfter(fehler.kapazitaet);
+    const int meldungen = int(q.fakes.messages.calls.size());
+    const QString text = auswertung->protokoll();
+
+    q.fakes.files.choose(ziel);
     QTest::mouseClick(auswertung->cmdSpeichern, Qt::LeftButton);
-    QCOMPARE(lesen(txt), QByteArray("alt\r\n"));
-    QCOMPARE(q.fakes.messages.calls.size(), vorher + 1);
+    rechteZurueck(ordner);
+
+    QCOMPARE(q.fakes.messages.calls.size(), meldungen + 1);
     QCOMPARE(q.fakes.messages.calls.constLast().text, QStringLiteral("Das Protokoll kann leider nicht gespeichert werden."));
     QCOMPARE(q.fakes.messages.calls.constLast().title, QStringLiteral("Fehler"));
     QVERIFY(!q.fakes.messages.calls.constLast().question);
+    QVERIFY(!q.fakes.messages.calls.constLast().details.isEmpty());
+    QCOMPARE(zustand(zeuge), vorher);
+    QCOMPARE(eintraege(q.dir.path()), nachbarn);
+    if (QFileInfo(ordner).isDir())
+        QCOMPARE(eintraege(ordner), QStringList{QStringLiteral("ben.txt")});
+    // The protocol is still there to be saved elsewhere.
     QVERIFY(auswertung->isVisible());
+    QCOMPARE(auswertung->protokoll(), text);
+}
 
-    // A character Windows-1252 cannot hold, typed or pasted, becomes its
-    // nearest letter, or is left out when it has none.
-    q.fakes.writer.writeNormally();
-    auswertung->txtProtokoll->setPlainText(QStringLiteral("Ben \u0107\u263A\n"));
-    QTest::sendKeyEvent(QTest::Click, auswertung->txtProtokoll, Qt::Key_unknown, QStringLiteral("\u015E"), Qt::NoModifier);
-    QCOMPARE(auswertung->protokoll(), QStringLiteral("SBen c\r\n"));
-
-    // Cancelled: nothing written, nothing said. Saved: the edited text.
-    q.fakes.files.cancel();
-    QTest::mouseClick(auswertung->cmdSpeichern, Qt::LeftButton);
-    QCOMPARE(q.fakes.messages.calls.size(), vorher + 1);
+void TestQuizUi::protokollBearbeitenUndSpeichern_data()
+{
+    // What the pupil does to the text, what the screen then holds, whether
+    // the dialog is answered, and what is on disk after "Speichern" (an old
+    // protocol "alt" is there before).
+    QTest::addColumn<Bearbeiten>("bearbeiten");
+    QTest::addColumn<QString>("protokoll");
+    QTest::addColumn<bool>("waehlen");
+    QTest::addColumn<QByteArray>("datei");
+    // Replaced by its nearest letter, or left out when it has none.
+    QTest::newRow("fremde Zeichen ersetzt") << &fremdeZeichen << QStringLiteral("SBen c\r\n") << true
+                                            << QByteArray("SBen c\r\n\r\n");
     // A no-break space stays one; Shift+Enter is an ordinary line end, in
     // the box, the file and the printout alike.
-    auswertung->txtProtokoll->setPlainText(QStringLiteral("Ben\u00A0M\u201Cller"));
-    QTest::keyClick(auswertung->txtProtokoll, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(auswertung->txtProtokoll, Qt::Key_Return, Qt::ShiftModifier);
-    QTest::keyClicks(auswertung->txtProtokoll, QStringLiteral("7b"));
-    QCOMPARE(auswertung->protokoll(), QStringLiteral("Ben\u00A0M\u201Cller\r\n7b"));
-    q.fakes.files.choose(txt);
-    QTest::mouseClick(auswertung->cmdSpeichern, Qt::LeftButton);
-    QCOMPARE(lesen(txt), QByteArray("Ben\xA0M\x93ller\r\n7b\r\n"));
-    auswertung->txtProtokoll->setPlainText(QStringLiteral("Ben Müller\n"));
-
-    // "Beenden": No keeps everything, Yes ends the program.
-    q.fakes.messages.answer(false);
-    QTest::mouseClick(auswertung->cmdEnde, Qt::LeftButton);
-    QCOMPARE(q.beendet, 0);
-    QCOMPARE(auswertung->protokoll(), QStringLiteral("Ben Müller\r\n"));
-    q.fakes.messages.answer(true);
-    QTest::mouseClick(auswertung->cmdEnde, Qt::LeftButton);
-    QCOMPARE(q.beendet, 1);
+    QTest::newRow("Sonderzeichen gespeichert") << &sonderzeichen << QStringLiteral("Ben\u00A0M\u201Cller\r\n7b") << true
+                                               << QByteArray("Ben\xA0M\x93ller\r\n7b\r\n");
+    // Cancelled: nothing written, nothing said.
+    QTest::newRow("abgebrochen") << &einfacherName << QStringLiteral("Ben Müller\r\n") << false << QByteArray("alt\r\n");
 }
 
-void TestQuizUi::protokollZielUnbrauchbar_data()
+void TestQuizUi::protokollBearbeitenUndSpeichern()
 {
-    // A full disk is in protokollSpeichernScheitert; here the place itself fails.
-    // The old protocol is ben.txt in the folder "protokolle"; the target chosen
-    // is below that folder ("" for the folder itself).
-    QTest::addColumn<QString>("zielImOrdner");
-    QTest::addColumn<bool>("schreibgeschuetzt");
-    QTest::newRow("target is a folder") << "" << false;
-    QTest::newRow("parent is a file") << "ben.txt/neu.txt" << false;
-    QTest::newRow("folder without write permission") << "ben.txt" << true;
-}
-
-void TestQuizUi::protokollZielUnbrauchbar()
-{
-    QFETCH(QString, zielImOrdner);
-    QFETCH(bool, schreibgeschuetzt);
-    if (schreibgeschuetzt && geteuid() == 0)
-        QSKIP("root writes into any folder; 'parent is a file' is the refusal the kernel makes for root too");
+    QFETCH(Bearbeiten, bearbeiten);
+    QFETCH(QString, protokoll);
+    QFETCH(bool, waehlen);
+    QFETCH(QByteArray, datei);
     Quiz q;
-    q.bisZurAbfrage();
-    q.tippen(QStringLiteral("the dog"));
-    QVERIFY(q.fakes.timers.fire(AbfrageEngine::kLobDauer));
-    q.fakes.messages.answer(true);
-    QTest::mouseClick(q.abfrage()->cmdabbruch, Qt::LeftButton);
-    verarbeiten();
-    frmAuswertung *auswertung = q.auswertung();
+    frmAuswertung *auswertung = zweitesProtokoll(q);
     QVERIFY(auswertung);
+    const QString txt = q.dir.filePath(QStringLiteral("alt.txt"));
+    QVERIFY(schreiben(txt, "alt\r\n"));
+    const int meldungen = int(q.fakes.messages.calls.size());
 
-    const QString ordner = q.dir.filePath(QStringLiteral("protokolle"));
-    const QString zeuge = ordner + QStringLiteral("/ben.txt");
-    const QString ziel = zielImOrdner.isEmpty() ? ordner : ordner + QLatin1Char('/') + zielImOrdner;
-    QVERIFY(QDir().mkpath(ordner));
-    QVERIFY(schreiben(zeuge, "alt\r\n"));
-    if (schreibgeschuetzt)
-        QVERIFY(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const int vorher = int(q.fakes.messages.calls.size());
-    q.fakes.files.choose(ziel);
+    bearbeiten(auswertung->txtProtokoll);
+    QCOMPARE(auswertung->protokoll(), protokoll);
+    if (waehlen)
+        q.fakes.files.choose(txt);
+    else
+        q.fakes.files.cancel();
     QTest::mouseClick(auswertung->cmdSpeichern, Qt::LeftButton);
-    QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-    QCOMPARE(q.fakes.messages.calls.size(), vorher + 1);
-    QCOMPARE(q.fakes.messages.calls.constLast().text, QStringLiteral("Das Protokoll kann leider nicht gespeichert werden."));
-    QCOMPARE(q.fakes.messages.calls.constLast().title, QStringLiteral("Fehler"));
-    QCOMPARE(lesen(zeuge), QByteArray("alt\r\n"));
-    QCOMPARE(QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("ben.txt")});
+    QCOMPARE(lesen(txt), datei);
+    QCOMPARE(q.fakes.messages.calls.size(), meldungen);
+    QCOMPARE(auswertung->protokoll(), protokoll);
     QVERIFY(auswertung->isVisible());
+}
+
+void TestQuizUi::protokollBeenden_data()
+{
+    QTest::addColumn<bool>("ja");
+    QTest::newRow("Nein behaelt alles") << false;
+    QTest::newRow("Ja beendet") << true;
+}
+
+void TestQuizUi::protokollBeenden()
+{
+    QFETCH(bool, ja);
+    Quiz q;
+    frmAuswertung *auswertung = zweitesProtokoll(q);
+    QVERIFY(auswertung);
+    einfacherName(auswertung->txtProtokoll);
+    const int meldungen = int(q.fakes.messages.calls.size());
+
+    q.fakes.messages.answer(ja);
+    QTest::mouseClick(auswertung->cmdEnde, Qt::LeftButton);
+
+    QCOMPARE(q.fakes.messages.calls.size(), meldungen + 1);
+    QVERIFY(q.fakes.messages.calls.constLast().question);
+    QCOMPARE(q.beendet, ja ? 1 : 0);
+    if (!ja) {
+        QVERIFY(auswertung->isVisible());
+        QCOMPARE(auswertung->protokoll(), QStringLiteral("Ben Müller\r\n"));
+    }
 }
 
 QTEST_MAIN(TestQuizUi)
