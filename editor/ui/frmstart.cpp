@@ -260,8 +260,8 @@ void frmStart::druckvorschauZeigen()
     auto maler = [doc = m_dokument](PageSurface &surface, int variante) {
         return bool(doc->druckenAuf(surface, variante == 1 ? Druckart::Testblatt : Druckart::Liste));
     };
-    auto drucken = [doc = m_dokument](int variante) {
-        doc->druckenAls(variante == 1 ? Druckart::Testblatt : Druckart::Liste);
+    auto drucken = [doc = m_dokument](int variante, QWidget *fenster) {
+        doc->druckenAls(variante == 1 ? Druckart::Testblatt : Druckart::Liste, fenster);
     };
     m_vorschau = new Druckvorschau(maler, {QStringLiteral("Liste"), QStringLiteral("Testblatt")}, drucken, this);
     m_vorschau->setAttribute(Qt::WA_DeleteOnClose);

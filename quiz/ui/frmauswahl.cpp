@@ -103,7 +103,7 @@ void frmAuswahl::cmdDat_Click()
     options.filter = QStringLiteral("*.wlq|*.wlq");
     options.title = QStringLiteral("wlq-Datei öffnen");
     options.folder = m_vokabelOrdner;
-    const std::optional<FileChoice> choice = m_services.files->chooseFile(options);
+    const std::optional<FileChoice> choice = m_services.files->chooseFile(this, options);
     if (!choice)
         return;
     dateiOeffnen(*choice);

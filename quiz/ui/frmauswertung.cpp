@@ -95,11 +95,16 @@ QString frmAuswertung::protokoll() const
 
 void frmAuswertung::cmdDrucken_Click()
 {
+    drucken(this);
+}
+
+void frmAuswertung::drucken(QWidget *fenster)
+{
     // Every failure ends the command without a word, the cancelled dialog too.
-    std::unique_ptr<PageSurface> surface = m_services.files->choosePrinter();
+    std::unique_ptr<PageSurface> surface = m_services.files->choosePrinter(fenster);
     if (!surface)
         return;
-    const Result gedruckt = protokollDrucken(protokoll(), *surface, m_services.progress);
+    const Result gedruckt = protokollDrucken(protokoll(), *surface, m_services.progress, fenster);
     if (gedruckt.wasCancelled())
         qCInfo(lcDruck, "Printing the protocol was cancelled");
     else if (!gedruckt)
@@ -126,7 +131,7 @@ void frmAuswertung::druckvorschauZeigen()
         return;
     // The text as it stands when the preview paints, as Drucken takes it.
     auto maler = [this](PageSurface &surface, int) { return bool(protokollDrucken(protokoll(), surface)); };
-    m_vorschau = new Druckvorschau(maler, {}, [this](int) { cmdDrucken_Click(); }, this);
+    m_vorschau = new Druckvorschau(maler, {}, [this](int, QWidget *fenster) { drucken(fenster); }, this);
     m_vorschau->setAttribute(Qt::WA_DeleteOnClose);
     m_vorschau->open();
 }
@@ -142,7 +147,7 @@ void frmAuswertung::cmdSpeichern_Click()
     // an existing file is replaced only after the dialog's question.
     options.fileName = m_gespeichertAls.isNull() ? QStringLiteral("") : m_gespeichertAls;
     options.confirmOverwrite = true;
-    const std::optional<FileChoice> choice = m_services.files->chooseFile(m_dlgAusgabe.prepare(options));
+    const std::optional<FileChoice> choice = m_services.files->chooseFile(this, m_dlgAusgabe.prepare(options));
     if (!choice || choice->path.isEmpty())
         return;
     m_dlgAusgabe.remember(*choice);

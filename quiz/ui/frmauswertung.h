@@ -35,6 +35,8 @@ public:
     QString protokoll() const;
 
     void cmdDrucken_Click();
+    // fenster: the window that asks, this screen or its preview.
+    void drucken(QWidget *fenster);
     void cmdSpeichern_Click();
     void cmdAuswahl_Click();
     void cmdEnde_Click();
