@@ -34,7 +34,11 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 frmAuswertung::frmAuswertung(const Services &services, const QuizSitzung &sitzung, const QString &datum,
                              FileDialogMemory &dlgAusgabe, QWidget *parent)
-    : QuizFenster(services, kHilfeProgrammablauf, parent)
+    : QuizFenster(*services.require(Services::Messages | Services::Files | Services::Writer | Services::Progress,
+                                    "frmAuswertung")
+                       .messages,
+                   kHilfeProgrammablauf, parent)
+    , m_services(services)
     , m_dlgAusgabe(dlgAusgabe)
 {
     setObjectName(QStringLiteral("frmAuswertung"));
@@ -156,7 +160,7 @@ void frmAuswertung::cmdSpeichern_Click()
     if (!written) {
         qCWarning(lcDatei, "Saving the protocol to %ls failed: %ls", qUtf16Printable(choice->path),
                   qUtf16Printable(written.error));
-        m_services.messages->inform(this, QStringLiteral("Das Protokoll kann leider nicht gespeichert werden."),
+        m_messages.inform(this, QStringLiteral("Das Protokoll kann leider nicht gespeichert werden."),
                                     QStringLiteral("Fehler"), written.error);
     }
 }

@@ -52,6 +52,8 @@ protected:
 
 private:
     void Form_Load(const QString &text);
+    // Files, writer and progress; the messages are the screen's own.
+    const Services m_services;
     FileDialogMemory &m_dlgAusgabe;
     QPointer<Druckvorschau> m_vorschau;
 
