@@ -10,11 +10,11 @@
 class Fortschritt
 {
 public:
-    Fortschritt(ProgressService *service, const QString &titel, int gesamt)
+    Fortschritt(ProgressService *service, QWidget *owner, const QString &titel, int gesamt)
         : m_service(service ? service : &m_still)
         , m_gesamt(gesamt)
     {
-        m_service->begin(titel, gesamt);
+        m_service->begin(owner, titel, gesamt);
     }
     ~Fortschritt() { m_service->end(); }
     Fortschritt(const Fortschritt &) = delete;
@@ -52,8 +52,8 @@ public:
     // total 0: the count is not known in advance.
     using Text = QString (*)(qsizetype erledigt, qsizetype gesamt);
 
-    Stapelfortschritt(ProgressService *service, const QString &titel, qsizetype gesamt, Text text)
-        : m_fortschritt(service, titel, int(std::min<qsizetype>(gesamt, INT_MAX)))
+    Stapelfortschritt(ProgressService *service, QWidget *owner, const QString &titel, qsizetype gesamt, Text text)
+        : m_fortschritt(service, owner, titel, int(std::min<qsizetype>(gesamt, INT_MAX)))
         , m_gesamt(gesamt)
         , m_text(text)
         , m_vorher(t_aktuell)

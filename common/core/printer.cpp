@@ -83,10 +83,11 @@ int seitenZaehlen(PageSurface &surface, const Drucklayout &layout)
     return zaehler.seiten();
 }
 
-Result drucken(PageSurface &surface, const Drucklayout &layout, ProgressService *progress, const QString &titel)
+Result drucken(PageSurface &surface, const Drucklayout &layout, ProgressService *progress, QWidget *owner,
+               const QString &titel)
 {
     const int seiten = progress ? seitenZaehlen(surface, layout) : 0;
-    Fortschritt fortschritt(progress, titel, seiten);
+    Fortschritt fortschritt(progress, owner, titel, seiten);
     Drucker drucker(surface);
     if (progress)
         drucker.setFortschritt(&fortschritt);

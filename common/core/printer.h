@@ -9,6 +9,7 @@
 
 class Fortschritt;
 class ProgressService;
+class QWidget;
 
 // The printer object the layouts are written against: a current position,
 // a font, text output with or without line end, new page and end of document.
@@ -71,6 +72,6 @@ int seitenZaehlen(PageSurface &surface, const Drucklayout &layout);
 
 // Prints the layout and ends the document. With a progress service the pages
 // are counted first, each page is a step and a cancel aborts the surface
-// (the result is then cancelled).
-Result drucken(PageSurface &surface, const Drucklayout &layout, ProgressService *progress,
+// (the result is then cancelled). owner: the window the progress belongs to.
+Result drucken(PageSurface &surface, const Drucklayout &layout, ProgressService *progress, QWidget *owner,
                const QString &titel = QStringLiteral("Drucken"));

@@ -60,14 +60,15 @@ inline FileChoice fileChoiceFor(const QString &path)
     return {info.absoluteFilePath(), info.fileName()};
 }
 
+// owner: the window that asks, as for message boxes.
 class FileDialogService
 {
 public:
     virtual ~FileDialogService() = default;
     // The chosen file, or nothing when the user cancelled.
-    virtual std::optional<FileChoice> chooseFile(const FileDialogOptions &options) = 0;
+    virtual std::optional<FileChoice> chooseFile(QWidget *owner, const FileDialogOptions &options) = 0;
     // The printer dialog; the surface to print on, or null when cancelled.
-    virtual std::unique_ptr<PageSurface> choosePrinter() = 0;
+    virtual std::unique_ptr<PageSurface> choosePrinter(QWidget *owner) = 0;
 };
 
 // Uniform random numbers in [0, 1).
@@ -123,8 +124,10 @@ class ProgressService
 {
 public:
     virtual ~ProgressService() = default;
-    // A run of `total` steps begins; title names the command.
-    virtual void begin(const QString &title, int total) = 0;
+    // A run of `total` steps begins; title names the command. owner: the
+    // window whose command runs; the dialog stands over it and that window
+    // takes no input until the run ends. Null only where no window exists.
+    virtual void begin(QWidget *owner, const QString &title, int total) = 0;
     // Step `value` of the total is under way, described by text; lets the
     // events run. False once the user cancelled: the caller stops and cleans up.
     virtual bool step(int value, const QString &text) = 0;
@@ -136,7 +139,7 @@ public:
 class SilentProgress final : public ProgressService
 {
 public:
-    void begin(const QString &, int) override {}
+    void begin(QWidget *, const QString &, int) override {}
     bool step(int, const QString &) override { return true; }
     void end() override {}
 };

@@ -112,7 +112,7 @@ Druckvorschau::Druckvorschau(Maler maler, const QStringList &varianten, Druckbef
     connect(schliessen, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_drucken, &QPushButton::clicked, this, [this] {
         if (m_druckbefehl)
-            m_druckbefehl(m_druckart ? m_druckart->currentIndex() : 0);
+            m_druckbefehl(m_druckart ? m_druckart->currentIndex() : 0, this);
     });
     connect(m_seiten, &Seitenansicht::seiteGeaendert, this, &Druckvorschau::anzeigen);
 

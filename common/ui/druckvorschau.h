@@ -26,8 +26,9 @@ class Druckvorschau : public QDialog
 public:
     // Paints the whole document and ends it; false when the printer failed.
     using Maler = std::function<bool(PageSurface &surface, int variante)>;
-    // Prints the chosen variant through the program's print command.
-    using Druckbefehl = std::function<void(int variante)>;
+    // Prints the chosen variant through the program's print command; fenster
+    // is the preview, which owns the dialogs of the command.
+    using Druckbefehl = std::function<void(int variante, QWidget *fenster)>;
 
     Druckvorschau(Maler maler, const QStringList &varianten, Druckbefehl drucken, QWidget *parent);
     ~Druckvorschau() override;

@@ -11,10 +11,11 @@ QtProgressService::~QtProgressService()
     end();
 }
 
-void QtProgressService::begin(const QString &title, int total)
+void QtProgressService::begin(QWidget *owner, const QString &title, int total)
 {
     end();
-    m_fenster = QApplication::activeWindow();
+    // The window whose command runs, not the active one (the help window may be).
+    m_fenster = owner ? owner->window() : nullptr;
     m_dialog = std::make_unique<QProgressDialog>(QString(), QStringLiteral("Abbrechen"), 0, total, m_fenster);
     m_dialog->setObjectName(QStringLiteral("Fortschritt"));
     m_dialog->setWindowTitle(title);

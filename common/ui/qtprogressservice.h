@@ -11,7 +11,7 @@
 class QProgressDialog;
 class QWidget;
 
-// QProgressDialog, window-modal over the active window, shown once a run
+// QProgressDialog, window-modal over the owner's window, shown once a run
 // lasts half a second. Every step lets the events run; until the run ends,
 // the window takes no input (clicks, keys, drops, closing), so no command of
 // it starts again, even before the dialog shows.
@@ -24,7 +24,7 @@ public:
     QtProgressService();
     ~QtProgressService() override;
 
-    void begin(const QString &title, int total) override;
+    void begin(QWidget *owner, const QString &title, int total) override;
     bool step(int value, const QString &text) override;
     void end() override;
 

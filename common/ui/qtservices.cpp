@@ -4,7 +4,6 @@
 #include "qprintersurface.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -21,6 +20,13 @@
 #include <random>
 
 namespace {
+
+// The asking window itself, not the active one: a dialog parented to the
+// help window would open over it and stay there when the user returns.
+QWidget *fensterVon(QWidget *owner)
+{
+    return owner ? owner->window() : nullptr;
+}
 
 class QtTimer : public Timer
 {
@@ -73,17 +79,6 @@ protected:
 
 } // namespace
 
-namespace {
-
-// The asking window itself, not the active one: a box parented to the help
-// window would open over it and stay there when the pupil returns.
-QWidget *fensterVon(QWidget *owner)
-{
-    return owner ? owner->window() : nullptr;
-}
-
-} // namespace
-
 bool QtMessageService::ask(QWidget *owner, const QString &text, const QString &title)
 {
     JaNeinFrage box(title, text, fensterVon(owner));
@@ -122,9 +117,9 @@ QString QtFileDialogService::defaultSuffix(const QString &nameFilter)
     return muster.match(nameFilter).captured(1);
 }
 
-std::optional<FileChoice> QtFileDialogService::chooseFile(const FileDialogOptions &options)
+std::optional<FileChoice> QtFileDialogService::chooseFile(QWidget *owner, const FileDialogOptions &options)
 {
-    QFileDialog dialog(QApplication::activeWindow(), options.title, options.folder);
+    QFileDialog dialog(fensterVon(owner), options.title, options.folder);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     // The file-type box shows each description alone; the patterns in
     // brackets still filter the files.
@@ -174,12 +169,12 @@ public:
 
 } // namespace
 
-std::unique_ptr<PageSurface> QtFileDialogService::choosePrinter()
+std::unique_ptr<PageSurface> QtFileDialogService::choosePrinter(QWidget *owner)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setPageOrientation(QPageLayout::Portrait);
-    PrinterDialog dialog(printer.get(), QApplication::activeWindow());
+    PrinterDialog dialog(printer.get(), fensterVon(owner));
     // No page range, selection or current page to choose; printing to a PDF
     // file stays possible, as it may be the only printer a Linux desktop has.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize

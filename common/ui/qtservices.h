@@ -26,8 +26,8 @@ public:
     // The extension a save dialog adds for a name filter "Text (*.txt)":
     // "txt"; empty when the filter names no single extension.
     static QString defaultSuffix(const QString &nameFilter);
-    std::optional<FileChoice> chooseFile(const FileDialogOptions &options) override;
-    std::unique_ptr<PageSurface> choosePrinter() override;
+    std::optional<FileChoice> chooseFile(QWidget *owner, const FileDialogOptions &options) override;
+    std::unique_ptr<PageSurface> choosePrinter(QWidget *owner) override;
 
     // A filter of description and pattern pairs, all split at bars
     // ("*.wlq|*.wlq", "*.vok|*.vok|*.csv|*.csv"), as Qt name filters.

@@ -164,7 +164,7 @@ std::optional<FileChoice> Editordokument::dateiWaehlen(FileDialogOptions options
     // would let one Return write this table over that file.
     if (options.mode == FileDialogOptions::Mode::Save && m_inhalt.strDateiPfad.isEmpty())
         options.fileName = QStringLiteral("");
-    std::optional<FileChoice> choice = m_services.files->chooseFile(m_dlgPfad.prepare(std::move(options)));
+    std::optional<FileChoice> choice = m_services.files->chooseFile(m_fenster, m_dlgPfad.prepare(std::move(options)));
     if (choice)
         m_dlgPfad.remember(*choice);
     return choice;
@@ -247,7 +247,7 @@ Result Editordokument::subDateiSchreiben()
     const Result written = [&] {
         const Beschaeftigt beschaeftigt;
         try {
-            const Stapelfortschritt fortschritt(m_services.progress, QStringLiteral("Speichern"),
+            const Stapelfortschritt fortschritt(m_services.progress, m_fenster, QStringLiteral("Speichern"),
                                                 m_inhalt.tabelle.count(), datensatzVon);
             return DateiSchreiben(m_inhalt.strDateiPfad, m_inhalt.tabelle.records(), *m_services.writer);
         } catch (const Abbruch &) {
@@ -444,7 +444,7 @@ void Editordokument::importSchritte(const QString &path)
     Importangebot angebot;
     Result gelesen = [&] {
         const Beschaeftigt beschaeftigt;
-        const Stapelfortschritt fortschritt(m_services.progress, QStringLiteral("Importieren"), 0, datensaetzeGelesen);
+        const Stapelfortschritt fortschritt(m_services.progress, m_fenster, QStringLiteral("Importieren"), 0, datensaetzeGelesen);
         return importAnbieten(path, angebot);
     }();
     Importwahl wahl = angebot.vorschlag();
@@ -459,7 +459,7 @@ void Editordokument::importSchritte(const QString &path)
     Importergebnis ergebnis;
     if (gelesen) {
         const Beschaeftigt beschaeftigt;
-        const Stapelfortschritt fortschritt(m_services.progress, QStringLiteral("Importieren"), 0, datensaetzeGelesen);
+        const Stapelfortschritt fortschritt(m_services.progress, m_fenster, QStringLiteral("Importieren"), 0, datensaetzeGelesen);
         gelesen = importUebernehmen(angebot, wahl, ergebnis);
     }
     if (!gelesen) {
@@ -483,7 +483,7 @@ void Editordokument::subExport()
     const Result written = [&] {
         const Beschaeftigt beschaeftigt;
         try {
-            const Stapelfortschritt fortschritt(m_services.progress, QStringLiteral("Exportieren"),
+            const Stapelfortschritt fortschritt(m_services.progress, m_fenster, QStringLiteral("Exportieren"),
                                                 m_inhalt.tabelle.count(), datensatzVon);
             if (const Result r = exportDaten(choice->path, m_inhalt.tabelle.records(), daten); !r)
                 return r;
@@ -517,45 +517,46 @@ void Editordokument::cmdDrucken_Click()
     if (m_laeuft)
         return;
     if (m_lstFragen.count() >= 1)
-        subDrucken(Druckart::Liste);
+        subDrucken(Druckart::Liste, m_fenster);
     auswahlAufheben();
     melden();
 }
 
-void Editordokument::druckenAls(Druckart art)
+void Editordokument::druckenAls(Druckart art, QWidget *fenster)
 {
     if (m_laeuft || m_lstFragen.count() < 1)
         return;
-    subDrucken(art);
+    subDrucken(art, fenster);
 }
 
-void Editordokument::subDrucken(Druckart art)
+void Editordokument::subDrucken(Druckart art, QWidget *fenster)
 {
-    std::unique_ptr<PageSurface> surface = m_services.files->choosePrinter();
+    std::unique_ptr<PageSurface> surface = m_services.files->choosePrinter(fenster);
     if (!surface)
         return;
     const QScopedValueRollback<bool> laeuft(m_laeuft, true);
     // A failing printer ends the job without a message; the log says so.
-    const Result gedruckt = druckenAuf(*surface, art, m_services.progress);
+    const Result gedruckt = druckenAuf(*surface, art, m_services.progress, fenster);
     if (gedruckt.wasCancelled())
         qCInfo(lcDruck, "Printing the list was cancelled");
     else if (!gedruckt)
         qCWarning(lcDruck, "Printing the list failed: %ls", qUtf16Printable(gedruckt.error));
 }
 
-Result Editordokument::druckenAuf(PageSurface &surface, Druckart art, ProgressService *progress) const
+Result Editordokument::druckenAuf(PageSurface &surface, Druckart art, ProgressService *progress,
+                                  QWidget *fenster) const
 {
     if (art == Druckart::Liste) {
         const QStringList zeilen = m_lstFragen.zeilen();
         return drucken(surface, [&](Drucker &drucker) { listeDrucken(drucker, m_inhalt.strDateiTitel, zeilen); },
-                       progress);
+                       progress, fenster);
     }
     QStringList begriffe;
     begriffe.reserve(m_inhalt.tabelle.count());
     for (const Datensatz &record : m_inhalt.tabelle.records())
         begriffe.append(anzeigeBegriff(record));
     return drucken(surface, [&](Drucker &drucker) { testblattDrucken(drucker, m_inhalt.strDateiTitel, begriffe); },
-                   progress);
+                   progress, fenster);
 }
 
 void Editordokument::cmdDatensatzLoeschen_Click()

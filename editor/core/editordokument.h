@@ -57,11 +57,12 @@ public:
     void cmdExport_Click() { subExport(); }
     void cmdDrucken_Click();
     // Print from the preview: the chosen layout through the printer dialog.
-    void druckenAls(Druckart art);
+    void druckenAls(Druckart art, QWidget *fenster);
     // Paints the record list as Print does, or its test sheet, and ends the
     // document; the print preview paints with it. A failure when the surface
     // failed. With a progress the pages are its steps, and it can cancel.
-    Result druckenAuf(PageSurface &surface, Druckart art, ProgressService *progress = nullptr) const;
+    Result druckenAuf(PageSurface &surface, Druckart art, ProgressService *progress = nullptr,
+                      QWidget *fenster = nullptr) const;
     // True while a long command runs and lets events in; no other command
     // starts then.
     bool laeuft() const { return m_laeuft; }
@@ -114,7 +115,7 @@ private:
     bool subBeenden();
     void subImport();
     void subExport();
-    void subDrucken(Druckart art);
+    void subDrucken(Druckart art, QWidget *fenster);
     void subListeAufbauen();
     void importBefehl(const QString &path);
     void importLesen(const QString &path);

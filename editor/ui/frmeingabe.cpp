@@ -38,11 +38,10 @@ void zaehlerZeigen(QLabel *label, const Zaehlerstand &stand)
 
 } // namespace
 
-frmEingabe::frmEingabe(Editordokument &dokument, int row, const Services &services, QWidget *mainWindow)
+frmEingabe::frmEingabe(Editordokument &dokument, int row, QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Window)
     , m_dokument(dokument)
     , m_row(row)
-    , m_services(services.require(Services::Help, "frmEingabe"))
     , m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("frmEingabe"));

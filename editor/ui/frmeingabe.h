@@ -1,7 +1,6 @@
 #pragma once
 
 #include "datensatz.h"
-#include "services.h"
 
 #include <QWidget>
 
@@ -17,7 +16,7 @@ class frmEingabe : public QWidget
     Q_OBJECT
 public:
     // row -1: a new record; otherwise the record of that row is edited.
-    frmEingabe(Editordokument &dokument, int row, const Services &services, QWidget *mainWindow);
+    frmEingabe(Editordokument &dokument, int row, QWidget *mainWindow);
 
     QPlainTextEdit *txtSpr1A, *txtSpr1B, *txtSpr1C, *txtSpr2A, *txtSpr2B, *txtSpr2C;
     QLabel *lblZeichenLinks, *lblZeichenRechts;
@@ -43,7 +42,6 @@ private:
 
     Editordokument &m_dokument;
     int m_row;
-    Services m_services;
     QWidget *m_mainWindow;
     bool m_zuweisung = false;
     // The record being edited; empty for a new one.

@@ -22,13 +22,13 @@
 
 frmStart::frmStart(const Services &services, const QString &documentsFolder, QWidget *parent)
     : QMainWindow(parent)
-    , m_services(services.require(Services::Help, "frmStart"))
+    , m_hilfe(*services.require(Services::Help, "frmStart").help)
     , m_dokument(new Editordokument(services, documentsFolder, this))
 {
     setObjectName(QStringLiteral("frmStart"));
     m_dokument->setFenster(this);
     // The editor's one application filter, for the keys of all its windows.
-    new Programmtasten(*m_services.help, this);
+    new Programmtasten(m_hilfe, this);
     Programmtasten::setHilfeThema(this, kHilfeWillkommen);
     auto *client = new Hintergrund(this);
     setCentralWidget(client);
@@ -180,9 +180,9 @@ void frmStart::menueAufbauen()
             [this] { suchleiste->weiter(true); });
     connect(new QShortcut(QKeySequence::FindPrevious, this), &QShortcut::activated, suchleiste,
             [this] { suchleiste->weiter(false); });
-    connect(mnuHilfethemen, &QAction::triggered, this, [this] { subHilfeAnzeigen(*m_services.help, kHilfeWillkommen); });
+    connect(mnuHilfethemen, &QAction::triggered, this, [this] { subHilfeAnzeigen(m_hilfe, kHilfeWillkommen); });
     connect(mnuProgInfos, &QAction::triggered, this,
-            [this] { subHilfeAnzeigen(*m_services.help, kHilfeProgrammablauf); });
+            [this] { subHilfeAnzeigen(m_hilfe, kHilfeProgrammablauf); });
 }
 
 void frmStart::anzeigen()
@@ -242,7 +242,7 @@ void frmStart::eingabeOeffnen(bool bearbeiten)
     const int row = bearbeiten ? m_dokument->auswahl() : -1;
     if (bearbeiten && row < 0)
         return;
-    m_eingabe = new frmEingabe(*m_dokument, row, m_services, this);
+    m_eingabe = new frmEingabe(*m_dokument, row, this);
     m_eingabe->show();
     // On the screen's centre like the main window, not over it.
     zentrieren(*m_eingabe);
@@ -260,8 +260,8 @@ void frmStart::druckvorschauZeigen()
     auto maler = [doc = m_dokument](PageSurface &surface, int variante) {
         return bool(doc->druckenAuf(surface, variante == 1 ? Druckart::Testblatt : Druckart::Liste));
     };
-    auto drucken = [doc = m_dokument](int variante) {
-        doc->druckenAls(variante == 1 ? Druckart::Testblatt : Druckart::Liste);
+    auto drucken = [doc = m_dokument](int variante, QWidget *fenster) {
+        doc->druckenAls(variante == 1 ? Druckart::Testblatt : Druckart::Liste, fenster);
     };
     m_vorschau = new Druckvorschau(maler, {QStringLiteral("Liste"), QStringLiteral("Testblatt")}, drucken, this);
     m_vorschau->setAttribute(Qt::WA_DeleteOnClose);

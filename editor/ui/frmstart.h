@@ -59,7 +59,7 @@ private:
     void eingabeOeffnen(bool bearbeiten);
     void druckvorschauZeigen();
 
-    Services m_services;
+    HelpService &m_hilfe;
     Editordokument *m_dokument;
     QPointer<frmEingabe> m_eingabe;
     QPointer<Druckvorschau> m_vorschau;

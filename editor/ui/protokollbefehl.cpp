@@ -47,7 +47,7 @@ void Protokollbefehl::ausfuehren()
     Protokollauswertung auswertung(m_dokument.tabelle().records());
     {
         const Beschaeftigt beschaeftigt;
-        Fortschritt fortschritt(m_dokument.progress(), QStringLiteral("Protokolle auswerten"), int(pfade.size()));
+        Fortschritt fortschritt(m_dokument.progress(), m_fenster, QStringLiteral("Protokolle auswerten"), int(pfade.size()));
         for (int i = 0; i < pfade.size(); ++i) {
             // A cancelled evaluation shows nothing.
             if (!fortschritt.schritt(i, QStringLiteral("Protokoll %1 von %2").arg(i + 1).arg(pfade.size())))

@@ -40,8 +40,8 @@ std::int16_t minusEins16(std::int16_t wert)
 AbfrageEngine::AbfrageEngine(VokabelTabelle &tabelle, mdlVariablen &variablen, const Services &services)
     : m_tabelle(tabelle)
     , m_var(variablen)
-    , m_services(services.require(Services::Messages | Services::Random | Services::Help | Services::Timers,
-                                  "AbfrageEngine"))
+    , m_messages(*services.require(Services::Messages | Services::Random | Services::Timers, "AbfrageEngine").messages)
+    , m_random(*services.random)
     , m_tmrZeit(std::make_unique<HoldableTimer>(services.timers->createTimer(), m_hold))
     , m_tmrNaechsteAufg(std::make_unique<HoldableTimer>(services.timers->createTimer(), m_hold))
     , m_tmrLoesung(std::make_unique<HoldableTimer>(services.timers->createTimer(), m_hold))
@@ -96,7 +96,7 @@ void AbfrageEngine::subAufgabenstellung()
     m_anzeige.lblAntwortHoehe = zeilenHoehe(m_anzeige.lblAntwort);
 
     const int n = m_tabelle.pool(0).count();
-    const double r = m_services.random->next();
+    const double r = m_random.next();
     const int p = std::clamp(int(std::floor(n * r)), 0, std::max(0, n - 1));
 
     const QString frage = formenZeigen(m_tabelle.pool(0).item(p), m_tabelle.pool(1).item(p), m_tabelle.pool(2).item(p));
@@ -444,7 +444,7 @@ void AbfrageEngine::fragenNachholen()
 bool AbfrageEngine::fragen(const QString &text, const QString &titel)
 {
     m_hold.begin();
-    const bool ja = m_services.messages->ask(m_fenster, text, titel);
+    const bool ja = m_messages.ask(m_fenster, text, titel);
     m_hold.end();
     return ja;
 }

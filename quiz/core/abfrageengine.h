@@ -111,7 +111,8 @@ private:
 
     VokabelTabelle &m_tabelle;
     mdlVariablen &m_var;
-    Services m_services;
+    MessageService &m_messages;
+    RandomService &m_random;
     // Declared before the timers, which hold their events in it.
     TimerHold m_hold;
     std::unique_ptr<Timer> m_tmrZeit;

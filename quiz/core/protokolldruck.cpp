@@ -39,7 +39,7 @@ void protokollSetzen(Drucker &drucker, const QString &text)
 
 } // namespace
 
-Result protokollDrucken(const QString &text, PageSurface &surface, ProgressService *progress)
+Result protokollDrucken(const QString &text, PageSurface &surface, ProgressService *progress, QWidget *owner)
 {
-    return drucken(surface, [&](Drucker &drucker) { protokollSetzen(drucker, text); }, progress);
+    return drucken(surface, [&](Drucker &drucker) { protokollSetzen(drucker, text); }, progress, owner);
 }

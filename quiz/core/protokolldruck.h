@@ -5,13 +5,15 @@
 #include <QString>
 
 class ProgressService;
+class QWidget;
 
 // The printed protocol: A4 in millimetres, Arial 11, every line from the left
 // margin, the first page from the top margin, a new page once a line end
 // passes the bottom limit. Lines are never wrapped. A failure when the
 // surface failed; the caller says nothing then. With a progress the pages are
-// its steps, and it can cancel the job.
-Result protokollDrucken(const QString &text, PageSurface &surface, ProgressService *progress = nullptr);
+// its steps, and it can cancel the job; owner is the window the run belongs to.
+Result protokollDrucken(const QString &text, PageSurface &surface, ProgressService *progress = nullptr,
+                        QWidget *owner = nullptr);
 
 namespace protokolldruck {
 inline constexpr double kLinkerRand = 25;

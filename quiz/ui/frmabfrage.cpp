@@ -58,8 +58,8 @@ constexpr int kZeilenAbstand = 40;
 
 } // namespace
 
-frmAbfrage::frmAbfrage(const Services &services, AbfrageEngine &engine, const mdlVariablen &var, QWidget *parent)
-    : QuizFenster(services, kHilfeProgrammablauf, parent)
+frmAbfrage::frmAbfrage(MessageService &messages, AbfrageEngine &engine, const mdlVariablen &var, QWidget *parent)
+    : QuizFenster(messages, kHilfeProgrammablauf, parent)
     , m_engine(engine)
     , m_var(var)
     , m_loesung(new frmLoesung(this))

@@ -24,7 +24,7 @@ class frmAbfrage : public QuizFenster
 public:
     // The screen of one practice run; the session owns the run and var,
     // which the screen reads for the clock's spoken description.
-    frmAbfrage(const Services &services, AbfrageEngine &engine, const mdlVariablen &var, QWidget *parent);
+    frmAbfrage(MessageService &messages, AbfrageEngine &engine, const mdlVariablen &var, QWidget *parent);
     ~frmAbfrage() override;
 
     // Starts the practice run; the selection screen goes.

@@ -39,8 +39,10 @@ QLabel *bild(QWidget *parent, const char *name, const QString &file, const QPoin
 
 } // namespace
 
-frmAuswahl::frmAuswahl(const Services &services, const QuizSitzung &sitzung, QString vokabelOrdner, QWidget *parent)
-    : QuizFenster(services, kHilfeWillkommen, parent)
+frmAuswahl::frmAuswahl(MessageService &messages, FileDialogService &files, const QuizSitzung &sitzung,
+                       QString vokabelOrdner, QWidget *parent)
+    : QuizFenster(messages, kHilfeWillkommen, parent)
+    , m_files(files)
     , m_sitzung(sitzung)
     , m_vokabelOrdner(std::move(vokabelOrdner))
 {
@@ -103,7 +105,7 @@ void frmAuswahl::cmdDat_Click()
     options.filter = QStringLiteral("*.wlq|*.wlq");
     options.title = QStringLiteral("wlq-Datei öffnen");
     options.folder = m_vokabelOrdner;
-    const std::optional<FileChoice> choice = m_services.files->chooseFile(options);
+    const std::optional<FileChoice> choice = m_files.chooseFile(this, options);
     if (!choice)
         return;
     dateiOeffnen(*choice);
@@ -121,7 +123,7 @@ void frmAuswahl::dateiGeladen(const FileChoice &choice, const Result &geladen)
     const mdlVariablen &var = m_sitzung.variablen();
     if (!geladen) {
         qCWarning(lcDatei, "Opening %ls failed: %ls", qUtf16Printable(choice.path), qUtf16Printable(geladen.error));
-        m_services.messages->inform(this, QStringLiteral("Diese Datei kann leider nicht geöffnet werden."),
+        m_messages.inform(this, QStringLiteral("Diese Datei kann leider nicht geöffnet werden."),
                                     QStringLiteral("Fehler"), geladen.error);
         return;
     }
@@ -136,7 +138,7 @@ void frmAuswahl::cmdWeiter_Click()
         emit weiterGewaehlt();
         return;
     }
-    m_services.messages->inform(this, QStringLiteral("Eine Datei muss aus mindestens zwei Fragen bestehen!"),
+    m_messages.inform(this, QStringLiteral("Eine Datei muss aus mindestens zwei Fragen bestehen!"),
                                 QStringLiteral("Fehler"));
 }
 

@@ -18,7 +18,7 @@ class frmAuswahl : public QuizFenster
 public:
     // sitzung: the practice state the screen shows; vokabelOrdner: where the
     // open dialog starts.
-    frmAuswahl(const Services &services, const QuizSitzung &sitzung, QString vokabelOrdner, QWidget *parent);
+    frmAuswahl(MessageService &messages, FileDialogService &files, const QuizSitzung &sitzung, QString vokabelOrdner, QWidget *parent);
 
     static const QString kTextStart;
     static const QString kTextGut;
@@ -63,6 +63,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    FileDialogService &m_files;
     const QuizSitzung &m_sitzung;
     QString m_vokabelOrdner;
 };

@@ -34,7 +34,11 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 frmAuswertung::frmAuswertung(const Services &services, const QuizSitzung &sitzung, const QString &datum,
                              FileDialogMemory &dlgAusgabe, QWidget *parent)
-    : QuizFenster(services, kHilfeProgrammablauf, parent)
+    : QuizFenster(*services.require(Services::Messages | Services::Files | Services::Writer | Services::Progress,
+                                    "frmAuswertung")
+                       .messages,
+                   kHilfeProgrammablauf, parent)
+    , m_services(services)
     , m_dlgAusgabe(dlgAusgabe)
 {
     setObjectName(QStringLiteral("frmAuswertung"));
@@ -95,11 +99,16 @@ QString frmAuswertung::protokoll() const
 
 void frmAuswertung::cmdDrucken_Click()
 {
+    drucken(this);
+}
+
+void frmAuswertung::drucken(QWidget *fenster)
+{
     // Every failure ends the command without a word, the cancelled dialog too.
-    std::unique_ptr<PageSurface> surface = m_services.files->choosePrinter();
+    std::unique_ptr<PageSurface> surface = m_services.files->choosePrinter(fenster);
     if (!surface)
         return;
-    const Result gedruckt = protokollDrucken(protokoll(), *surface, m_services.progress);
+    const Result gedruckt = protokollDrucken(protokoll(), *surface, m_services.progress, fenster);
     if (gedruckt.wasCancelled())
         qCInfo(lcDruck, "Printing the protocol was cancelled");
     else if (!gedruckt)
@@ -126,7 +135,7 @@ void frmAuswertung::druckvorschauZeigen()
         return;
     // The text as it stands when the preview paints, as Drucken takes it.
     auto maler = [this](PageSurface &surface, int) { return bool(protokollDrucken(protokoll(), surface)); };
-    m_vorschau = new Druckvorschau(maler, {}, [this](int) { cmdDrucken_Click(); }, this);
+    m_vorschau = new Druckvorschau(maler, {}, [this](int, QWidget *fenster) { drucken(fenster); }, this);
     m_vorschau->setAttribute(Qt::WA_DeleteOnClose);
     m_vorschau->open();
 }
@@ -142,7 +151,7 @@ void frmAuswertung::cmdSpeichern_Click()
     // an existing file is replaced only after the dialog's question.
     options.fileName = m_gespeichertAls.isNull() ? QStringLiteral("") : m_gespeichertAls;
     options.confirmOverwrite = true;
-    const std::optional<FileChoice> choice = m_services.files->chooseFile(m_dlgAusgabe.prepare(options));
+    const std::optional<FileChoice> choice = m_services.files->chooseFile(this, m_dlgAusgabe.prepare(options));
     if (!choice || choice->path.isEmpty())
         return;
     m_dlgAusgabe.remember(*choice);
@@ -151,7 +160,7 @@ void frmAuswertung::cmdSpeichern_Click()
     if (!written) {
         qCWarning(lcDatei, "Saving the protocol to %ls failed: %ls", qUtf16Printable(choice->path),
                   qUtf16Printable(written.error));
-        m_services.messages->inform(this, QStringLiteral("Das Protokoll kann leider nicht gespeichert werden."),
+        m_messages.inform(this, QStringLiteral("Das Protokoll kann leider nicht gespeichert werden."),
                                     QStringLiteral("Fehler"), written.error);
     }
 }

@@ -35,6 +35,8 @@ public:
     QString protokoll() const;
 
     void cmdDrucken_Click();
+    // fenster: the window that asks, this screen or its preview.
+    void drucken(QWidget *fenster);
     void cmdSpeichern_Click();
     void cmdAuswahl_Click();
     void cmdEnde_Click();
@@ -50,6 +52,8 @@ protected:
 
 private:
     void Form_Load(const QString &text);
+    // Files, writer and progress; the messages are the screen's own.
+    const Services m_services;
     FileDialogMemory &m_dlgAusgabe;
     QPointer<Druckvorschau> m_vorschau;
 

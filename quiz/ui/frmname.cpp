@@ -40,8 +40,8 @@ QList<QPushButton *> optionsReihe(QWidget *parent, const QString &name, const QS
 
 } // namespace
 
-frmName::frmName(const Services &services, const mdlVariablen &var, QWidget *parent)
-    : QuizFenster(services, kHilfeProgrammablauf, parent)
+frmName::frmName(MessageService &messages, const mdlVariablen &var, QWidget *parent)
+    : QuizFenster(messages, kHilfeProgrammablauf, parent)
 {
     setObjectName(QStringLiteral("frmName"));
     einrichtungsSchirm();

@@ -19,7 +19,7 @@ class frmName : public QuizFenster
     Q_OBJECT
 public:
     // var: name and class as the session holds them, shown on loading.
-    frmName(const Services &services, const mdlVariablen &var, QWidget *parent);
+    frmName(MessageService &messages, const mdlVariablen &var, QWidget *parent);
 
     QLabel *lblUeberschrift;
     QLineEdit *txtName;

@@ -47,8 +47,8 @@ void linie(QWidget *parent, const QRect &geometry)
 
 } // namespace
 
-frmZeit::frmZeit(const Services &services, QWidget *parent)
-    : QuizFenster(services, kHilfeProgrammablauf, parent)
+frmZeit::frmZeit(MessageService &messages, QWidget *parent)
+    : QuizFenster(messages, kHilfeProgrammablauf, parent)
     , m_gruppe(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("frmZeit"));

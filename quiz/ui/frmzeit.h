@@ -18,7 +18,7 @@ class frmZeit : public QuizFenster
 {
     Q_OBJECT
 public:
-    explicit frmZeit(const Services &services, QWidget *parent);
+    frmZeit(MessageService &messages, QWidget *parent);
 
     QLabel *lblZeit;
     QList<QRadioButton *> optZeit;

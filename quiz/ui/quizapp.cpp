@@ -92,7 +92,7 @@ frmAuswahl *QuizApp::frmAuswahlZeigen()
     // A screen still loaded goes; the selection always starts from its design texts.
     if (m_auswahl)
         m_auswahl->entladen();
-    m_auswahl = new frmAuswahl(m_services, m_sitzung, m_vokabelOrdner, &m_wurzel);
+    m_auswahl = new frmAuswahl(*m_services.messages, *m_services.files, m_sitzung, m_vokabelOrdner, &m_wurzel);
     QObject::connect(m_auswahl, &frmAuswahl::dateiGewaehlt, m_auswahl,
                      [this](const FileChoice &choice) { dateiLaden(choice); });
     QObject::connect(m_auswahl, &frmAuswahl::weiterGewaehlt, m_auswahl, [this] { frmNameZeigen(); });
@@ -116,7 +116,7 @@ void QuizApp::dateiLaden(const FileChoice &choice)
 void QuizApp::frmNameZeigen()
 {
     if (!m_name) {
-        m_name = new frmName(m_services, m_sitzung.variablen(), &m_wurzel);
+        m_name = new frmName(*m_services.messages, m_sitzung.variablen(), &m_wurzel);
         QObject::connect(m_name, &frmName::weiterGewaehlt, m_name, [this](const QString &name, const QString &klasse) {
             m_sitzung.nameSpeichern(name, klasse, true);
             frmZeitZeigen();
@@ -130,7 +130,7 @@ void QuizApp::frmNameZeigen()
 void QuizApp::frmZeitZeigen()
 {
     if (!m_zeit) {
-        m_zeit = new frmZeit(m_services, &m_wurzel);
+        m_zeit = new frmZeit(*m_services.messages, &m_wurzel);
         m_sitzung.uebungszeitSetzen(m_zeit->uebungszeit());
         QObject::connect(m_zeit, &frmZeit::uebungszeitGeaendert, m_zeit,
                          [this](int minuten) { m_sitzung.uebungszeitSetzen(minuten); });
@@ -163,7 +163,7 @@ void QuizApp::frmAbfrageZeigen()
         m_auswahl->hide();
     if (m_abfrage)
         m_abfrage->entladen();
-    m_abfrage = new frmAbfrage(m_services, m_sitzung.laufAnlegen(), m_sitzung.variablen(), &m_wurzel);
+    m_abfrage = new frmAbfrage(*m_services.messages, m_sitzung.laufAnlegen(), m_sitzung.variablen(), &m_wurzel);
     QObject::connect(m_abfrage, &frmAbfrage::zurAuswahlAbgebrochen, m_abfrage, [this] { abbruchZurAuswahl(); });
     QObject::connect(m_abfrage, &frmAbfrage::laufBeendet, m_abfrage, [this] { laufZuEnde(); });
     QObject::connect(m_abfrage, &QuizFenster::programmEndeGewaehlt, m_abfrage, [this] { programmBeenden(); });

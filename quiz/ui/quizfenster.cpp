@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <qdrawutil.h>
 
-QuizFenster::QuizFenster(const Services &services, QString hilfeThema, QWidget *parent)
+QuizFenster::QuizFenster(MessageService &messages, QString hilfeThema, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_services(services)
+    , m_messages(messages)
 {
     Programmtasten::setHilfeThema(this, hilfeThema);
 }
@@ -72,7 +72,7 @@ bool QuizFenster::formKeyRelease(QKeyEvent *)
 
 bool QuizFenster::beendenFragen()
 {
-    return m_services.messages->ask(this, QStringLiteral("Soll das Programm wirklich beendet werden?"),
+    return m_messages.ask(this, QStringLiteral("Soll das Programm wirklich beendet werden?"),
                                     QStringLiteral("Sicherheitsabfrage"));
 }
 

@@ -19,7 +19,7 @@ class QuizFenster : public QWidget, public Tastenvorschau
 {
     Q_OBJECT
 public:
-    QuizFenster(const Services &services, QString hilfeThema, QWidget *parent);
+    QuizFenster(MessageService &messages, QString hilfeThema, QWidget *parent);
 
     // Closes the window as the program does; a window that is unloaded goes away.
     void entladen();
@@ -51,7 +51,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
-    const Services m_services;
+    MessageService &m_messages;
 
 private:
     QString m_hintergrund;

@@ -283,7 +283,7 @@ private slots:
         options.filter = filter;
         options.folder = dir.path();
         options.title = QStringLiteral("wlq-Datei öffnen");
-        QVERIFY(!service.chooseFile(options));
+        QVERIFY(!service.chooseFile(nullptr, options));
         QCOMPARE(shownTypes, types);
         shownFiles.sort();
         QCOMPARE(shownFiles, files);
@@ -316,7 +316,7 @@ private slots:
                 name = edit->text();
             QTest::keyClick(dialog, Qt::Key_Return);
         });
-        const std::optional<FileChoice> choice = QtFileDialogService().chooseFile(memory.prepare(options));
+        const std::optional<FileChoice> choice = QtFileDialogService().chooseFile(nullptr, memory.prepare(options));
         QCOMPARE(folder, dir.filePath(QStringLiteral("klasse")));
         QCOMPARE(name, QStringLiteral("sieben.wlq"));
         QVERIFY(choice);
@@ -361,7 +361,7 @@ private slots:
                 edit->setText(getippt);
             QTest::keyClick(dialog, Qt::Key_Return);
         });
-        const std::optional<FileChoice> choice = QtFileDialogService().chooseFile(options);
+        const std::optional<FileChoice> choice = QtFileDialogService().chooseFile(nullptr, options);
         QVERIFY(choice);
         QTEST(choice->title, "datei");
         QCOMPARE(QFileInfo(choice->path).absolutePath(), dir.path());
@@ -403,7 +403,7 @@ private slots:
                 dialog->reject();
         });
         QtFileDialogService service;
-        std::unique_ptr<PageSurface> surface = service.choosePrinter();
+        std::unique_ptr<PageSurface> surface = service.choosePrinter(nullptr);
         QCOMPARE(shown, QStringList());
         QVERIFY(toFile);
         QVERIFY(surface);
@@ -575,7 +575,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&fenster));
         QSignalSpy geklickt(knopf, &QPushButton::clicked);
         QtProgressService progress;
-        progress.begin(QStringLiteral("Drucken"), 2);
+        progress.begin(knopf, QStringLiteral("Drucken"), 2);
         QVERIFY(progress.dialog());
         QCOMPARE(progress.dialog()->windowTitle(), QStringLiteral("Drucken"));
         QTest::mouseClick(knopf, Qt::LeftButton);

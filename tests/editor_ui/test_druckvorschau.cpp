@@ -162,6 +162,9 @@ private slots:
         w.cmdDrucken->click();
         const QString erwartet = pdfText(gedruckt);
         QVERIFY(erwartet.contains(QStringLiteral("Wort 59 - word")));
+        // The window that asks owns the printer dialog and the progress.
+        QCOMPARE(m_h->fakes.files.owners.constLast(), static_cast<QWidget *>(&w));
+        QCOMPARE(m_h->fakes.progress.runs.constLast().owner, static_cast<QWidget *>(&w));
 
         Druckvorschau *v = oeffnen(w);
         QVERIFY(v);
@@ -170,6 +173,8 @@ private slots:
         // A mnemonic clicks the button as a click would look, a moment later.
         QTRY_COMPARE(m_h->fakes.files.pending(), 0);
         QCOMPARE(pdfText(m_h->dir.filePath("vorschau.pdf")), erwartet);
+        QCOMPARE(m_h->fakes.files.owners.constLast(), static_cast<QWidget *>(v));
+        QCOMPARE(m_h->fakes.progress.runs.constLast().owner, static_cast<QWidget *>(v));
 
         v->druckart()->setCurrentIndex(1);
         m_h->fakes.files.printTo(QPrinterSurface::forPdf(m_h->dir.filePath("testblatt.pdf")));

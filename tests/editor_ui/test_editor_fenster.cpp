@@ -3,6 +3,7 @@
 #include "fakes.h"
 #include "frmeingabe.h"
 #include "frmstart.h"
+#include "helpwindow.h"
 #include "qprintersurface.h"
 #include "qtservices.h"
 #include "textguard.h"
@@ -20,6 +21,7 @@
 #include <QToolTip>
 #include <QWindow>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -742,6 +744,64 @@ private slots:
         QCOMPARE(w.dokument().lstFragen()->zeilen(), vorher);
         QVERIFY(w.dokument().blnGeaendert());
         QCOMPARE(m_h->fakes.files.pending(), 0);
+    }
+
+    // The help window is active when the teacher imports (she came back to
+    // the editor by its taskbar button, the help kept the focus): the file
+    // dialog and the progress of the import still belong to the editor's
+    // window, so they open over it and the run holds it, not the help.
+    void dialogeGehoerenDemFensterNichtDerHilfe()
+    {
+        QtFileDialogService echteDialoge;
+        QtProgressService echterFortschritt;
+        Services services = m_h->fakes.services();
+        services.files = &echteDialoge;
+        services.progress = &echterFortschritt;
+        frmStart w(services, m_h->dir.path());
+        w.show();
+        QVERIFY(aktiv(&w));
+        QByteArray vok;
+        for (int i = 0; i < 1000; ++i)
+            vok += QStringLiteral("Wort %1\r\n\r\n\r\nword\r\n\r\n\r\n").arg(i).toUtf8();
+        const QString datei = m_h->dir.filePath("gross.vok");
+        {
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(vok);
+        }
+        QtHelpService hilfe(m_h->dir.path());
+        hilfe.showTopic(QString());
+        QApplication::setActiveWindow(hilfe.helpWindow());
+        QCOMPARE(QApplication::activeWindow(), hilfe.helpWindow());
+
+        QPointer<QWidget> dateiBesitzer, fortschrittBesitzer;
+        bool gehalten = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dateiBesitzer = dialog->parentWidget();
+            // Inside the run's first step: the progress of the import.
+            QTimer::singleShot(0, [&] {
+                QProgressDialog *fortschritt = echterFortschritt.dialog();
+                if (!fortschritt)
+                    return;
+                fortschrittBesitzer = fortschritt->parentWidget();
+                // The editor takes no click while the run holds it.
+                QSignalSpy neu(w.cmdNeu, &QPushButton::clicked);
+                QTest::mouseClick(w.cmdNeu, Qt::LeftButton);
+                gehalten = neu.isEmpty();
+                fortschritt->cancel();
+            });
+            dialog->selectFile(datei);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        QTest::mouseClick(w.cmdImport, Qt::LeftButton);
+        QCOMPARE(dateiBesitzer.data(), &w);
+        QCOMPARE(fortschrittBesitzer.data(), &w);
+        QVERIFY(gehalten);
+        QVERIFY(!echterFortschritt.dialog());
+        QCOMPARE(w.dokument().tabelle().count(), 0);
     }
 };
 

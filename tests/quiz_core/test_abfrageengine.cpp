@@ -409,14 +409,16 @@ void TestAbfrageEngine::dienstFehlt_data()
                               << "AbfrageEngine: service 'messages' missing";
     QTest::newRow("random") << Entfernen([](Services &s) { s.random = nullptr; })
                             << "AbfrageEngine: service 'random' missing";
-    QTest::newRow("help") << Entfernen([](Services &s) { s.help = nullptr; }) << "AbfrageEngine: service 'help' missing";
     QTest::newRow("timers") << Entfernen([](Services &s) { s.timers = nullptr; })
                             << "AbfrageEngine: service 'timers' missing";
     // What the engine does not use may be missing.
-    QTest::newRow("files, clock, writer") << Entfernen([](Services &s) {
+    // F1 is the program's key filter's, not the engine's.
+    QTest::newRow("files, help, clock, writer, progress") << Entfernen([](Services &s) {
         s.files = nullptr;
+        s.help = nullptr;
         s.clock = nullptr;
         s.writer = nullptr;
+        s.progress = nullptr;
     }) << QString();
 }
 

@@ -88,6 +88,7 @@ private slots:
         dialog.app->frmAuswahlZeigen();
         dialog.fakes.files.choose(path);
         QTest::mouseClick(dialog.app->auswahl()->cmdDat, Qt::LeftButton);
+        QCOMPARE(dialog.fakes.files.owners, QList<QWidget *>{dialog.app->auswahl()});
         const Anzeige erwartet = anzeige(dialog);
 
         Quiz q;

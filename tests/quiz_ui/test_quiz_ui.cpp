@@ -355,6 +355,8 @@ void TestQuizUi::einGanzerLauf()
     QVERIFY(lesen(pdf).startsWith("%PDF"));
     QCOMPARE(q.fakes.progress.runs.constLast().title, QStringLiteral("Drucken"));
     QCOMPARE(q.fakes.progress.runs.constLast().texts, QStringList{QStringLiteral("Seite 1 von 1")});
+    QCOMPARE(q.fakes.files.owners.constLast(), static_cast<QWidget *>(auswertung));
+    QCOMPARE(q.fakes.progress.runs.constLast().owner, static_cast<QWidget *>(auswertung));
     // "Abbrechen" before the first page was begun leaves the file there as it
     // was; at a page begun, the half-written PDF is removed.
     const QByteArray gedruckt = lesen(pdf);

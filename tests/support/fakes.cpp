@@ -122,11 +122,11 @@ FakeProgressService::~FakeProgressService()
         failTest(QStringLiteral("progress run \"%1\" never ended").arg(runs.constLast().title));
 }
 
-void FakeProgressService::begin(const QString &title, int total)
+void FakeProgressService::begin(QWidget *owner, const QString &title, int total)
 {
     if (!runs.isEmpty() && !runs.constLast().ended)
         failTest(QStringLiteral("progress run begun inside another"));
-    runs.append({title, total, {}, {}, false});
+    runs.append({title, total, {}, {}, false, owner});
 }
 
 bool FakeProgressService::step(int value, const QString &text)
@@ -188,9 +188,10 @@ void FakeFileDialogService::printTo(std::unique_ptr<PageSurface> surface)
     m_answers.push_back(std::move(answer));
 }
 
-std::optional<FileChoice> FakeFileDialogService::chooseFile(const FileDialogOptions &options)
+std::optional<FileChoice> FakeFileDialogService::chooseFile(QWidget *owner, const FileDialogOptions &options)
 {
     fileRequests.append(options);
+    owners.append(owner);
     if (m_answers.empty() || m_answers.front().printer) {
         failTest(QStringLiteral("unexpected file dialog: %1").arg(options.title));
         return std::nullopt;
@@ -200,9 +201,10 @@ std::optional<FileChoice> FakeFileDialogService::chooseFile(const FileDialogOpti
     return file;
 }
 
-std::unique_ptr<PageSurface> FakeFileDialogService::choosePrinter()
+std::unique_ptr<PageSurface> FakeFileDialogService::choosePrinter(QWidget *owner)
 {
     ++printerRequests;
+    owners.append(owner);
     if (m_answers.empty() || !m_answers.front().printer) {
         failTest(QStringLiteral("unexpected printer dialog"));
         return nullptr;

@@ -117,11 +117,13 @@ public:
     // Scripts the next printer dialog with a surface of the test's own.
     void printTo(std::unique_ptr<PageSurface> surface);
 
-    std::optional<FileChoice> chooseFile(const FileDialogOptions &options) override;
-    std::unique_ptr<PageSurface> choosePrinter() override;
+    std::optional<FileChoice> chooseFile(QWidget *owner, const FileDialogOptions &options) override;
+    std::unique_ptr<PageSurface> choosePrinter(QWidget *owner) override;
 
     QList<FileDialogOptions> fileRequests;
     int printerRequests = 0;
+    // The window that asked, for every file and printer dialog in order.
+    QList<QWidget *> owners;
     int pending() const { return int(m_answers.size()); }
 
 private:
@@ -238,6 +240,8 @@ public:
         QList<int> values;
         QStringList texts;
         bool ended = false;
+        // The window whose command ran.
+        QWidget *owner = nullptr;
     };
 
     ~FakeProgressService() override;
@@ -246,7 +250,7 @@ public:
     void cancelAt(int value) { m_cancelAt = value; }
     // Called inside every step, where the real dialog lets events run.
     void whileStep(std::function<void(int value)> action) { m_whileStep = std::move(action); }
-    void begin(const QString &title, int total) override;
+    void begin(QWidget *owner, const QString &title, int total) override;
     bool step(int value, const QString &text) override;
     void end() override;
 

@@ -58,7 +58,7 @@ struct ZufallsDialog : FileDialogService
 {
     ZufallsDialog(Wuerfel &w, const QDir &dir) : m_w(w), m_dir(dir) {}
 
-    std::optional<FileChoice> chooseFile(const FileDialogOptions &options) override
+    std::optional<FileChoice> chooseFile(QWidget *, const FileDialogOptions &options) override
     {
         if (m_w.chance(10))
             return std::nullopt;
@@ -74,7 +74,7 @@ struct ZufallsDialog : FileDialogService
         const QString name = names.at(m_w.zahl(int(names.size())));
         return FileChoice{m_dir.filePath(name), name};
     }
-    std::unique_ptr<PageSurface> choosePrinter() override { return nullptr; }
+    std::unique_ptr<PageSurface> choosePrinter(QWidget *) override { return nullptr; }
 
     Wuerfel &m_w;
     QDir m_dir;
