@@ -1,5 +1,6 @@
 #include "textaustausch.h"
 
+#include "ascii4.h"
 #include "cp1252.h"
 #include "fortschritt.h"
 #include "lesekette.h"
@@ -72,12 +73,28 @@ Ergebnis<Exportdaten> textExportieren(const QVector<Datensatz> &records)
             const char16_t *d = reinterpret_cast<const char16_t *>(feld.constData());
             const qsizetype n = feld.size();
             bool umgebrochen = false;
-            for (qsizetype i = 0; i < n; ++i) {
-                const char16_t u = d[i];
+            // The last four units went out as four bytes.
+            bool schnell = false;
+            for (qsizetype i = 0; i < n;) {
+                // Printable ASCII four units at a time; the last units of a
+                // field are taken with those before them again, written over
+                // the same bytes.
+                if (i + 4 <= n || (schnell && n >= 4)) {
+                    const qsizetype j = std::min(i, n - 4);
+                    const std::uint64_t w = ascii4::laden(d + j);
+                    if (ascii4::druckbar(w)) {
+                        out = ascii4::schreiben(out - (i - j), ascii4::schmal(w));
+                        i = j + 4;
+                        schnell = true;
+                        continue;
+                    }
+                }
+                schnell = false;
+                const char16_t u = d[i++];
                 if (u == u'\r' || u == u'\n') {
                     umgebrochen = true;
                     // CR LF is one break.
-                    if (u == u'\r' && i + 1 < n && d[i + 1] == u'\n')
+                    if (u == u'\r' && i < n && d[i] == u'\n')
                         ++i;
                     *out++ = ' ';
                 } else if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
