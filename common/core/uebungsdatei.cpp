@@ -198,23 +198,17 @@ Ergebnis<QByteArray> DateiKodieren(const QVector<Datensatz> &records)
             const QString &text = record.*Datensatz::kFeldFolge[position - 1];
             const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
             const qsizetype n = text.size();
-            // The last four units went out as four bytes.
-            bool schnell = false;
             for (qsizetype i = 0; i < n;) {
                 // Printable ASCII four units at a time, each shifted by the
-                // offset (no carry: every byte stays below 0x80); the last
-                // units of a field are taken with those before them again.
-                if (i + 4 <= n || (schnell && n >= 4)) {
-                    const qsizetype j = std::min(i, n - 4);
-                    const std::uint64_t w = ascii4::laden(in + j);
-                    if (ascii4::druckbar(w)) {
-                        out = ascii4::schreiben(out - (i - j), ascii4::schmal(w) + kVersatz4);
-                        i = j + 4;
-                        schnell = true;
-                        continue;
-                    }
+                // offset (no carry: every byte stays below 0x80).
+                for (; i + 4 <= n; i += 4) {
+                    const std::uint64_t w = ascii4::laden(in + i);
+                    if (!ascii4::druckbar(w))
+                        break;
+                    out = ascii4::schreiben(out, ascii4::schmal(w) + kVersatz4);
                 }
-                schnell = false;
+                if (i == n)
+                    break;
                 const char16_t u = in[i++];
                 const int shifted = u < 256 ? table.bytes[u] : table.hoch(u);
                 if (shifted < 0)

@@ -182,10 +182,25 @@ bool randLeer(char16_t u)
     return QChar::isSpace(u);
 }
 
+// The rest of a cell from a surrogate on, quotes doubled after encoding. A
+// lone surrogate becomes '?' in a quoted cell and U+FFFD in a bare one (none
+// at its end), as ever. Kept apart: the common path needs no encoder.
+Q_NEVER_INLINE char *restSchreiben(char *out, QStringView rest, bool quoted)
+{
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    const QByteArray bytes = quoted ? rest.toUtf8() : encoder.encode(rest);
+    for (const char c : bytes) {
+        if (c == '"')
+            *out++ = '"';
+        *out++ = c;
+    }
+    return out;
+}
+
 // Writes the cell as UTF-8 at out, quoted where a reader would otherwise
 // split, join or trim it, and returns the end: at most 3 bytes per UTF-16
 // unit and the two quotes.
-char *zelleSchreiben(char *out, const QString &text, bool quoten, char trenner)
+Q_ALWAYS_INLINE char *zelleSchreiben(char *out, const QString &text, bool quoten, char trenner)
 {
     const char16_t *d = reinterpret_cast<const char16_t *>(text.constData());
     const qsizetype n = text.size();
@@ -201,23 +216,17 @@ char *zelleSchreiben(char *out, const QString &text, bool quoten, char trenner)
         ++out;
     };
     bool noetig = quoten || (n > 0 && (randLeer(d[0]) || randLeer(d[n - 1])));
-    // The last four units went out as four bytes.
-    bool schnell = false;
     for (qsizetype i = 0; i < n;) {
         // Plain text four units at a time, none of them a separator, quote or
-        // control character; the last units of a cell are taken with those
-        // before them again, written over the same bytes.
-        if (i + 4 <= n || (schnell && n >= 4)) {
-            const qsizetype j = std::min(i, n - 4);
-            const std::uint64_t w = ascii4::laden(d + j);
-            if (ascii4::druckbar(w) && !(ascii4::hat(w, u'"') | ascii4::hat(w, char16_t(trenner)))) {
-                out = ascii4::schreiben(out - (i - j), ascii4::schmal(w));
-                i = j + 4;
-                schnell = true;
-                continue;
-            }
+        // control character.
+        for (; i + 4 <= n; i += 4) {
+            const std::uint64_t w = ascii4::laden(d + i);
+            if (!ascii4::druckbar(w) || (ascii4::hat(w, u'"') | ascii4::hat(w, char16_t(trenner))))
+                break;
+            out = ascii4::schreiben(out, ascii4::schmal(w));
         }
-        schnell = false;
+        if (i == n)
+            break;
         const char16_t u = d[i++];
         if (u < 0x80) {
             if (u == u'"')
@@ -232,21 +241,13 @@ char *zelleSchreiben(char *out, const QString &text, bool quoten, char trenner)
             *out++ = char(0x80 | ((u >> 6) & 0x3F));
             *out++ = char(0x80 | (u & 0x3F));
         } else {
-            // From a surrogate on, the rest goes through Qt's encoder; quotes
-            // in it are doubled after encoding. A lone surrogate becomes '?'
-            // in a quoted cell and U+FFFD in a bare one (none at its end).
+            // From a surrogate on, the rest goes through Qt's encoder.
             --i;
             for (qsizetype k = i; k < n && !noetig; ++k)
                 noetig = istSonder(d[k]);
             if (noetig)
                 quoteVorn();
-            QStringEncoder encoder(QStringEncoder::Utf8);
-            const QByteArray rest = noetig ? QStringView(text).sliced(i).toUtf8() : encoder.encode(QStringView(text).sliced(i));
-            for (const char c : std::as_const(rest)) {
-                if (c == '"')
-                    *out++ = '"';
-                *out++ = c;
-            }
+            out = restSchreiben(out, QStringView(text).sliced(i), noetig);
             if (noetig)
                 *out++ = '"';
             return out;

@@ -73,23 +73,16 @@ Ergebnis<Exportdaten> textExportieren(const QVector<Datensatz> &records)
             const char16_t *d = reinterpret_cast<const char16_t *>(feld.constData());
             const qsizetype n = feld.size();
             bool umgebrochen = false;
-            // The last four units went out as four bytes.
-            bool schnell = false;
             for (qsizetype i = 0; i < n;) {
-                // Printable ASCII four units at a time; the last units of a
-                // field are taken with those before them again, written over
-                // the same bytes.
-                if (i + 4 <= n || (schnell && n >= 4)) {
-                    const qsizetype j = std::min(i, n - 4);
-                    const std::uint64_t w = ascii4::laden(d + j);
-                    if (ascii4::druckbar(w)) {
-                        out = ascii4::schreiben(out - (i - j), ascii4::schmal(w));
-                        i = j + 4;
-                        schnell = true;
-                        continue;
-                    }
+                // Printable ASCII four units at a time.
+                for (; i + 4 <= n; i += 4) {
+                    const std::uint64_t w = ascii4::laden(d + i);
+                    if (!ascii4::druckbar(w))
+                        break;
+                    out = ascii4::schreiben(out, ascii4::schmal(w));
                 }
-                schnell = false;
+                if (i == n)
+                    break;
                 const char16_t u = d[i++];
                 if (u == u'\r' || u == u'\n') {
                     umgebrochen = true;
