@@ -30,6 +30,8 @@ inline bool ascii(std::uint64_t w)
 // break or other control character among them.
 inline bool druckbar(std::uint64_t w)
 {
+    // With every unit below 0x80 no sum carries into the next unit, and
+    // adding 0x60 sets bit 7 exactly for the units from 0x20 on.
     constexpr std::uint64_t kBit7 = 0x0080008000800080ULL;
     return ascii(w) && ((w + 0x0060006000600060ULL) & kBit7) == kBit7;
 }
