@@ -1,5 +1,6 @@
 #include "uebungsdatei.h"
 
+#include "ascii4.h"
 #include "cp1252.h"
 #include "filewriter.h"
 #include "fortschritt.h"
@@ -174,6 +175,11 @@ struct EncodeTable
 
 } // namespace
 
+// The offset added to each of four bytes at once.
+constexpr std::uint32_t kVersatz4 = 0x01010101U * kKodierVersatz;
+static_assert(kKodierVersatz >= 0 && 0x7F + kKodierVersatz <= 0xFF && 0x20 + kKodierVersatz > kCr,
+              "printable ASCII stays one byte, above the line end, without a carry");
+
 Ergebnis<QByteArray> DateiKodieren(const QVector<Datensatz> &records)
 {
     qsizetype size = 0;
@@ -192,8 +198,18 @@ Ergebnis<QByteArray> DateiKodieren(const QVector<Datensatz> &records)
             const QString &text = record.*Datensatz::kFeldFolge[position - 1];
             const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
             const qsizetype n = text.size();
-            for (qsizetype i = 0; i < n; ++i) {
-                const char16_t u = in[i];
+            for (qsizetype i = 0; i < n;) {
+                // Printable ASCII four units at a time, each shifted by the
+                // offset (no carry: every byte stays below 0x80).
+                for (; i + 4 <= n; i += 4) {
+                    const std::uint64_t w = ascii4::laden(in + i);
+                    if (!ascii4::druckbar(w))
+                        break;
+                    out = ascii4::schreiben(out, ascii4::schmal(w) + kVersatz4);
+                }
+                if (i == n)
+                    break;
+                const char16_t u = in[i++];
                 const int shifted = u < 256 ? table.bytes[u] : table.hoch(u);
                 if (shifted < 0)
                     return Ergebnis<QByteArray>::failure(nichtSpeicherbar(r + 1, position, text));

@@ -1,5 +1,6 @@
 #include "csvaustausch.h"
 
+#include "ascii4.h"
 #include "cp1252.h"
 #include "dateilog.h"
 #include "datensatztabelle.h"
@@ -12,6 +13,7 @@
 #include <QVarLengthArray>
 
 
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -172,27 +174,64 @@ QString kopfwort(const QString &cell)
 }
 
 
+// A space at either end that a reader would trim.
+bool randLeer(char16_t u)
+{
+    if (u < 0x100)
+        return u == u' ' || (u >= u'\t' && u <= u'\r') || u == 0x85 || u == 0xA0;
+    return QChar::isSpace(u);
+}
+
+// The rest of a cell from a surrogate on, quotes doubled after encoding. A
+// lone surrogate becomes '?' in a quoted cell and U+FFFD in a bare one (none
+// at its end), as ever. Kept apart: the common path needs no encoder.
+Q_NEVER_INLINE char *restSchreiben(char *out, QStringView rest, bool quoted)
+{
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    const QByteArray bytes = quoted ? rest.toUtf8() : encoder.encode(rest);
+    for (const char c : bytes) {
+        if (c == '"')
+            *out++ = '"';
+        *out++ = c;
+    }
+    return out;
+}
+
 // Writes the cell as UTF-8 at out, quoted where a reader would otherwise
 // split, join or trim it, and returns the end: at most 3 bytes per UTF-16
 // unit and the two quotes.
-char *zelleSchreiben(char *out, const QString &text, bool quoten, char trenner)
+Q_ALWAYS_INLINE char *zelleSchreiben(char *out, const QString &text, bool quoten, char trenner)
 {
     const char16_t *d = reinterpret_cast<const char16_t *>(text.constData());
     const qsizetype n = text.size();
-    bool noetig = quoten || (n > 0 && (text.front().isSpace() || text.back().isSpace()));
-    for (qsizetype i = 0; i < n && !noetig; ++i) {
-        const char16_t u = d[i];
-        noetig = u == char16_t(trenner) || u == u'"' || u == u'\r' || u == u'\n';
-    }
-    if (noetig)
-        *out++ = '"';
-    // Characters of the first plane are encoded here; from a surrogate on,
-    // the rest of the cell goes through Qt's encoder.
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = d[i];
+    const auto istSonder = [trenner](char16_t u) {
+        return u == char16_t(trenner) || u == u'"' || u == u'\r' || u == u'\n';
+    };
+    // Most cells need no quotes: each is written bare in one pass and moved
+    // on by a byte for the opening quote when it turns out to need one.
+    char *const anfang = out;
+    const auto quoteVorn = [anfang, &out] {
+        std::memmove(anfang + 1, anfang, std::size_t(out - anfang));
+        *anfang = '"';
+        ++out;
+    };
+    bool noetig = quoten || (n > 0 && (randLeer(d[0]) || randLeer(d[n - 1])));
+    for (qsizetype i = 0; i < n;) {
+        // Plain text four units at a time, none of them a separator, quote or
+        // control character.
+        for (; i + 4 <= n; i += 4) {
+            const std::uint64_t w = ascii4::laden(d + i);
+            if (!ascii4::druckbar(w) || (ascii4::hat(w, u'"') | ascii4::hat(w, char16_t(trenner))))
+                break;
+            out = ascii4::schreiben(out, ascii4::schmal(w));
+        }
+        if (i == n)
+            break;
+        const char16_t u = d[i++];
         if (u < 0x80) {
             if (u == u'"')
                 *out++ = '"';
+            noetig = noetig || istSonder(u);
             *out++ = char(u);
         } else if (u < 0x800) {
             *out++ = char(0xC0 | (u >> 6));
@@ -202,20 +241,22 @@ char *zelleSchreiben(char *out, const QString &text, bool quoten, char trenner)
             *out++ = char(0x80 | ((u >> 6) & 0x3F));
             *out++ = char(0x80 | (u & 0x3F));
         } else {
-            // Quotes in the rest are doubled after encoding. A lone surrogate
-            // becomes '?' in a quoted cell and U+FFFD in a bare one, as ever.
-            QStringEncoder encoder(QStringEncoder::Utf8);
-            const QByteArray rest = noetig ? QStringView(text).sliced(i).toUtf8() : encoder.encode(QStringView(text).sliced(i));
-            for (const char c : std::as_const(rest)) {
-                if (c == '"')
-                    *out++ = '"';
-                *out++ = c;
-            }
-            break;
+            // From a surrogate on, the rest goes through Qt's encoder.
+            --i;
+            for (qsizetype k = i; k < n && !noetig; ++k)
+                noetig = istSonder(d[k]);
+            if (noetig)
+                quoteVorn();
+            out = restSchreiben(out, QStringView(text).sliced(i), noetig);
+            if (noetig)
+                *out++ = '"';
+            return out;
         }
     }
-    if (noetig)
+    if (noetig) {
+        quoteVorn();
         *out++ = '"';
+    }
     return out;
 }
 

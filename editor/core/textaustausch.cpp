@@ -1,5 +1,6 @@
 #include "textaustausch.h"
 
+#include "ascii4.h"
 #include "cp1252.h"
 #include "fortschritt.h"
 #include "lesekette.h"
@@ -72,12 +73,21 @@ Ergebnis<Exportdaten> textExportieren(const QVector<Datensatz> &records)
             const char16_t *d = reinterpret_cast<const char16_t *>(feld.constData());
             const qsizetype n = feld.size();
             bool umgebrochen = false;
-            for (qsizetype i = 0; i < n; ++i) {
-                const char16_t u = d[i];
+            for (qsizetype i = 0; i < n;) {
+                // Printable ASCII four units at a time.
+                for (; i + 4 <= n; i += 4) {
+                    const std::uint64_t w = ascii4::laden(d + i);
+                    if (!ascii4::druckbar(w))
+                        break;
+                    out = ascii4::schreiben(out, ascii4::schmal(w));
+                }
+                if (i == n)
+                    break;
+                const char16_t u = d[i++];
                 if (u == u'\r' || u == u'\n') {
                     umgebrochen = true;
                     // CR LF is one break.
-                    if (u == u'\r' && i + 1 < n && d[i + 1] == u'\n')
+                    if (u == u'\r' && i < n && d[i] == u'\n')
                         ++i;
                     *out++ = ' ';
                 } else if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {

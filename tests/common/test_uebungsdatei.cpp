@@ -161,6 +161,63 @@ private slots:
         QCOMPARE(lesen(one), shifted("Haus\r\n\r\n\r\nhouse\r\n\r\n\r\n"));
     }
 
+    // Each character shifted into one byte, or the record and field named,
+    // also at every place of the four units the encoder takes in one step.
+    void kodiertJedesZeichen_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QByteArray>("bytes"); // empty: not storable
+        QTest::newRow("leer") << QString() << QByteArray();
+        QTest::newRow("lang") << QStringLiteral("Haus am See") << QByteArray("Ibvt!bn!Tff");
+        struct Sonder
+        {
+            const char *name;
+            QChar zeichen;
+            QByteArray bytes;
+        };
+        const Sonder sonder[] = {
+            {"NUL", QChar(0), "\x01"},
+            {"Tab", u'\t', "\x0A"},
+            {"LF", u'\n', "\x0B"},
+            {"VT", QChar(0x0B), "\x0C"},
+            {"FF", QChar(0x0C), {}},
+            {"CR", u'\r', "\x0E"},
+            {"DEL", QChar(0x7F), "\x80"},
+            {"Umlaut", u'Ö', "\xD7"},
+            {"Euro", QChar(0x20AC), "\x81"},
+            {"y mit Trema", QChar(0xFF), {}},
+            {"NEL", QChar(0x85), {}},
+            {"FF im unteren Byte", QChar(0x010C), {}},
+            {"einzelnes Surrogat", QChar(0xDC00), {}},
+        };
+        for (const Sonder &s : sonder) {
+            for (int laenge : {1, 4, 5, 9}) {
+                for (int stelle = 0; stelle < laenge; ++stelle) {
+                    QString feld(laenge, u'a');
+                    feld[stelle] = s.zeichen;
+                    QTest::addRow("%s, %d von %d", s.name, stelle, laenge)
+                        << feld
+                        << (s.bytes.isEmpty() ? QByteArray()
+                                              : QByteArray(stelle, 'b') + s.bytes + QByteArray(laenge - stelle - 1, 'b'));
+                }
+            }
+        }
+    }
+
+    void kodiertJedesZeichen()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QByteArray, bytes);
+        const Ergebnis<QByteArray> kodiert = DateiKodieren({{"x", "", "", feld, "", "y"}, {"", "", "", "", "", "z"}});
+        if (bytes.isEmpty() && !feld.isEmpty()) {
+            QVERIFY(!kodiert);
+            QCOMPARE(kodiert.error(), nichtSpeicherbar(1, 4, feld));
+            return;
+        }
+        QVERIFY(kodiert);
+        QCOMPARE(*kodiert, "y\r\n\r\n\r\n" + bytes + "\r\n\r\nz\r\n\r\n\r\n\r\n\r\n\r\n{\r\n");
+    }
+
     void roundTripKeepsEveryCharacter()
     {
         QTemporaryDir dir;

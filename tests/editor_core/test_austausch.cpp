@@ -1,6 +1,8 @@
 #include "austausch.h"
 #include "csvaustausch.h"
 #include "kvtmlaustausch.h"
+#include "textaustausch.h"
+#include "uebungsdatei.h"
 #include "dateien.h"
 
 #include <QFile>
@@ -316,6 +318,160 @@ private slots:
                         "\"a;b\";\"sagt \"\"ja\"\"\";\"zwei\r\nZeilen\";\" x\";;Öl\r\n"
                         "\"\";\"\";\"\";\"\";\"\";\"\"\r\n");
         QCOMPARE(csvExportieren({}), kBom + "Begriff;Begriff 2;Begriff 3;Übersetzung;Übersetzung 2;Übersetzung 3\r\n");
+    }
+
+    // Every kind of cell, each awkward character also at every place of the
+    // four units the writer takes in one step.
+    void csvZellen_data()
+    {
+        QTest::addColumn<QString>("zelle");
+        QTest::addColumn<int>("trenner");
+        QTest::addColumn<QByteArray>("bytes");
+        auto zeile = [](const char *name, const QString &zelle, const QByteArray &bytes, char trenner = ';') {
+            QTest::newRow(name) << zelle << int(trenner) << bytes;
+        };
+        zeile("leer", "", "");
+        zeile("kurz", "Haus", "Haus");
+        zeile("lang", "abcdefghijklm", "abcdefghijklm");
+        zeile("Leerzeichen vorn", " abcdefgh", "\" abcdefgh\"");
+        zeile("Tab hinten", "abcdefgh\t", "\"abcdefgh\t\"");
+        zeile("Leerzeichen innen", "ab cd", "ab cd");
+        zeile("breites Leerzeichen vorn", QStringLiteral("\u3000x"), "\"\xE3\x80\x80x\"");
+        zeile("NEL hinten", QStringLiteral("x\u0085"), "\"x\xC2\x85\"");
+        zeile("Anführungen", "\"\"", "\"\"\"\"\"\"");
+        zeile("Tab im Komma-Text", "a\tb", "a\tb");
+        zeile("Tab getrennt", "a\tb", "\"a\tb\"", '\t');
+        zeile("Semikolon im Tab-Text", "a;b", "a;b", '\t');
+        zeile("Komma", "a,b", "\"a,b\"", ',');
+        zeile("Emoji", QStringLiteral("abc😀def"), "abc\xF0\x9F\x98\x80" "def");
+        zeile("Emoji dann Anführung", QStringLiteral("a;😀\"x"), "\"a;\xF0\x9F\x98\x80\"\"x\"");
+        zeile("einzelnes Surrogat in Anführung", QStringLiteral("a;") + QChar(0xD800) + "b", "\"a;?b\"");
+        // A lone surrogate ending a bare cell is left out.
+        zeile("einzelnes Surrogat am Ende", QStringLiteral("ab") + QChar(0xDC00), "ab");
+        zeile("Paar dann einzelnes", QStringLiteral("😀") + QChar(0xD800), "\xF0\x9F\x98\x80");
+        zeile("einzelnes vor Paar", QChar(0xDC00) + QStringLiteral("😀"), "\xEF\xBF\xBD\xF0\x9F\x98\x80");
+
+        struct Sonder
+        {
+            const char *name;
+            QChar zeichen;
+            QByteArray bytes;
+            bool quoten;
+            bool amRandQuoten;
+            bool amEndeWeg = false;
+        };
+        const Sonder sonder[] = {
+            {"Semikolon", u';', ";", true, true},
+            {"Anführung", u'"', "\"\"", true, true},
+            {"CR", u'\r', "\r", true, true},
+            {"LF", u'\n', "\n", true, true},
+            {"Tab", u'\t', "\t", false, true},
+            {"Leerzeichen", u' ', " ", false, true},
+            {"NBSP", QChar(0xA0), "\xC2\xA0", false, true},
+            {"Steuerzeichen", QChar(0x01), "\x01", false, false},
+            {"DEL", QChar(0x7F), "\x7F", false, false},
+            {"Umlaut", u'Ö', "\xC3\x96", false, false},
+            {"Euro", QChar(0x20AC), "\xE2\x82\xAC", false, false},
+            {"Semikolon im unteren Byte", QChar(0x013B), "\xC4\xBB", false, false},
+            {"Anführung im unteren Byte", QChar(0x2222), "\xE2\x88\xA2", false, false},
+            {"einzelnes Surrogat", QChar(0xD800), "\xEF\xBF\xBD", false, false, true},
+        };
+        for (const Sonder &s : sonder) {
+            for (int laenge : {1, 4, 5, 9}) {
+                for (int stelle = 0; stelle < laenge; ++stelle) {
+                    QString zelle(laenge, u'a');
+                    zelle[stelle] = s.zeichen;
+                    const bool rand = stelle == 0 || stelle == laenge - 1;
+                    const QByteArray q = s.quoten || (rand && s.amRandQuoten) ? "\"" : "";
+                    const QByteArray mitte = s.amEndeWeg && stelle == laenge - 1 ? QByteArray() : s.bytes;
+                    QTest::addRow("%s, %d von %d", s.name, stelle, laenge)
+                        << zelle << int(';')
+                        << q + QByteArray(stelle, 'a') + mitte + QByteArray(laenge - stelle - 1, 'a') + q;
+                }
+            }
+        }
+    }
+
+    void csvZellen()
+    {
+        QFETCH(QString, zelle);
+        QFETCH(int, trenner);
+        QFETCH(QByteArray, bytes);
+        const char t = char(trenner);
+        const QByteArray kopf = csvExportieren({}, t);
+        const QByteArray rest = QByteArray(3, t) + "x" + QByteArray(2, t) + "\r\n";
+        QCOMPARE(csvExportieren({{zelle, "", "", "x", "", ""}}, t), kopf + bytes + rest);
+        // The same cell in the last column, and twice in one row.
+        QCOMPARE(csvExportieren({{"x", "", "", "", "", zelle}}, t), kopf + "x" + QByteArray(5, t) + bytes + "\r\n");
+        QCOMPARE(csvExportieren({{zelle, zelle, "", "x", "", ""}}, t),
+                 kopf + bytes + t + bytes + QByteArray(2, t) + "x" + QByteArray(2, t) + "\r\n");
+    }
+
+    // Text lines: characters of the code page as one byte each, a line break
+    // as one space, anything else refused; at every place of a step.
+    void textFelder_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("umbrochen");
+        QTest::newRow("leer") << QString() << QByteArray() << 0;
+        QTest::newRow("lang") << QStringLiteral("abcdefghijklm") << QByteArray("abcdefghijklm") << 0;
+        QTest::newRow("CR LF über die Grenze") << QStringLiteral("abc\r\ndefg") << QByteArray("abc defg") << 1;
+        QTest::newRow("CR LF nach der Grenze") << QStringLiteral("abcd\r\nef") << QByteArray("abcd ef") << 1;
+        QTest::newRow("LF CR") << QStringLiteral("\n\r") << QByteArray("  ") << 1;
+        QTest::newRow("CR CR LF") << QStringLiteral("\r\r\n") << QByteArray("  ") << 1;
+        QTest::newRow("nur CR am Ende") << QStringLiteral("abc\r") << QByteArray("abc ") << 1;
+        struct Sonder
+        {
+            const char *name;
+            QChar zeichen;
+            QByteArray bytes; // empty: not writable
+            int umbrochen;
+        };
+        const Sonder sonder[] = {
+            {"CR", u'\r', " ", 1},
+            {"LF", u'\n', " ", 1},
+            {"Tab", u'\t', "\t", 0},
+            {"Steuerzeichen", QChar(0x01), "\x01", 0},
+            {"DEL", QChar(0x7F), "\x7F", 0},
+            {"Umlaut", u'Ö', "\xD6", 0},
+            {"y mit Trema", QChar(0xFF), "\xFF", 0},
+            {"Euro", QChar(0x20AC), "\x80", 0},
+            {"Ligatur", QChar(0x0152), "\x8C", 0},
+            {"NEL", QChar(0x85), {}, 0},
+            {"A mit Makron", QChar(0x0100), {}, 0},
+            {"LF im unteren Byte", QChar(0x010A), {}, 0},
+            {"einzelnes Surrogat", QChar(0xD800), {}, 0},
+        };
+        for (const Sonder &s : sonder) {
+            for (int laenge : {1, 4, 5, 9}) {
+                for (int stelle = 0; stelle < laenge; ++stelle) {
+                    QString feld(laenge, u'a');
+                    feld[stelle] = s.zeichen;
+                    QTest::addRow("%s, %d von %d", s.name, stelle, laenge)
+                        << feld
+                        << (s.bytes.isEmpty() ? QByteArray()
+                                              : QByteArray(stelle, 'a') + s.bytes + QByteArray(laenge - stelle - 1, 'a'))
+                        << s.umbrochen;
+                }
+            }
+        }
+    }
+
+    void textFelder()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, umbrochen);
+        const Ergebnis<Exportdaten> ergebnis = textExportieren({{"x", "", "", "", feld, "y"}});
+        if (bytes.isEmpty() && !feld.isEmpty()) {
+            QVERIFY(!ergebnis);
+            QCOMPARE(ergebnis.error(), nichtSpeicherbar(1, 5, feld));
+            return;
+        }
+        QVERIFY(ergebnis);
+        QCOMPARE(ergebnis->bytes, "x\r\n\r\n\r\n\r\n" + bytes + "\r\ny\r\n");
+        QCOMPARE(ergebnis->umbrochen, umbrochen);
     }
 
     void kvtmlLesen_data()
