@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!result)
         return 0;
     const QVector<Datensatz> &records = result->records;
-    if (records.size() > kMax16Bit || result->leer < 0
-        || result->leer > kMax16Bit || result->steuerzeichen < 0 || !uebungsdateiTauglich(records))
+    if (records.size() > kMax16Bit || result->leer < 0 || result->leer > kMax16Bit || result->steuerzeichen < 0
+        || !uebungsdateiTauglich(records))
         std::abort();
     for (const Datensatz &record : records) {
         for (int position = 1; position <= Datensatz::kFelder; ++position) {

@@ -9,12 +9,9 @@
 namespace {
 
 const QVector<Datensatz> kUebung{
-    {"house", "", "", "Haus", "", ""},
-    {"Haus", "", "", "house", "", ""},
-    {"to go", "went", "gone", "gehen", "", ""},
-    {"a - b", "", "", "c / d", "", ""},
-    {"Straße", "", "", "street", "", ""},
-    {"bank", "", "", "Bank", "", ""},
+    {"house", "", "", "Haus", "", ""},          {"Haus", "", "", "house", "", ""},
+    {"to go", "went", "gone", "gehen", "", ""}, {"a - b", "", "", "c / d", "", ""},
+    {"Straße", "", "", "street", "", ""},       {"bank", "", "", "Bank", "", ""},
     {"bank", "", "", "Bank", "", ""},
 };
 

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Leseergebnis read = uebungsdateiLesen(bytes);
     const QVector<Datensatz> &records = read.records;
     if ((!read.result.ok && read.result.error.isEmpty()) || records.size() > kMax16Bit
-        || read.zeilen > records.size() * Datensatz::kFelder || read.zeilen <= (records.size() - 1) * Datensatz::kFelder)
+        || read.zeilen > records.size() * Datensatz::kFelder
+        || read.zeilen <= (records.size() - 1) * Datensatz::kFelder)
         std::abort();
 
     // Characters the format cannot hold may have been read (a raw CR cannot,

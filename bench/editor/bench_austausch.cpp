@@ -7,9 +7,9 @@
 #include "uebungsdatei.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -76,8 +76,7 @@ void warten(qint64 ns)
 {
     QElapsedTimer timer;
     timer.start();
-    while (timer.nsecsElapsed() < ns) {
-    }
+    while (timer.nsecsElapsed() < ns) {}
 }
 
 // A write that ends in a flush to the disk completes on a tick of the
@@ -201,7 +200,7 @@ int main(int argc, char *argv[])
         verschoben[b] = char16_t(b > 0 ? b - 1 : 0xFFFD);
         latin1[b] = char16_t(b);
     }
-    auto zeilenFloor = [&](const QString &path, const char16_t (&table)[256]) {
+    auto zeilenFloor = [&](const QString &path, const char16_t(&table)[256]) {
         QList<QString> lines;
         zeilenDekodieren(dateiBytes(path), table, lines);
     };
@@ -209,7 +208,8 @@ int main(int argc, char *argv[])
     reportPaar("open .wlq", abwechselnd([&] { oeffnen(wlq); }, [&] { zeilenFloor(wlq, verschoben); }));
     if (doc.tabelle().count() != kMax16Bit)
         return 1;
-    reportPaar("import .vok", abwechselnd([&] { importieren(pfad("voll.vok")); }, [&] { zeilenFloor(pfad("voll.vok"), latin1); }));
+    reportPaar("import .vok",
+               abwechselnd([&] { importieren(pfad("voll.vok")); }, [&] { zeilenFloor(pfad("voll.vok"), latin1); }));
     reportPaar("import .csv (floor: libcsv and decode)",
                abwechselnd([&] { importieren(pfad("voll.csv")); }, [&] { csvFloor(pfad("voll.csv"), ';'); }));
     reportPaar("import .tsv (floor: libcsv and decode)",
@@ -218,8 +218,8 @@ int main(int argc, char *argv[])
     if (doc.tabelle().count() != kMax16Bit)
         return 1;
     reportPaar("import .kvtml (floor: one QXmlStreamReader pass)", kvtml);
-    std::printf("import .kvtml against KWordQuiz's own load: %.3f ms (KWordQuiz %.0f ms, %.1f times faster)\n",
-                kvtml.a, kKWordQuizMs, kvtml.a > 0 ? kKWordQuizMs / kvtml.a : 0.0);
+    std::printf("import .kvtml against KWordQuiz's own load: %.3f ms (KWordQuiz %.0f ms, %.1f times faster)\n", kvtml.a,
+                kKWordQuizMs, kvtml.a > 0 ? kKWordQuizMs / kvtml.a : 0.0);
 
     // Saves and exports against writing their bytes through the same writer.
     oeffnen(wlq);
@@ -237,8 +237,12 @@ int main(int argc, char *argv[])
         if (bytes.isEmpty())
             return 1;
         reportPaar(qPrintable(QStringLiteral("export .%1 (floor: its bytes written)").arg(QLatin1String(endung))),
-                   abwechselnd([&] { fakes.files.choose(path); doc.cmdExport_Click(); },
-                               [&] { (void)writer.writeFile(path, bytes); }));
+                   abwechselnd(
+                       [&] {
+                           fakes.files.choose(path);
+                           doc.cmdExport_Click();
+                       },
+                       [&] { (void)writer.writeFile(path, bytes); }));
     }
 
     // Memory: each file opened or imported in a fresh process, resident

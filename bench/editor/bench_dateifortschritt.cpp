@@ -49,11 +49,12 @@ int main(int argc, char *argv[])
         wachhund.stop();
         const double ms = double(uhr.nsecsElapsed()) / 1e6;
         if (gezeigt)
-            std::printf("%s_longest_block_32767: %.1f ms (once the progress shows; aim 100 ms; whole run %.1f ms of %.1f ms)\n",
-                        name, wachhund.longestMs(), wachhund.longestOverallMs(), ms);
+            std::printf(
+                "%s_longest_block_32767: %.1f ms (once the progress shows; aim 100 ms; whole run %.1f ms of %.1f ms)\n",
+                name, wachhund.longestMs(), wachhund.longestOverallMs(), ms);
         else
-            std::printf("%s_longest_block_32767: no progress shown (whole run %.1f ms, longest block %.1f ms)\n", name, ms,
-                        wachhund.longestOverallMs());
+            std::printf("%s_longest_block_32767: no progress shown (whole run %.1f ms, longest block %.1f ms)\n", name,
+                        ms, wachhund.longestOverallMs());
         std::fflush(stdout);
     };
 

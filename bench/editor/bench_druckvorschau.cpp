@@ -30,7 +30,8 @@ int main(int argc, char *argv[])
         int seiten = 0;
         const double ms = bestMs(
             [&] {
-                Druckvorschau vorschau([&](PageSurface &s, int) { return bool(doc.druckenAuf(s, art)); }, {}, {}, nullptr);
+                Druckvorschau vorschau([&](PageSurface &s, int) { return bool(doc.druckenAuf(s, art)); }, {}, {},
+                                       nullptr);
                 vorschau.show();
                 (void)QTest::qWaitFor([&] { return vorschau.seiten()->gemalt() > 0; }, 60000);
                 seiten = vorschau.seitenAnzahl();

@@ -1,6 +1,6 @@
 #include "benchutil.h"
-#include "datensatzliste.h"
 #include "csvaustausch.h"
+#include "datensatzliste.h"
 #include "editordokument.h"
 #include "fakes.h"
 #include "filewriter.h"
@@ -17,7 +17,6 @@
 // Open of a full exercise file, import of the same records from a spreadsheet
 // file, and one record saved into a full table, each with the visible list
 // rebuilt, against the time to read and decode the exercise file's lines.
-
 
 int main(int argc, char *argv[])
 {
@@ -73,7 +72,11 @@ int main(int argc, char *argv[])
 
     // Parts of the open, for finding where the time goes.
     report("editor_part_read_decode", bestMs([&] { (void)uebungsdateiLesen(path); }), floor);
-    report("editor_part_list_rebuild", bestMs([&] { doc.lstFragen()->neuAufbauen(doc.tabelle().records()); QCoreApplication::processEvents(); }), floor);
+    report("editor_part_list_rebuild", bestMs([&] {
+               doc.lstFragen()->neuAufbauen(doc.tabelle().records());
+               QCoreApplication::processEvents();
+           }),
+           floor);
 
     // Keep room below the record limit for the runs.
     records.resize(32700);

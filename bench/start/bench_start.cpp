@@ -59,7 +59,8 @@ public:
             const qint64 ns = jetztNs() - m_startNs;
             std::printf("%lld\n%s\n", static_cast<long long>(ns), qPrintable(abgebildeteDateien().join(u'\n')));
             std::fflush(stdout);
-            QMetaObject::invokeMethod(qApp, [] { QApplication::exit(0); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [] { QApplication::exit(0); }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -114,7 +115,8 @@ int main(int argc, char *argv[])
                 std::fprintf(stderr, "%s did not start: %s\n", programm, child.readAllStandardError().constData());
                 return 1;
             }
-            const QStringList lines = QString::fromLocal8Bit(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+            const QStringList lines =
+                QString::fromLocal8Bit(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
             if (lines.isEmpty())
                 return 1;
             best = std::min(best, lines.first().toDouble() / 1e6);

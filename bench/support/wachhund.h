@@ -14,7 +14,8 @@
 class EventLoopWatchdog : public QObject
 {
 public:
-    explicit EventLoopWatchdog(std::function<bool()> condition = [] { return true; }, int intervalMs = 2)
+    explicit EventLoopWatchdog(
+        std::function<bool()> condition = [] { return true; }, int intervalMs = 2)
         : m_condition(std::move(condition))
     {
         m_timer.setTimerType(Qt::PreciseTimer);

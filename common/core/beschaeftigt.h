@@ -8,8 +8,7 @@
 class Beschaeftigt
 {
 public:
-    Beschaeftigt()
-        : m_aktiv(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
+    Beschaeftigt() : m_aktiv(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
     {
         if (m_aktiv)
             QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));

@@ -81,4 +81,3 @@ std::array<QString, 3> formenTeilen(const QString &text, Formtrenner trenner)
     forms[2] = text.mid(second + zeichen.size()).trimmed();
     return forms;
 }
-

@@ -22,8 +22,8 @@ struct Datensatz
 
     friend bool operator==(const Datensatz &a, const Datensatz &b)
     {
-        return a.Spr1A == b.Spr1A && a.Spr1B == b.Spr1B && a.Spr1C == b.Spr1C
-            && a.Spr2A == b.Spr2A && a.Spr2B == b.Spr2B && a.Spr2C == b.Spr2C;
+        return a.Spr1A == b.Spr1A && a.Spr1B == b.Spr1B && a.Spr1C == b.Spr1C && a.Spr2A == b.Spr2A
+            && a.Spr2B == b.Spr2B && a.Spr2C == b.Spr2C;
     }
     friend bool operator!=(const Datensatz &a, const Datensatz &b) { return !(a == b); }
 };
@@ -46,9 +46,9 @@ QString anzeigeZeile(const Datensatz &record);
 // Where a cell or text holds more than one form.
 enum class Formtrenner {
     LeerStrichLeer, // "a / b / c", as the editor and KDE's programs write them
-    Strich,         // "a/b/c"
-    Komma,          // "a, b, c"
-    Keine,          // one form
+    Strich, // "a/b/c"
+    Komma, // "a, b, c"
+    Keine, // one form
 };
 
 // The alternative forms of one side in one text, as spreadsheets and KDE's

@@ -8,8 +8,15 @@ namespace {
 // Letters with a stroke or without their dot: Unicode gives them no
 // decomposition, yet every reader sees the plain letter in them.
 constexpr std::array<std::pair<char32_t, char16_t>, 9> kOhneZerlegung = {{
-    {0x0141, u'L'}, {0x0142, u'l'}, {0x0110, u'D'}, {0x0111, u'd'}, {0x0126, u'H'},
-    {0x0127, u'h'}, {0x0131, u'i'}, {0x0166, u'T'}, {0x0167, u't'},
+    {0x0141, u'L'},
+    {0x0142, u'l'},
+    {0x0110, u'D'},
+    {0x0111, u'd'},
+    {0x0126, u'H'},
+    {0x0127, u'h'},
+    {0x0131, u'i'},
+    {0x0166, u'T'},
+    {0x0167, u't'},
 }};
 
 bool istZeichen(char32_t c)

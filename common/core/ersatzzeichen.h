@@ -28,8 +28,8 @@ struct Angepasst
         QChar durch;
     };
     QString text;
-    QList<Ersatz> ersetzt;    // each character once, in order of first use
-    QStringList weggelassen;  // each character once, in order of first use
+    QList<Ersatz> ersetzt; // each character once, in order of first use
+    QStringList weggelassen; // each character once, in order of first use
     bool geaendert() const { return !ersetzt.isEmpty() || !weggelassen.isEmpty(); }
 };
 

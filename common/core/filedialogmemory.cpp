@@ -2,15 +2,14 @@
 
 #include <QFileInfo>
 
-FileDialogMemory::FileDialogMemory(QString startFolder)
-    : m_folder(std::move(startFolder))
-{
-}
+FileDialogMemory::FileDialogMemory(QString startFolder) : m_folder(std::move(startFolder))
+{}
 
 QString FileDialogMemory::extension(const QString &filter)
 {
     // The first pattern of the first pair decides.
-    const QString pattern = filter.section(QLatin1Char('|'), 1, 1).section(QLatin1Char(' '), 0, 0).section(QLatin1Char(';'), 0, 0);
+    const QString pattern =
+        filter.section(QLatin1Char('|'), 1, 1).section(QLatin1Char(' '), 0, 0).section(QLatin1Char(';'), 0, 0);
     if (!pattern.startsWith(QLatin1String("*.")))
         return {};
     const QString ext = pattern.mid(1);

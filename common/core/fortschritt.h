@@ -11,8 +11,7 @@ class Fortschritt
 {
 public:
     Fortschritt(ProgressService *service, QWidget *owner, const QString &titel, int gesamt)
-        : m_service(service ? service : &m_still)
-        , m_gesamt(gesamt)
+        : m_service(service ? service : &m_still), m_gesamt(gesamt)
     {
         m_service->begin(owner, titel, gesamt);
     }
@@ -42,8 +41,7 @@ private:
 // carry no progress parameter. A cancel unwinds the work by throwing
 // Abbruch, which the command catches: nothing the work built survives it.
 struct Abbruch
-{
-};
+{};
 
 class Stapelfortschritt
 {
@@ -53,10 +51,8 @@ public:
     using Text = QString (*)(qsizetype erledigt, qsizetype gesamt);
 
     Stapelfortschritt(ProgressService *service, QWidget *owner, const QString &titel, qsizetype gesamt, Text text)
-        : m_fortschritt(service, owner, titel, int(std::min<qsizetype>(gesamt, INT_MAX)))
-        , m_gesamt(gesamt)
-        , m_text(text)
-        , m_vorher(t_aktuell)
+        : m_fortschritt(service, owner, titel, int(std::min<qsizetype>(gesamt, INT_MAX))), m_gesamt(gesamt),
+          m_text(text), m_vorher(t_aktuell)
     {
         if (service)
             t_aktuell = this;

@@ -146,7 +146,6 @@ Result bytesLesen(const QString &path, QByteArray &bytes, const Lesegrenze &gren
     return Result::success();
 }
 
-
 bool Satzfueller::vorbereiten(qsizetype zeilen)
 {
     const qsizetype saetze = (zeilen + Datensatz::kFelder - 1) / Datensatz::kFelder;

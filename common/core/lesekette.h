@@ -25,8 +25,8 @@ Result bytesLesen(QIODevice &device, QByteArray &bytes);
 struct Lesegrenze
 {
     qint64 zeilenLaenge = -1; // bytes of a line; -1 for any
-    qint64 zeilen = -1;       // lines; -1 for any
-    qint64 bytes = -1;        // the whole file; -1 for any
+    qint64 zeilen = -1; // lines; -1 for any
+    qint64 bytes = -1; // the whole file; -1 for any
 
     // Exercise files: one byte per character, six lines per record.
     static Lesegrenze uebungsdatei();

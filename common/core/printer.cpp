@@ -3,10 +3,8 @@
 #include "fortschritt.h"
 #include "messflaeche.h"
 
-Drucker::Drucker(PageSurface &surface)
-    : m_surface(surface)
-{
-}
+Drucker::Drucker(PageSurface &surface) : m_surface(surface)
+{}
 
 double Drucker::lineHeight() const
 {
@@ -55,7 +53,8 @@ void Drucker::newPage()
     m_x = 0;
     m_y = 0;
     ++m_seite;
-    if (m_fortschritt && !m_abgebrochen && !m_fortschritt->schritt(m_seite, seitenText(m_seite, m_fortschritt->gesamt()))) {
+    if (m_fortschritt && !m_abgebrochen
+        && !m_fortschritt->schritt(m_seite, seitenText(m_seite, m_fortschritt->gesamt()))) {
         m_abgebrochen = true;
         m_surface.abort();
     }
@@ -95,7 +94,8 @@ Result drucken(PageSurface &surface, const Drucklayout &layout, ProgressService 
         layout(drucker);
     if (drucker.abgebrochen())
         return Result::cancelled();
-    return drucker.endDoc() ? Result::success() : Result::failure(QStringLiteral("der Drucker hat eine Seite abgelehnt"));
+    return drucker.endDoc() ? Result::success()
+                            : Result::failure(QStringLiteral("der Drucker hat eine Seite abgelehnt"));
 }
 
 bool Drucker::endDoc()

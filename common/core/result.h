@@ -32,8 +32,7 @@ private:
 };
 
 // A Result that carries what was made on success: the bytes of a file, say.
-template<typename T>
-class [[nodiscard]] Ergebnis
+template<typename T> class [[nodiscard]] Ergebnis
 {
 public:
     Ergebnis(T value) : m_value(std::move(value)) {}

@@ -1,10 +1,7 @@
 #include "seitenaufnahme.h"
 
-Seitenaufnahme::Seitenaufnahme(PageSurface &messen)
-    : Messflaeche(messen)
-    , m_seiten(1)
-{
-}
+Seitenaufnahme::Seitenaufnahme(PageSurface &messen) : Messflaeche(messen), m_seiten(1)
+{}
 
 void Seitenaufnahme::drawText(double x, double y, const QString &text, const Font &font)
 {

@@ -11,9 +11,10 @@ const Services &Services::require(unsigned needs, const char *consumer) const
         const void *service;
         const char *name;
     } checks[] = {
-        {Messages, messages, "messages"}, {Files, files, "files"}, {Random, random, "random"},
-        {Help, help, "help"},             {Timers, timers, "timers"}, {Clock, clock, "clock"},
-        {Writer, writer, "writer"}, {Progress, progress, "progress"},
+        {Messages, messages, "messages"}, {Files, files, "files"},
+        {Random, random, "random"},       {Help, help, "help"},
+        {Timers, timers, "timers"},       {Clock, clock, "clock"},
+        {Writer, writer, "writer"},       {Progress, progress, "progress"},
     };
     for (const auto &check : checks) {
         if ((needs & check.need) && !check.service)

@@ -28,7 +28,8 @@ public:
     virtual bool ask(QWidget *owner, const QString &text, const QString &title) = 0;
     // details: the reason behind a failure, where it is known, for the box's
     // "Details" area; the text itself stays the fixed message.
-    virtual void inform(QWidget *owner, const QString &text, const QString &title, const QString &details = QString()) = 0;
+    virtual void inform(QWidget *owner, const QString &text, const QString &title,
+                        const QString &details = QString()) = 0;
 };
 
 struct FileDialogOptions
@@ -48,7 +49,7 @@ struct FileDialogOptions
 
 struct FileChoice
 {
-    QString path;  // full path
+    QString path; // full path
     QString title; // file name without its folder
 };
 

@@ -8,7 +8,6 @@
 
 #include <QIODevice>
 
-
 namespace {
 
 constexpr int kCr = 13;
@@ -91,7 +90,8 @@ Leseergebnis uebungsdateiLesen(const QByteArray &bytes)
     Leseergebnis gelesen;
     Satzfueller fueller;
     if (!fueller.vorbereiten(zeilenZahl(bytes))) {
-        gelesen.result = Result::failure(QStringLiteral("zu groß für eine Übungsdatei (mehr als %1 Datensätze)").arg(kMax16Bit));
+        gelesen.result = Result::failure(
+            QStringLiteral("zu groß für eine Übungsdatei (mehr als %1 Datensätze)").arg(kMax16Bit));
         return gelesen;
     }
     bool zuLang = false;
@@ -116,11 +116,11 @@ Leseergebnis uebungsdateiLesen(const QByteArray &bytes)
     if (zuLang) {
         gelesen.records.clear();
         gelesen.zeilen = 0;
-        gelesen.result = Result::failure(QStringLiteral("Zeile %1 hat mehr als %2 Zeichen.")
-                                             .arg(fueller.zeilen() + 1).arg(kMax16Bit));
+        gelesen.result = Result::failure(
+            QStringLiteral("Zeile %1 hat mehr als %2 Zeichen.").arg(fueller.zeilen() + 1).arg(kMax16Bit));
     } else if (!ganz) {
-        gelesen.result = Result::failure(QStringLiteral("Zeile %1 enthält ein ungültiges Zeichen.")
-                                             .arg(fueller.zeilen() + 1));
+        gelesen.result = Result::failure(
+            QStringLiteral("Zeile %1 enthält ein ungültiges Zeichen.").arg(fueller.zeilen() + 1));
     }
     return gelesen;
 }

@@ -10,8 +10,7 @@
 // bytes; the line end of the last line yields no further, empty line.
 // zeile(const char *begin, qsizetype length) gets each line in turn and
 // returns false to stop early; the function returns false when it was stopped.
-template <typename Zeile>
-bool zeilenTeilen(const QByteArray &bytes, Zeile &&zeile)
+template<typename Zeile> bool zeilenTeilen(const QByteArray &bytes, Zeile &&zeile)
 {
     const char *data = bytes.constData();
     const qsizetype size = bytes.size();
@@ -37,8 +36,7 @@ qsizetype zeilenZahl(const QByteArray &bytes);
 // Splits bytes that hold no CR at all into lines at each LF, the way files
 // from systems that end lines with LF alone are meant; as zeilenTeilen
 // otherwise.
-template <typename Zeile>
-bool lfZeilenTeilen(const QByteArray &bytes, Zeile &&zeile)
+template<typename Zeile> bool lfZeilenTeilen(const QByteArray &bytes, Zeile &&zeile)
 {
     const char *data = bytes.constData();
     const qsizetype size = bytes.size();

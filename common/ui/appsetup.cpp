@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QFont>
+#include <QGroupBox>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMimeData>
@@ -16,9 +16,9 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
-#include <QTimer>
 #include <QWidget>
 
 void setUpApplication(QApplication &app)
@@ -34,9 +34,12 @@ void setUpApplication(QApplication &app)
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
 
-    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
 QString fktSpezialordner()
@@ -56,8 +59,8 @@ QString dataFolder(const QString &name, const QString &programPath)
     const QString beside = programFolder.filePath(name);
     if (QFileInfo(beside).isDir())
         return beside;
-    const QString installed
-        = QDir::cleanPath(programFolder.filePath(QLatin1String(kDatenordnerInstalliert) + QLatin1Char('/') + name));
+    const QString installed = QDir::cleanPath(
+        programFolder.filePath(QLatin1String(kDatenordnerInstalliert) + QLatin1Char('/') + name));
     if (QFileInfo(installed).isDir())
         return installed;
     return beside;
@@ -136,8 +139,7 @@ class DateiAblage : public QObject
 {
 public:
     DateiAblage(QWidget *fenster, std::function<void(const QString &)> oeffnen)
-        : QObject(fenster)
-        , m_oeffnen(std::move(oeffnen))
+        : QObject(fenster), m_oeffnen(std::move(oeffnen))
     {
         fenster->setAcceptDrops(true);
         fenster->installEventFilter(this);

@@ -5,8 +5,8 @@
 #include <QColor>
 #include <QString>
 
-#include <functional>
 #include <QStringList>
+#include <functional>
 
 class QApplication;
 class QMimeData;

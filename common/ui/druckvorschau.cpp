@@ -39,11 +39,8 @@ QPushButton *knopf(const QString &text, const QString &name, QWidget *parent)
 } // namespace
 
 Druckvorschau::Druckvorschau(Maler maler, const QStringList &varianten, Druckbefehl drucken, QWidget *parent)
-    : QDialog(parent)
-    , m_maler(std::move(maler))
-    , m_druckbefehl(std::move(drucken))
-    , m_messdrucker(a4Drucker())
-    , m_messen(std::make_unique<QPrinterSurface>(*m_messdrucker))
+    : QDialog(parent), m_maler(std::move(maler)), m_druckbefehl(std::move(drucken)), m_messdrucker(a4Drucker()),
+      m_messen(std::make_unique<QPrinterSurface>(*m_messdrucker))
 {
     setObjectName(QStringLiteral("Druckvorschau"));
     setWindowTitle(QStringLiteral("Druckvorschau"));

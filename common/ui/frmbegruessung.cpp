@@ -10,11 +10,8 @@
 
 frmBegruessung::frmBegruessung(const QString &picture, bool whiteBackground, TimerFactory &timers,
                                std::function<void()> showNextWindow, QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
-    , Picture1(new QLabel(this))
-    , lblVersion(new QLabel(this))
-    , m_timer(timers.createTimer())
-    , m_showNextWindow(std::move(showNextWindow))
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), Picture1(new QLabel(this)),
+      lblVersion(new QLabel(this)), m_timer(timers.createTimer()), m_showNextWindow(std::move(showNextWindow))
 {
     setObjectName(QStringLiteral("frmBegruessung"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -9,9 +9,7 @@
 #include <QVBoxLayout>
 
 HelpWindow::HelpWindow(QString folder, QWidget *parent)
-    : QWidget(parent, Qt::Window)
-    , m_folder(std::move(folder))
-    , m_browser(new QTextBrowser(this))
+    : QWidget(parent, Qt::Window), m_folder(std::move(folder)), m_browser(new QTextBrowser(this))
 {
     setWindowTitle(QStringLiteral("KALDO-Wortello Hilfe"));
     setObjectName(QStringLiteral("HelpWindow"));

@@ -15,9 +15,8 @@ QApplication &eingerichtet(QApplication &app, const QString &name, const QString
 } // namespace
 
 Programmstart::Programmstart(QApplication &app, const QString &name, const QString &desktopDatei)
-    : m_app(&eingerichtet(app, name, desktopDatei))
-    , m_ordner{dataFolder(QStringLiteral("vokabeln")), dataFolder(QStringLiteral("KALDO_Hilfe")), fktSpezialordner()}
-    , m_dienste(m_ordner.hilfe)
-    , m_startDatei(::startDatei(QApplication::arguments()))
-{
-}
+    : m_app(&eingerichtet(app, name, desktopDatei)), m_ordner{dataFolder(QStringLiteral("vokabeln")),
+                                                              dataFolder(QStringLiteral("KALDO_Hilfe")),
+                                                              fktSpezialordner()},
+      m_dienste(m_ordner.hilfe), m_startDatei(::startDatei(QApplication::arguments()))
+{}

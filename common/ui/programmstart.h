@@ -37,8 +37,7 @@ public:
     const QString &startDatei() const { return m_startDatei; }
 
     // Queued, so that the command that ended the program finishes first.
-    template <typename Sender, typename Signal>
-    void endetMit(const Sender *sender, Signal signal) const
+    template<typename Sender, typename Signal> void endetMit(const Sender *sender, Signal signal) const
     {
         QObject::connect(sender, signal, m_app, &QCoreApplication::quit, Qt::QueuedConnection);
     }

@@ -12,9 +12,7 @@ constexpr char kThema[] = "wortelloHilfeThema";
 
 } // namespace
 
-Programmtasten::Programmtasten(HelpService &help, QObject *parent)
-    : QObject(parent)
-    , m_help(help)
+Programmtasten::Programmtasten(HelpService &help, QObject *parent) : QObject(parent), m_help(help)
 {
     qApp->installEventFilter(this);
 }

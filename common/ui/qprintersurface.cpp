@@ -5,15 +5,11 @@
 #include <QPrinter>
 
 QPrinterSurface::QPrinterSurface(std::unique_ptr<QPrinter> printer)
-    : m_eigener(std::move(printer))
-    , m_printer(m_eigener.get())
-{
-}
+    : m_eigener(std::move(printer)), m_printer(m_eigener.get())
+{}
 
-QPrinterSurface::QPrinterSurface(QPrinter &printer)
-    : m_printer(&printer)
-{
-}
+QPrinterSurface::QPrinterSurface(QPrinter &printer) : m_printer(&printer)
+{}
 
 QPrinterSurface::~QPrinterSurface()
 {

@@ -187,7 +187,8 @@ std::unique_ptr<PageSurface> QtFileDialogService::choosePrinter(QWidget *owner)
 double QtRandomService::next()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::mt19937_64 generator(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::mt19937_64 generator(
+        static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
     // 53 random bits scaled into [0, 1); never 1 itself.
     return static_cast<double>(generator() >> 11) * 0x1.0p-53;
 }
@@ -207,10 +208,8 @@ QLocale QtClockService::locale() const
     return QLocale::system();
 }
 
-QtHelpService::QtHelpService(QString helpFolder)
-    : m_folder(std::move(helpFolder))
-{
-}
+QtHelpService::QtHelpService(QString helpFolder) : m_folder(std::move(helpFolder))
+{}
 
 QtHelpService::~QtHelpService() = default;
 
@@ -230,7 +229,5 @@ void QtHelpService::showTopic(const QString &topic)
     m_window->showPage(pagePath(topic));
 }
 
-QtServices::QtServices(const QString &helpFolder)
-    : help(helpFolder)
-{
-}
+QtServices::QtServices(const QString &helpFolder) : help(helpFolder)
+{}

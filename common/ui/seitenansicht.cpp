@@ -22,10 +22,7 @@ constexpr double kA4Hoehe = 297;
 class Bildflaeche : public PageSurface
 {
 public:
-    Bildflaeche(QImage &bild, const QRectF &bereichPx)
-        : m_painter(&bild)
-        , m_bild(bild)
-        , m_bereich(bereichPx)
+    Bildflaeche(QImage &bild, const QRectF &bereichPx) : m_painter(&bild), m_bild(bild), m_bereich(bereichPx)
     {
         m_painter.setRenderHint(QPainter::TextAntialiasing);
         m_painter.setPen(Qt::black);
@@ -59,9 +56,7 @@ private:
 } // namespace
 
 Seitenansicht::Seitenansicht(const QRectF &druckbereich, QWidget *parent)
-    : QAbstractScrollArea(parent)
-    , m_druckbereich(druckbereich)
-    , m_bilder(16)
+    : QAbstractScrollArea(parent), m_druckbereich(druckbereich), m_bilder(16)
 {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setBackgroundRole(QPalette::Dark);
@@ -202,8 +197,9 @@ const QImage &Seitenansicht::bild(int seite)
     neu->setDotsPerMeterY(int(std::lround(px * 1000)));
     neu->fill(Qt::white);
     {
-        Bildflaeche flaeche(*neu, QRectF(m_druckbereich.left() * px, m_druckbereich.top() * px,
-                                         m_druckbereich.width() * px, m_druckbereich.height() * px));
+        Bildflaeche flaeche(*neu,
+                            QRectF(m_druckbereich.left() * px, m_druckbereich.top() * px, m_druckbereich.width() * px,
+                                   m_druckbereich.height() * px));
         m_aufnahme->malen(seite, flaeche);
     }
     ++m_gemalt;

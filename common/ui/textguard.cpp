@@ -48,11 +48,7 @@ bool TextGuard::windows1252(QChar ch)
 }
 
 TextGuard::TextGuard(QPlainTextEdit *box, int maxLength, Zeichenregel regel)
-    : QObject(box)
-    , m_box(box)
-    , m_maxLength(maxLength)
-    , m_regel(regel)
-    , m_accepted(rohText(box))
+    : QObject(box), m_box(box), m_maxLength(maxLength), m_regel(regel), m_accepted(rohText(box))
 {
     // Connected first, so that the box's other listeners see only accepted text.
     connect(box, &QPlainTextEdit::textChanged, this, &TextGuard::changed);

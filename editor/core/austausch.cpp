@@ -40,7 +40,8 @@ Result importAnbieten(const QString &path, Importangebot &angebot)
     Importangebot gelesen;
     gelesen.pfad = path;
     gelesen.format = formatFuerPfad(path);
-    const Lesegrenze grenze = gelesen.format == Austauschformat::Text ? Lesegrenze::textdatei() : Lesegrenze::austausch();
+    const Lesegrenze grenze = gelesen.format == Austauschformat::Text ? Lesegrenze::textdatei()
+                                                                      : Lesegrenze::austausch();
     if (const Result r = bytesLesen(path, gelesen.bytes, grenze); !r)
         return r;
     switch (gelesen.format) {
@@ -76,16 +77,17 @@ Result importLesen(const Importangebot &angebot, const Importwahl &wahl, Importe
         break;
     case Austauschformat::Kvtml:
         // The texts the analysis read; the file is not parsed again.
-        if (const Result r = angebot.kvtml.texte ? kvtmlImportieren(*angebot.kvtml.texte, wahl.kvtml, gelesen, hoechstens)
-                                                 : kvtmlImportieren(angebot.bytes, wahl.kvtml, gelesen, hoechstens);
+        if (const Result r = angebot.kvtml.texte
+                ? kvtmlImportieren(*angebot.kvtml.texte, wahl.kvtml, gelesen, hoechstens)
+                : kvtmlImportieren(angebot.bytes, wahl.kvtml, gelesen, hoechstens);
             !r)
             return r;
         break;
     case Austauschformat::Text: {
         std::optional<QVector<Datensatz>> records = textImportieren(angebot.bytes);
         if (!records)
-            return Result::failure(QStringLiteral("mehr als %1 Datensätze oder eine Zeile mit mehr als %1 Zeichen")
-                                       .arg(kMax16Bit));
+            return Result::failure(
+                QStringLiteral("mehr als %1 Datensätze oder eine Zeile mit mehr als %1 Zeichen").arg(kMax16Bit));
         gelesen.records = std::move(*records);
         break;
     }
@@ -103,9 +105,10 @@ Result importUebernehmen(const Importangebot &angebot, const Importwahl &wahl, I
         return r;
     // Nothing is replaced that the teacher did not choose to replace.
     if (const Unhaltbar unhaltbar = unhaltbareZeichen(gelesen.records); !unhaltbar.leer()) {
-        return Result::failure(QStringLiteral("%1 Datensätze enthalten Zeichen, die eine Übungsdatei nicht speichern kann: %2")
-                                   .arg(unhaltbar.saetze)
-                                   .arg(unhaltbar.zeichen.join(QStringLiteral(" "))));
+        return Result::failure(
+            QStringLiteral("%1 Datensätze enthalten Zeichen, die eine Übungsdatei nicht speichern kann: %2")
+                .arg(unhaltbar.saetze)
+                .arg(unhaltbar.zeichen.join(QStringLiteral(" "))));
     }
     ergebnis = std::move(gelesen);
     return Result::success();

@@ -26,7 +26,6 @@ Austauschformat formatFuerPfad(const QString &path);
 // exercise file: vok, txt, csv, tsv, kvtml.
 bool istImportdatei(const QString &path);
 
-
 // What the teacher chooses for a spreadsheet or KDE file.
 struct Importwahl
 {

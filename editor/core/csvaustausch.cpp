@@ -12,7 +12,6 @@
 #include <QStringList>
 #include <QVarLengthArray>
 
-
 #include <cstring>
 #include <utility>
 
@@ -38,8 +37,7 @@ qsizetype zeilenenden(const char *d, qsizetype n)
 // Splits the bytes into rows of cells as spreadsheet programs read them.
 // zeile(const Zellen &, qsizetype line) gets each row and the line it starts
 // on; returning false stops.
-template <typename Zeile>
-void zerlegen(const QByteArray &bytes, char trenner, Zeile &&zeile)
+template<typename Zeile> void zerlegen(const QByteArray &bytes, char trenner, Zeile &&zeile)
 {
     const char *d = bytes.constData();
     const qsizetype n = bytes.size();
@@ -159,8 +157,8 @@ QStringList texte(const Zellen &cells, Kodierung kodierung)
 
 const QStringList &eigenerKopf()
 {
-    static const QStringList kopf{QStringLiteral("Begriff"),     QStringLiteral("Begriff 2"),
-                                  QStringLiteral("Begriff 3"),   QStringLiteral("Übersetzung"),
+    static const QStringList kopf{QStringLiteral("Begriff"),       QStringLiteral("Begriff 2"),
+                                  QStringLiteral("Begriff 3"),     QStringLiteral("Übersetzung"),
                                   QStringLiteral("Übersetzung 2"), QStringLiteral("Übersetzung 3")};
     return kopf;
 }
@@ -172,7 +170,6 @@ QString kopfwort(const QString &cell)
         word.chop(1);
     return word;
 }
-
 
 // A space at either end that a reader would trim.
 bool randLeer(char16_t u)
@@ -342,7 +339,8 @@ CsvVorschlag csvAnalysieren(const QByteArray &bytes)
     bool einseitig = false;
     if (!wahl.sechsFelder && probe.size() >= 3) {
         auto beide = [&](const Zellen &cells) {
-            return !cells.value(wahl.begriff).trimmed().isEmpty() && !cells.value(wahl.uebersetzung).trimmed().isEmpty();
+            return !cells.value(wahl.begriff).trimmed().isEmpty()
+                && !cells.value(wahl.uebersetzung).trimmed().isEmpty();
         };
         int mitBeiden = 0;
         for (qsizetype i = 1; i < probe.size(); ++i)
@@ -401,7 +399,8 @@ Result csvImportieren(const QByteArray &bytes, const CsvWahl &wahl, Importergebn
         return true;
     });
     if (zuLang > 0)
-        return Result::failure(QStringLiteral("Zeile %1: eine Zelle mit mehr als %2 Zeichen").arg(zuLang).arg(kMax16Bit));
+        return Result::failure(
+            QStringLiteral("Zeile %1: eine Zelle mit mehr als %2 Zeichen").arg(zuLang).arg(kMax16Bit));
     ergebnis = std::move(gelesen);
     return Result::success();
 }
@@ -418,21 +417,24 @@ std::optional<Importergebnis> csvImportieren(const QByteArray &bytes)
 bool istKopfzeile(const QStringList &cells)
 {
     static const QSet<QString> woerter{
-        QStringLiteral("deutsch"), QStringLiteral("englisch"), QStringLiteral("französisch"),
-        QStringLiteral("franzoesisch"), QStringLiteral("spanisch"), QStringLiteral("italienisch"),
-        QStringLiteral("latein"), QStringLiteral("lateinisch"), QStringLiteral("russisch"), QStringLiteral("türkisch"),
-        QStringLiteral("polnisch"), QStringLiteral("niederländisch"), QStringLiteral("portugiesisch"),
-        QStringLiteral("griechisch"), QStringLiteral("schwedisch"), QStringLiteral("dänisch"),
-        QStringLiteral("norwegisch"), QStringLiteral("chinesisch"), QStringLiteral("japanisch"),
-        QStringLiteral("arabisch"), QStringLiteral("english"), QStringLiteral("german"), QStringLiteral("french"),
-        QStringLiteral("spanish"), QStringLiteral("italian"), QStringLiteral("latin"), QStringLiteral("begriff"),
-        QStringLiteral("begriffe"), QStringLiteral("übersetzung"), QStringLiteral("uebersetzung"),
-        QStringLiteral("übersetzungen"), QStringLiteral("wort"), QStringLiteral("wörter"), QStringLiteral("vokabel"),
-        QStringLiteral("vokabeln"), QStringLiteral("bedeutung"), QStringLiteral("fremdsprache"),
-        QStringLiteral("muttersprache"), QStringLiteral("sprache"), QStringLiteral("term"),
-        QStringLiteral("translation"), QStringLiteral("word"), QStringLiteral("meaning"), QStringLiteral("bemerkung"),
-        QStringLiteral("bemerkungen"), QStringLiteral("anmerkung"), QStringLiteral("kommentar"), QStringLiteral("notiz"),
-        QStringLiteral("frage"), QStringLiteral("antwort"), QStringLiteral("lösung"), QStringLiteral("loesung")};
+        QStringLiteral("deutsch"),       QStringLiteral("englisch"),      QStringLiteral("französisch"),
+        QStringLiteral("franzoesisch"),  QStringLiteral("spanisch"),      QStringLiteral("italienisch"),
+        QStringLiteral("latein"),        QStringLiteral("lateinisch"),    QStringLiteral("russisch"),
+        QStringLiteral("türkisch"),      QStringLiteral("polnisch"),      QStringLiteral("niederländisch"),
+        QStringLiteral("portugiesisch"), QStringLiteral("griechisch"),    QStringLiteral("schwedisch"),
+        QStringLiteral("dänisch"),       QStringLiteral("norwegisch"),    QStringLiteral("chinesisch"),
+        QStringLiteral("japanisch"),     QStringLiteral("arabisch"),      QStringLiteral("english"),
+        QStringLiteral("german"),        QStringLiteral("french"),        QStringLiteral("spanish"),
+        QStringLiteral("italian"),       QStringLiteral("latin"),         QStringLiteral("begriff"),
+        QStringLiteral("begriffe"),      QStringLiteral("übersetzung"),   QStringLiteral("uebersetzung"),
+        QStringLiteral("übersetzungen"), QStringLiteral("wort"),          QStringLiteral("wörter"),
+        QStringLiteral("vokabel"),       QStringLiteral("vokabeln"),      QStringLiteral("bedeutung"),
+        QStringLiteral("fremdsprache"),  QStringLiteral("muttersprache"), QStringLiteral("sprache"),
+        QStringLiteral("term"),          QStringLiteral("translation"),   QStringLiteral("word"),
+        QStringLiteral("meaning"),       QStringLiteral("bemerkung"),     QStringLiteral("bemerkungen"),
+        QStringLiteral("anmerkung"),     QStringLiteral("kommentar"),     QStringLiteral("notiz"),
+        QStringLiteral("frage"),         QStringLiteral("antwort"),       QStringLiteral("lösung"),
+        QStringLiteral("loesung")};
     bool named = false;
     for (const QString &cell : cells) {
         if (cell.trimmed().isEmpty())
@@ -451,8 +453,9 @@ QByteArray csvExportieren(const QVector<Datensatz> &records, char trenner)
     for (const QString &zelle : kopf)
         grenze += 3 * zelle.size() + 3;
     for (const Datensatz &record : records) {
-        grenze += 3 * (record.Spr1A.size() + record.Spr1B.size() + record.Spr1C.size() + record.Spr2A.size()
-                       + record.Spr2B.size() + record.Spr2C.size())
+        grenze += 3
+                * (record.Spr1A.size() + record.Spr1B.size() + record.Spr1C.size() + record.Spr2A.size()
+                   + record.Spr2B.size() + record.Spr2C.size())
             + 6 * 3 + 2;
     }
     // Written straight into bytes sized for the most a cell can take, then

@@ -20,8 +20,7 @@ bool verlaufGeaendert(const QUndoStack &stapel)
 
 DatensatzAnhaengen::DatensatzAnhaengen(Dokumentinhalt &inhalt, Fragenliste &liste, const Datensatz &record)
     : Dokumentbefehl(inhalt, liste, QStringLiteral("Neuer Datensatz"), true), m_record(record)
-{
-}
+{}
 
 void DatensatzAnhaengen::redo()
 {
@@ -36,8 +35,7 @@ void DatensatzAnhaengen::undo()
 
 DatensatzErsetzen::DatensatzErsetzen(Dokumentinhalt &inhalt, Fragenliste &liste, int i, const Datensatz &record)
     : Dokumentbefehl(inhalt, liste, QStringLiteral("Datensatz bearbeiten"), true), m_i(i), m_anderer(record)
-{
-}
+{}
 
 // Undo and redo both exchange the record in the table with the one kept here.
 void DatensatzErsetzen::redo()
@@ -55,8 +53,7 @@ void DatensatzErsetzen::undo()
 
 DatensatzLoeschen::DatensatzLoeschen(Dokumentinhalt &inhalt, Fragenliste &liste, int i)
     : Dokumentbefehl(inhalt, liste, QStringLiteral("Datensatz löschen"), true), m_i(i)
-{
-}
+{}
 
 void DatensatzLoeschen::redo()
 {
@@ -75,8 +72,7 @@ void DatensatzLoeschen::undo()
 DokumentTauschen::DokumentTauschen(Dokumentinhalt &inhalt, Fragenliste &liste, const QString &name,
                                    Dokumentinhalt anderer, bool setztGeaendert)
     : Dokumentbefehl(inhalt, liste, name, setztGeaendert), m_anderer(std::move(anderer))
-{
-}
+{}
 
 void DokumentTauschen::tauschen()
 {

@@ -37,8 +37,7 @@ class Dokumentbefehl : public QUndoCommand
 public:
     Dokumentbefehl(Dokumentinhalt &inhalt, Fragenliste &liste, const QString &name, bool setztGeaendert)
         : QUndoCommand(name), m_inhalt(inhalt), m_liste(liste), m_setztGeaendert(setztGeaendert)
-    {
-    }
+    {}
     bool setztGeaendert() const { return m_setztGeaendert; }
 
 protected:

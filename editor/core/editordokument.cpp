@@ -39,8 +39,8 @@ const QString kNichtGespeichert = QStringLiteral("Die Datei kann leider nicht ge
 const QString kNichtExportiert = QStringLiteral("Die Datei kann leider nicht exportiert werden.");
 const QString kNichtGeoeffnet = QStringLiteral("Diese Datei kann leider nicht geöffnet werden.");
 const QString kNichtImportiert = QStringLiteral("Diese Datei kann leider nicht importiert werden.");
-const QString kFremdGeaendert
-    = QStringLiteral("Die Datei wurde inzwischen von einem anderen Programm geändert. Trotzdem speichern?");
+const QString kFremdGeaendert = QStringLiteral(
+    "Die Datei wurde inzwischen von einem anderen Programm geändert. Trotzdem speichern?");
 const QString kFilterWlq = QStringLiteral("*.wlq|*.wlq");
 const QString kFilterImport = QStringLiteral("*.vok|*.vok|*.csv|*.csv|*.tsv|*.tsv|*.kvtml|*.kvtml");
 // Commands kept for undo; a table of 32767 records is about 10 MB.
@@ -62,12 +62,10 @@ FileDialogOptions dialog(FileDialogOptions::Mode mode, const QString &filter, co
 const QString Editordokument::kTitel = QStringLiteral("KALDO-Wortello (Eingabemodul)");
 
 Editordokument::Editordokument(const Services &services, QString documentsFolder, QObject *parent)
-    : QObject(parent)
-    , m_services(services.require(Services::Messages | Services::Files | Services::Writer | Services::Progress,
-                                  "Editordokument"))
-    , m_ordner(std::move(documentsFolder))
-    , m_dlgPfad(m_ordner)
-    , m_lblAnzahl(anzahlText(0))
+    : QObject(parent),
+      m_services(services.require(Services::Messages | Services::Files | Services::Writer | Services::Progress,
+                                  "Editordokument")),
+      m_ordner(std::move(documentsFolder)), m_dlgPfad(m_ordner), m_lblAnzahl(anzahlText(0))
 {
     m_inhalt.fensterTitel = kTitel;
     m_lstFragen.neuAufbauen(m_inhalt.tabelle.records());
@@ -204,8 +202,8 @@ void Editordokument::subOeffnen()
 {
     if (!aenderungenSichern())
         return;
-    const std::optional<FileChoice> choice
-        = dateiWaehlen(dialog(FileDialogOptions::Mode::Open, kFilterWlq, QStringLiteral("wlq-Datei öffnen")));
+    const std::optional<FileChoice> choice = dateiWaehlen(
+        dialog(FileDialogOptions::Mode::Open, kFilterWlq, QStringLiteral("wlq-Datei öffnen")));
     if (!choice)
         return;
     dateiOeffnen(*choice);
@@ -261,7 +259,8 @@ Result Editordokument::subDateiSchreiben()
         return written;
     }
     if (!written) {
-        qCWarning(lcDatei, "Saving %ls failed: %ls", qUtf16Printable(m_inhalt.strDateiPfad), qUtf16Printable(written.error));
+        qCWarning(lcDatei, "Saving %ls failed: %ls", qUtf16Printable(m_inhalt.strDateiPfad),
+                  qUtf16Printable(written.error));
         return written;
     }
     dateiStandMerken();
@@ -319,8 +318,8 @@ Editordokument::Speichern Editordokument::unterNeuemNamenSchreiben(const FileCho
 Editordokument::Speichern Editordokument::subSpeichern()
 {
     if (m_inhalt.strDateiPfad.isEmpty()) {
-        const std::optional<FileChoice> choice
-            = dateiWaehlen(dialog(FileDialogOptions::Mode::Save, kFilterWlq, QStringLiteral("wlq-Datei speichern")));
+        const std::optional<FileChoice> choice = dateiWaehlen(
+            dialog(FileDialogOptions::Mode::Save, kFilterWlq, QStringLiteral("wlq-Datei speichern")));
         if (!choice)
             return Speichern::Abgebrochen;
         return unterNeuemNamenSchreiben(*choice);
@@ -340,8 +339,8 @@ Editordokument::Speichern Editordokument::subSpeichern()
 
 Editordokument::Speichern Editordokument::subDateiSpeichernUnter()
 {
-    FileDialogOptions options
-        = dialog(FileDialogOptions::Mode::Save, kFilterWlq, QStringLiteral("wbq-Datei speichern"));
+    FileDialogOptions options = dialog(FileDialogOptions::Mode::Save, kFilterWlq,
+                                       QStringLiteral("wbq-Datei speichern"));
     options.fileName = m_inhalt.strDateiPfad.isNull() ? QStringLiteral("") : m_inhalt.strDateiPfad;
     const std::optional<FileChoice> choice = dateiWaehlen(options);
     if (!choice)
@@ -444,7 +443,8 @@ void Editordokument::importSchritte(const QString &path)
     Importangebot angebot;
     Result gelesen = [&] {
         const Beschaeftigt beschaeftigt;
-        const Stapelfortschritt fortschritt(m_services.progress, m_fenster, QStringLiteral("Importieren"), 0, datensaetzeGelesen);
+        const Stapelfortschritt fortschritt(m_services.progress, m_fenster, QStringLiteral("Importieren"), 0,
+                                            datensaetzeGelesen);
         return importAnbieten(path, angebot);
     }();
     Importwahl wahl = angebot.vorschlag();
@@ -459,7 +459,8 @@ void Editordokument::importSchritte(const QString &path)
     Importergebnis ergebnis;
     if (gelesen) {
         const Beschaeftigt beschaeftigt;
-        const Stapelfortschritt fortschritt(m_services.progress, m_fenster, QStringLiteral("Importieren"), 0, datensaetzeGelesen);
+        const Stapelfortschritt fortschritt(m_services.progress, m_fenster, QStringLiteral("Importieren"), 0,
+                                            datensaetzeGelesen);
         gelesen = importUebernehmen(angebot, wahl, ergebnis);
     }
     if (!gelesen) {
@@ -500,7 +501,8 @@ void Editordokument::subExport()
         return;
     }
     if (!written) {
-        qCWarning(lcDatei, "Exporting to %ls failed: %ls", qUtf16Printable(choice->path), qUtf16Printable(written.error));
+        qCWarning(lcDatei, "Exporting to %ls failed: %ls", qUtf16Printable(choice->path),
+                  qUtf16Printable(written.error));
         m_services.messages->inform(m_fenster, kNichtExportiert, kFehler, written.error);
         return;
     }
@@ -543,20 +545,21 @@ void Editordokument::subDrucken(Druckart art, QWidget *fenster)
         qCWarning(lcDruck, "Printing the list failed: %ls", qUtf16Printable(gedruckt.error));
 }
 
-Result Editordokument::druckenAuf(PageSurface &surface, Druckart art, ProgressService *progress,
-                                  QWidget *fenster) const
+Result Editordokument::druckenAuf(PageSurface &surface, Druckart art, ProgressService *progress, QWidget *fenster) const
 {
     if (art == Druckart::Liste) {
         const QStringList zeilen = m_lstFragen.zeilen();
-        return drucken(surface, [&](Drucker &drucker) { listeDrucken(drucker, m_inhalt.strDateiTitel, zeilen); },
-                       progress, fenster);
+        return drucken(
+            surface, [&](Drucker &drucker) { listeDrucken(drucker, m_inhalt.strDateiTitel, zeilen); }, progress,
+            fenster);
     }
     QStringList begriffe;
     begriffe.reserve(m_inhalt.tabelle.count());
     for (const Datensatz &record : m_inhalt.tabelle.records())
         begriffe.append(anzeigeBegriff(record));
-    return drucken(surface, [&](Drucker &drucker) { testblattDrucken(drucker, m_inhalt.strDateiTitel, begriffe); },
-                   progress, fenster);
+    return drucken(
+        surface, [&](Drucker &drucker) { testblattDrucken(drucker, m_inhalt.strDateiTitel, begriffe); }, progress,
+        fenster);
 }
 
 void Editordokument::cmdDatensatzLoeschen_Click()
@@ -600,8 +603,8 @@ bool Editordokument::neueUebung(const QVector<Datensatz> &records)
     neu.dateiStand = Dateistand{};
     neu.tabelle.setRecords(records);
     neu.fensterTitel = kTitel + QStringLiteral(" - Datei wurde noch nicht gespeichert");
-    ausfuehren(new DokumentTauschen(m_inhalt, m_lstFragen, QStringLiteral("Als neue Übung übernehmen"), std::move(neu),
-                                    true));
+    ausfuehren(
+        new DokumentTauschen(m_inhalt, m_lstFragen, QStringLiteral("Als neue Übung übernehmen"), std::move(neu), true));
     subListeAufbauen();
     return true;
 }

@@ -14,7 +14,6 @@
 #include <QString>
 #include <QUndoStack>
 
-
 // The document of the editor's main window: the record table, its list, the
 // document state and every command of the window, asking through the services.
 class Editordokument : public QObject

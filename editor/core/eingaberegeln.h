@@ -13,7 +13,7 @@ inline constexpr int kFeldGrenze = 200;
 
 struct Zaehlerstand
 {
-    QString text;  // "noch 40 Zeichen" or "20 Zeichen zu viel"
+    QString text; // "noch 40 Zeichen" or "20 Zeichen zu viel"
     bool rot = false;
 };
 
@@ -21,7 +21,7 @@ struct Eingabezustand
 {
     Zaehlerstand links;
     Zaehlerstand rechts;
-    bool speichernAktiv = false;     // cmdSatzSpeichern
+    bool speichernAktiv = false; // cmdSatzSpeichern
     bool aktualisierenAktiv = false; // cmdSatzAktualisieren
 };
 

@@ -95,8 +95,8 @@ qreal Fragenliste::breitesteZeile(const std::function<qreal(const QString &)> &b
     QList<int> rows(count);
     for (int row = 0; row < count; ++row) {
         const Datensatz &r = m_records->at(row);
-        grenzen[row] = feld(r.Spr1A) + weitere(r.Spr1B) + weitere(r.Spr1C) + strich + feld(r.Spr2A)
-            + weitere(r.Spr2B) + weitere(r.Spr2C);
+        grenzen[row] = feld(r.Spr1A) + weitere(r.Spr1B) + weitere(r.Spr1C) + strich + feld(r.Spr2A) + weitere(r.Spr2B)
+            + weitere(r.Spr2C);
         rows[row] = row;
     }
     std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return grenzen.at(a) > grenzen.at(b); });

@@ -31,8 +31,8 @@ bool alsUtf8(QByteArray bytes, QByteArray &utf8)
         const qsizetype at = kopf.indexOf("encoding");
         if (at >= 0) {
             qsizetype i = kopf.indexOf('=', at);
-            while (i >= 0 && ++i < kopf.size() && (kopf.at(i) == ' ' || kopf.at(i) == '\t' || kopf.at(i) == '\r' || kopf.at(i) == '\n')) {
-            }
+            while (i >= 0 && ++i < kopf.size()
+                   && (kopf.at(i) == ' ' || kopf.at(i) == '\t' || kopf.at(i) == '\r' || kopf.at(i) == '\n')) {}
             if (i < 0 || i >= kopf.size() || (kopf.at(i) != '"' && kopf.at(i) != '\''))
                 return false;
             const qsizetype zu = kopf.indexOf(kopf.at(i), i + 1);
@@ -292,9 +292,9 @@ bool deklarationGueltig(const pugi::xml_node &deklaration)
 // checks that cannot fail.
 struct Pruefungen
 {
-    bool cdataEnde = true;    // "]]>" somewhere
+    bool cdataEnde = true; // "]]>" somewhere
     bool namensraeume = true; // a prefix declared somewhere
-    bool referenzen = true;   // '&' somewhere
+    bool referenzen = true; // '&' somewhere
 };
 
 // What the parser does not check of well-formedness: one root element and
@@ -442,8 +442,8 @@ Gelesen einmalLesen(QByteArray bytes, bool alleLeerraeume, QVector<KvtmlSprache>
     pugi::xml_document doc;
     // References are resolved here, not by the parser, which would leave an
     // unknown one as it stands.
-    constexpr unsigned kFlags = pugi::parse_cdata | pugi::parse_wconv_attribute | pugi::parse_eol | pugi::parse_declaration
-        | pugi::parse_pi;
+    constexpr unsigned kFlags = pugi::parse_cdata | pugi::parse_wconv_attribute | pugi::parse_eol
+        | pugi::parse_declaration | pugi::parse_pi;
     const unsigned flags = kFlags | (alleLeerraeume ? pugi::parse_ws_pcdata : pugi::parse_ws_pcdata_single);
     if (!doc.load_buffer_inplace(utf8.data(), std::size_t(utf8.size()), flags, pugi::encoding_utf8))
         return Gelesen::Nein;
@@ -473,7 +473,8 @@ Gelesen einmalLesen(QByteArray bytes, bool alleLeerraeume, QVector<KvtmlSprache>
                 if (!heisst(entry, "entry"))
                     continue;
                 texte.eintraege.append(texte.texte.size());
-                for (pugi::xml_node uebersetzung = entry.first_child(); uebersetzung; uebersetzung = uebersetzung.next_sibling()) {
+                for (pugi::xml_node uebersetzung = entry.first_child(); uebersetzung;
+                     uebersetzung = uebersetzung.next_sibling()) {
                     if (!heisst(uebersetzung, "translation"))
                         continue;
                     // The last text element of a translation counts.
@@ -521,8 +522,7 @@ struct Ausgabe
 {
     char *p;
 
-    template <std::size_t N>
-    void text(const char (&literal)[N])
+    template<std::size_t N> void text(const char (&literal)[N])
     {
         std::memcpy(p, literal, N - 1);
         p += N - 1;
@@ -675,8 +675,10 @@ Result kvtmlImportieren(const KvtmlTexte &texte, const KvtmlWahl &wahl, Importer
             rechts = QString::fromUtf8(pool + seite[1]->anfang, seite[1]->laenge);
         if (links.size() > kMax16Bit || rechts.size() > kMax16Bit)
             return Result::failure(QStringLiteral("ein Text mit mehr als %1 Zeichen").arg(kMax16Bit));
-        const std::array<QString, 3> a = formenTeilen(steuerzeichenEntfernen(links, gelesen.steuerzeichen), wahl.formen);
-        const std::array<QString, 3> b = formenTeilen(steuerzeichenEntfernen(rechts, gelesen.steuerzeichen), wahl.formen);
+        const std::array<QString, 3> a = formenTeilen(steuerzeichenEntfernen(links, gelesen.steuerzeichen),
+                                                      wahl.formen);
+        const std::array<QString, 3> b = formenTeilen(steuerzeichenEntfernen(rechts, gelesen.steuerzeichen),
+                                                      wahl.formen);
         if (a[0].isEmpty() && a[1].isEmpty() && a[2].isEmpty() && b[0].isEmpty() && b[1].isEmpty() && b[2].isEmpty()) {
             gelesen.leer = std::min(gelesen.leer + 1, kMax16Bit);
             continue;
@@ -716,8 +718,10 @@ std::optional<QByteArray> kvtmlExportieren(const QVector<Datensatz> &records, co
     // Fixed markup per record and 6 bytes per character at most.
     qsizetype grenze = 1024 + 6 * (title.size() + lektion.size());
     for (const Datensatz &record : records) {
-        grenze += 320 + 6 * (record.Spr1A.size() + record.Spr1B.size() + record.Spr1C.size() + record.Spr2A.size()
-                             + record.Spr2B.size() + record.Spr2C.size());
+        grenze += 320
+            + 6
+                * (record.Spr1A.size() + record.Spr1B.size() + record.Spr1C.size() + record.Spr2A.size()
+                   + record.Spr2B.size() + record.Spr2C.size());
     }
     // Written straight into the bytes, indented as QXmlStreamWriter indents.
     QByteArray body(grenze, Qt::Uninitialized);
@@ -743,7 +747,8 @@ std::optional<QByteArray> kvtmlExportieren(const QVector<Datensatz> &records, co
              "      <locale>de</locale>\n"
              "    </identifier>\n"
              "    <identifier id=\"1\">\n"
-             "      <name>\xC3\x9C" "bersetzung</name>\n"
+             "      <name>\xC3\x9C"
+             "bersetzung</name>\n"
              "      <locale>und</locale>\n"
              "    </identifier>\n"
              "  </identifiers>\n"

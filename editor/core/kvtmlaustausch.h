@@ -40,7 +40,7 @@ struct KvtmlTexte
 {
     struct Text
     {
-        int id;           // index into ids
+        int id; // index into ids
         qsizetype anfang; // UTF-8 bytes in utf8, references resolved
         qsizetype laenge;
     };
@@ -68,7 +68,8 @@ Result kvtmlAnalysieren(const QByteArray &bytes, KvtmlVorschlag &vorschlag);
 // The same, parsing the bytes in their own buffer, which it takes. nochmal
 // reads them again for the rare second parse a text element of mixed nodes
 // needs; false when it cannot.
-Result kvtmlAnalysieren(QByteArray &&bytes, const std::function<bool(QByteArray &)> &nochmal, KvtmlVorschlag &vorschlag);
+Result kvtmlAnalysieren(QByteArray &&bytes, const std::function<bool(QByteArray &)> &nochmal,
+                        KvtmlVorschlag &vorschlag);
 
 // One record per entry, of all lessons: the texts of the chosen identifiers,
 // control characters other than line breaks dropped and counted, split into

@@ -13,7 +13,11 @@ class Listensuche
 {
 public:
     // The list changed; the next search builds the lines anew.
-    void verwerfen() { m_zeilen.clear(); m_gebaut = false; }
+    void verwerfen()
+    {
+        m_zeilen.clear();
+        m_gebaut = false;
+    }
 
     // The rows whose display line contains text, in list order; none for
     // an empty text. grob: case and accents ignored.

@@ -85,7 +85,8 @@ std::optional<Protokollinhalt> protokollLesen(const QByteArray &bytes)
             inhalt.vokabelanzahl = ziffern ? zahl(rest) : -1;
         } else if (teil != Kopf && !bloss.isEmpty()) {
             // The line as written: a field may end in a blank.
-            (teil == Loesungen ? inhalt.loesungen : inhalt.tippfehler).append({int(qMin<qsizetype>(i + 1, INT_MAX)), line.toString()});
+            (teil == Loesungen ? inhalt.loesungen : inhalt.tippfehler)
+                .append({int(qMin<qsizetype>(i + 1, INT_MAX)), line.toString()});
         }
     }
     if (teil != Tippfehler)
@@ -112,8 +113,7 @@ Datensatz getauscht(const Datensatz &record)
 }
 
 Protokollauswertung::Protokollauswertung(QVector<Datensatz> records)
-    : m_records(std::move(records))
-    , m_saetze(m_records.size())
+    : m_records(std::move(records)), m_saetze(m_records.size())
 {
     m_vorwaerts.reserve(m_records.size());
     m_rueckwaerts.reserve(m_records.size());

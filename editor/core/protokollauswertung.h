@@ -58,11 +58,11 @@ public:
     // What the protocols say about record i of the document.
     struct Satz
     {
-        int loesungsProtokolle = 0;   // protocols that needed its solution
+        int loesungsProtokolle = 0; // protocols that needed its solution
         int tippfehlerProtokolle = 0; // protocols with typing errors on it
-        qint64 loesungen = 0;         // solutions shown, all protocols
-        qint64 tippfehler = 0;        // typing errors, all protocols
-        QStringList schueler;         // first lines of those protocols
+        qint64 loesungen = 0; // solutions shown, all protocols
+        qint64 tippfehler = 0; // typing errors, all protocols
+        QStringList schueler; // first lines of those protocols
     };
     struct Uebersprungen
     {

@@ -1,10 +1,8 @@
 #include "auswertungsmodell.h"
 
 Auswertungsmodell::Auswertungsmodell(const Protokollauswertung &auswertung, QObject *parent)
-    : QAbstractTableModel(parent)
-    , m_auswertung(auswertung)
-{
-}
+    : QAbstractTableModel(parent), m_auswertung(auswertung)
+{}
 
 int Auswertungsmodell::rowCount(const QModelIndex &parent) const
 {
@@ -28,7 +26,8 @@ QVariant Auswertungsmodell::data(const QModelIndex &index, int role) const
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
     switch (index.column()) {
-    case Nr: return index.row() + 1;
+    case Nr:
+        return index.row() + 1;
     case Zeile: {
         // One row stays one line high, as in the record list.
         QString zeile = anzeigeZeile(m_auswertung.records().at(index.row()));
@@ -37,11 +36,16 @@ QVariant Auswertungsmodell::data(const QModelIndex &index, int role) const
         zeile.replace(QLatin1Char('\n'), QStringLiteral("¶"));
         return zeile;
     }
-    case Loesungsprotokolle: return satz.loesungsProtokolle;
-    case Tippfehlerprotokolle: return satz.tippfehlerProtokolle;
-    case Loesungen: return satz.loesungen;
-    case Tippfehler: return satz.tippfehler;
-    case Schueler: return satz.schueler.join(QStringLiteral(", "));
+    case Loesungsprotokolle:
+        return satz.loesungsProtokolle;
+    case Tippfehlerprotokolle:
+        return satz.tippfehlerProtokolle;
+    case Loesungen:
+        return satz.loesungen;
+    case Tippfehler:
+        return satz.tippfehler;
+    case Schueler:
+        return satz.schueler.join(QStringLiteral(", "));
     }
     return {};
 }
@@ -51,13 +55,15 @@ QVariant Auswertungsmodell::headerData(int section, Qt::Orientation orientation,
     if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QAbstractTableModel::headerData(section, orientation, role);
     // Two lines, so the counts leave the records their room.
-    static const char *const kopf[Spalten] = {"Nr.", "Datensatz", "Nicht\nübersetzt", "Mit\nTippfehlern",
-                                              "Lösungen\ngezeigt", "Tipp-\nfehler", "Schüler"};
-    static const char *const erklaert[Spalten] = {
-        "Nummer des Datensatzes in der Übung", "Der Datensatz, wie die Liste ihn zeigt",
-        "Zahl der Protokolle, in denen die Lösung gezeigt wurde", "Zahl der Protokolle mit Tippfehlern",
-        "Wie oft die Lösung gezeigt wurde, alle Protokolle zusammen", "Tippfehler aller Protokolle zusammen",
-        "Erste Zeile der Protokolle, die den Datensatz nennen"};
+    static const char *const kopf[Spalten] = {
+        "Nr.", "Datensatz", "Nicht\nübersetzt", "Mit\nTippfehlern", "Lösungen\ngezeigt", "Tipp-\nfehler", "Schüler"};
+    static const char *const erklaert[Spalten] = {"Nummer des Datensatzes in der Übung",
+                                                  "Der Datensatz, wie die Liste ihn zeigt",
+                                                  "Zahl der Protokolle, in denen die Lösung gezeigt wurde",
+                                                  "Zahl der Protokolle mit Tippfehlern",
+                                                  "Wie oft die Lösung gezeigt wurde, alle Protokolle zusammen",
+                                                  "Tippfehler aller Protokolle zusammen",
+                                                  "Erste Zeile der Protokolle, die den Datensatz nennen"};
     if (section < 0 || section >= Spalten)
         return {};
     return QString::fromUtf8(role == Qt::DisplayRole ? kopf[section] : erklaert[section]);

@@ -27,9 +27,7 @@ public:
     }
 };
 
-Datensatzliste::Datensatzliste(QWidget *parent)
-    : QListView(parent)
-    , m_zeilen(new Zeilenbreite(this))
+Datensatzliste::Datensatzliste(QWidget *parent) : QListView(parent), m_zeilen(new Zeilenbreite(this))
 {
     setItemDelegate(m_zeilen);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -67,7 +65,8 @@ void Datensatzliste::breiteMessen(const Fragenliste &liste)
     // Fractional widths, so that rounding each character cannot make the
     // bounds fall short of a line.
     const QFontMetricsF metrics(font());
-    const qreal breite = liste.breitesteZeile([&metrics](const QString &text) { return metrics.horizontalAdvance(text); });
+    const qreal breite = liste.breitesteZeile(
+        [&metrics](const QString &text) { return metrics.horizontalAdvance(text); });
     m_zeilen->textBreite = int(std::ceil(breite));
 }
 

@@ -11,16 +11,17 @@ EditorStart::EditorStart(QApplication &app)
 {
     // The splash deletes itself when it closes.
     const QString datei = m_programm.startDatei();
-    m_splash = new frmBegruessung(QStringLiteral(":/editor/begruessung.svg"), true, m_programm.dienste().timers, [this, datei] {
-        m_start = std::make_unique<frmStart>(m_programm.dienste().services(), m_programm.ordner().dokumente);
-        m_programm.endetMit(m_start.get(), &frmStart::programmBeendet);
-        m_importWaehler.setOwner(m_start.get());
-        m_start->dokument().setImportWaehler(&m_importWaehler);
-        m_start->show();
-        zentrieren(*m_start);
-        if (!datei.isEmpty())
-            m_start->dokument().dateiUebernehmen(datei);
-    });
+    m_splash = new frmBegruessung(
+        QStringLiteral(":/editor/begruessung.svg"), true, m_programm.dienste().timers, [this, datei] {
+            m_start = std::make_unique<frmStart>(m_programm.dienste().services(), m_programm.ordner().dokumente);
+            m_programm.endetMit(m_start.get(), &frmStart::programmBeendet);
+            m_importWaehler.setOwner(m_start.get());
+            m_start->dokument().setImportWaehler(&m_importWaehler);
+            m_start->show();
+            zentrieren(*m_start);
+            if (!datei.isEmpty())
+                m_start->dokument().dateiUebernehmen(datei);
+        });
     m_splash->show();
     zentrieren(*m_splash);
 }

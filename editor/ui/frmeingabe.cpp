@@ -39,10 +39,7 @@ void zaehlerZeigen(QLabel *label, const Zaehlerstand &stand)
 } // namespace
 
 frmEingabe::frmEingabe(Editordokument &dokument, int row, QWidget *mainWindow)
-    : QWidget(mainWindow, Qt::Window)
-    , m_dokument(dokument)
-    , m_row(row)
-    , m_mainWindow(mainWindow)
+    : QWidget(mainWindow, Qt::Window), m_dokument(dokument), m_row(row), m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("frmEingabe"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -93,12 +90,14 @@ frmEingabe::frmEingabe(Editordokument &dokument, int row, QWidget *mainWindow)
     auto knopf = [client](const QString &name, const QString &text, const QRect &where) {
         return UmbruchKnopf::erzeugen(client, name, text, where);
     };
-    cmdSatzSpeichern = knopf(QStringLiteral("cmdSatzSpeichern"), QStringLiteral("Datensatz speichern"), twips(7080, 7680, 2175, 495));
+    cmdSatzSpeichern = knopf(QStringLiteral("cmdSatzSpeichern"), QStringLiteral("Datensatz speichern"),
+                             twips(7080, 7680, 2175, 495));
     cmdSatzAktualisieren = knopf(QStringLiteral("cmdSatzAktualisieren"), QStringLiteral("Datensatz aktualisieren"),
                                  twips(7080, 7680, 2175, 495));
     cmdAbbrechen = knopf(QStringLiteral("cmdAbbrechen"), QStringLiteral("Abbrechen"), twips(9360, 7680, 2175, 495));
 
-    const QList<QWidget *> tabOrder{txtSpr1A, txtSpr2A, txtSpr1B, txtSpr2B, txtSpr1C, txtSpr2C,
+    const QList<QWidget *> tabOrder{txtSpr1A,     txtSpr2A,         txtSpr1B,
+                                    txtSpr2B,     txtSpr1C,         txtSpr2C,
                                     cmdAbbrechen, cmdSatzSpeichern, cmdSatzAktualisieren};
     for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
         setTabOrder(tabOrder.at(i), tabOrder.at(i + 1));

@@ -3,8 +3,8 @@
 #include "auswertungsmodell.h"
 #include "editordokument.h"
 
-#include <QAccessible>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -20,11 +20,8 @@
 #include <algorithm>
 
 frmProtokolle::frmProtokolle(Protokollauswertung auswertung, Editordokument &dokument, QWidget *parent)
-    : QDialog(parent)
-    , m_auswertung(std::move(auswertung))
-    , m_dokument(dokument)
-    , m_modell(new Auswertungsmodell(m_auswertung, this))
-    , m_sortiert(new QSortFilterProxyModel(this))
+    : QDialog(parent), m_auswertung(std::move(auswertung)), m_dokument(dokument),
+      m_modell(new Auswertungsmodell(m_auswertung, this)), m_sortiert(new QSortFilterProxyModel(this))
 {
     setObjectName(QStringLiteral("frmProtokolle"));
     setWindowTitle(QStringLiteral("Protokolle auswerten"));
@@ -33,14 +30,16 @@ frmProtokolle::frmProtokolle(Protokollauswertung auswertung, Editordokument &dok
     auto *layout = new QVBoxLayout(this);
 
     const int n = m_auswertung.gelesen();
-    lblGelesen = new QLabel(n == 1 ? QStringLiteral("1 Protokoll gelesen") : QStringLiteral("%1 Protokolle gelesen").arg(n), this);
+    lblGelesen = new QLabel(
+        n == 1 ? QStringLiteral("1 Protokoll gelesen") : QStringLiteral("%1 Protokolle gelesen").arg(n), this);
     lblGelesen->setObjectName(QStringLiteral("lblGelesen"));
     layout->addWidget(lblGelesen);
 
     QStringList uebersprungen;
     for (const auto &u : m_auswertung.uebersprungen())
         uebersprungen.append(u.datei + QStringLiteral(": ") + u.grund);
-    lstUebersprungen = hinweisListe(QStringLiteral("lstUebersprungen"), QStringLiteral("Übersprungene Dateien:"), uebersprungen);
+    lstUebersprungen = hinweisListe(QStringLiteral("lstUebersprungen"), QStringLiteral("Übersprungene Dateien:"),
+                                    uebersprungen);
     QStringList fremd;
     for (const auto &f : m_auswertung.fremdzeilen())
         fremd.append(QStringLiteral("%1, Zeile %2: %3").arg(f.datei).arg(f.nummer).arg(f.text));

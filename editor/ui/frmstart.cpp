@@ -13,17 +13,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QMimeData>
-#include <QTimer>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 
 frmStart::frmStart(const Services &services, const QString &documentsFolder, QWidget *parent)
-    : QMainWindow(parent)
-    , m_hilfe(*services.require(Services::Help, "frmStart").help)
-    , m_dokument(new Editordokument(services, documentsFolder, this))
+    : QMainWindow(parent), m_hilfe(*services.require(Services::Help, "frmStart").help),
+      m_dokument(new Editordokument(services, documentsFolder, this))
 {
     setObjectName(QStringLiteral("frmStart"));
     m_dokument->setFenster(this);
@@ -35,8 +34,10 @@ frmStart::frmStart(const Services &services, const QString &documentsFolder, QWi
 
     cmdNeu = knopf(QStringLiteral("cmdNeu"), QStringLiteral("neue Datei"), twips(360, 1800, 1575, 495));
     cmdOeffnen = knopf(QStringLiteral("cmdOeffnen"), QStringLiteral("Datei öffnen..."), twips(360, 2400, 1575, 495));
-    cmdSpeichern = knopf(QStringLiteral("cmdSpeichern"), QStringLiteral("Datei speichern"), twips(360, 3360, 1575, 495));
-    cmdSpUnter = knopf(QStringLiteral("cmdSpUnter"), QStringLiteral("Date speichern unter..."), twips(360, 3960, 1575, 495));
+    cmdSpeichern = knopf(QStringLiteral("cmdSpeichern"), QStringLiteral("Datei speichern"),
+                         twips(360, 3360, 1575, 495));
+    cmdSpUnter = knopf(QStringLiteral("cmdSpUnter"), QStringLiteral("Date speichern unter..."),
+                       twips(360, 3960, 1575, 495));
     cmdImport = knopf(QStringLiteral("cmdImport"), QStringLiteral("Import aus txt-Datei"), twips(360, 4920, 1575, 495));
     cmdExport = knopf(QStringLiteral("cmdExport"), QStringLiteral("Export als txt-Datei"), twips(360, 5520, 1575, 495));
     cmdDrucken = knopf(QStringLiteral("cmdDrucken"), QStringLiteral("Datei drucken"), twips(360, 6360, 1575, 495));
@@ -55,7 +56,8 @@ frmStart::frmStart(const Services &services, const QString &documentsFolder, QWi
     anzahlFont.setPointSizeF(9.75);
     lblAnzahl->setFont(anzahlFont);
 
-    cmdDatensatzNeu = knopf(QStringLiteral("cmdDatensatzNeu"), QStringLiteral("Neuer Datensatz"), twips(9960, 2760, 1575, 495));
+    cmdDatensatzNeu = knopf(QStringLiteral("cmdDatensatzNeu"), QStringLiteral("Neuer Datensatz"),
+                            twips(9960, 2760, 1575, 495));
     cmdDatensatzBearbeiten = knopf(QStringLiteral("cmdDatensatzBearbeiten"), QStringLiteral("Datensatz bearbeiten"),
                                    twips(9960, 3360, 1575, 495));
     cmdDatensatzLoeschen = knopf(QStringLiteral("cmdDatensatzLoeschen"), QStringLiteral("Datensatz löschen"),
@@ -71,9 +73,18 @@ frmStart::frmStart(const Services &services, const QString &documentsFolder, QWi
     cmdImport->setAccessibleDescription(QStringLiteral("Liest Datensätze aus einer Textdatei ein"));
     cmdExport->setAccessibleDescription(QStringLiteral("Schreibt die Datensätze in eine Textdatei"));
 
-    const QList<QWidget *> tabOrder{cmdDatensatzLoeschen, cmdDatensatzBearbeiten, cmdDatensatzNeu, lstFragen,
-                                    cmdExport, cmdImport, cmdBeenden, cmdDrucken, cmdOeffnen, cmdSpUnter,
-                                    cmdSpeichern, cmdNeu};
+    const QList<QWidget *> tabOrder{cmdDatensatzLoeschen,
+                                    cmdDatensatzBearbeiten,
+                                    cmdDatensatzNeu,
+                                    lstFragen,
+                                    cmdExport,
+                                    cmdImport,
+                                    cmdBeenden,
+                                    cmdDrucken,
+                                    cmdOeffnen,
+                                    cmdSpUnter,
+                                    cmdSpeichern,
+                                    cmdNeu};
     for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
         setTabOrder(tabOrder.at(i), tabOrder.at(i + 1));
 
@@ -152,7 +163,8 @@ void frmStart::menueAufbauen()
     mnuRueckgaengig->setShortcut(QKeySequence::Undo);
     mnuWiederherstellen = eintrag(mnuBearbeiten, QStringLiteral("mnuWiederherstellen"), QString());
     // Both keys that desktops use for redo.
-    mnuWiederherstellen->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    mnuWiederherstellen->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     QMenu *mnuHilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     mnuHilfe->setObjectName(QStringLiteral("mnuHilfe"));
@@ -181,8 +193,7 @@ void frmStart::menueAufbauen()
     connect(new QShortcut(QKeySequence::FindPrevious, this), &QShortcut::activated, suchleiste,
             [this] { suchleiste->weiter(false); });
     connect(mnuHilfethemen, &QAction::triggered, this, [this] { subHilfeAnzeigen(m_hilfe, kHilfeWillkommen); });
-    connect(mnuProgInfos, &QAction::triggered, this,
-            [this] { subHilfeAnzeigen(m_hilfe, kHilfeProgrammablauf); });
+    connect(mnuProgInfos, &QAction::triggered, this, [this] { subHilfeAnzeigen(m_hilfe, kHilfeProgrammablauf); });
 }
 
 void frmStart::anzeigen()
@@ -235,7 +246,6 @@ void frmStart::closeEvent(QCloseEvent *event)
         event->ignore();
     }
 }
-
 
 void frmStart::eingabeOeffnen(bool bearbeiten)
 {

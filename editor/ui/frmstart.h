@@ -15,7 +15,6 @@ class QAction;
 class QLabel;
 class QPushButton;
 
-
 // The editor's main window: the record list, the file and record commands
 // and the menu. The commands themselves are the document's.
 class frmStart : public QMainWindow
@@ -31,8 +30,8 @@ public:
     // The print preview while it is open.
     Druckvorschau *vorschau() const;
 
-    QPushButton *cmdNeu, *cmdOeffnen, *cmdSpeichern, *cmdSpUnter, *cmdImport, *cmdExport, *cmdDrucken,
-        *cmdBeenden, *cmdDatensatzNeu, *cmdDatensatzBearbeiten, *cmdDatensatzLoeschen;
+    QPushButton *cmdNeu, *cmdOeffnen, *cmdSpeichern, *cmdSpUnter, *cmdImport, *cmdExport, *cmdDrucken, *cmdBeenden,
+        *cmdDatensatzNeu, *cmdDatensatzBearbeiten, *cmdDatensatzLoeschen;
     Datensatzliste *lstFragen;
     QLabel *lblAnzahl;
 

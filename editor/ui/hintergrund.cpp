@@ -4,8 +4,7 @@
 #include <QSvgRenderer>
 
 Hintergrund::Hintergrund(QWidget *parent)
-    : QWidget(parent)
-    , m_bild(new QSvgRenderer(QStringLiteral(":/editor/hintergrund.svg"), this))
+    : QWidget(parent), m_bild(new QSvgRenderer(QStringLiteral(":/editor/hintergrund.svg"), this))
 {
     setFixedSize(kBreite, kHoehe);
 }

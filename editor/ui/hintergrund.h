@@ -24,4 +24,3 @@ protected:
 private:
     QSvgRenderer *m_bild;
 };
-

@@ -44,31 +44,33 @@ QString zeichenName(const QString &zeichen)
 } // namespace
 
 ImportDialog::ImportDialog(const Importangebot &angebot, const Importwahl &vorschlag, QWidget *parent)
-    : QDialog(parent)
-    , m_angebot(angebot)
-    , m_wahl(vorschlag)
+    : QDialog(parent), m_angebot(angebot), m_wahl(vorschlag)
 {
     setObjectName(QStringLiteral("dlgImport"));
     setWindowTitle(QStringLiteral("Import: %1").arg(QFileInfo(angebot.pfad).fileName()));
     const bool csv = angebot.format == Austauschformat::Csv;
 
-    cboKodierung = auswahl(this, "cboKodierung", {{QStringLiteral("UTF-8"), int(Kodierung::Utf8)},
-                                                  {QStringLiteral("UTF-16"), int(Kodierung::Utf16)},
-                                                  {QStringLiteral("Windows-1252"), int(Kodierung::Windows1252)}});
-    cboTrenner = auswahl(this, "cboTrenner", {{QStringLiteral("Semikolon ( ; )"), int(';')},
-                                              {QStringLiteral("Komma ( , )"), int(',')},
-                                              {QStringLiteral("Tabulator"), int('\t')},
-                                              {QStringLiteral("Senkrechter Strich ( | )"), int('|')}});
+    cboKodierung = auswahl(this, "cboKodierung",
+                           {{QStringLiteral("UTF-8"), int(Kodierung::Utf8)},
+                            {QStringLiteral("UTF-16"), int(Kodierung::Utf16)},
+                            {QStringLiteral("Windows-1252"), int(Kodierung::Windows1252)}});
+    cboTrenner = auswahl(this, "cboTrenner",
+                         {{QStringLiteral("Semikolon ( ; )"), int(';')},
+                          {QStringLiteral("Komma ( , )"), int(',')},
+                          {QStringLiteral("Tabulator"), int('\t')},
+                          {QStringLiteral("Senkrechter Strich ( | )"), int('|')}});
     chkKopfzeile = new QCheckBox(QStringLiteral("Erste Zeile ist eine Überschrift"), this);
     chkKopfzeile->setObjectName(QStringLiteral("chkKopfzeile"));
-    chkSechsFelder = new QCheckBox(QStringLiteral("Sechs Spalten: Begriff, zwei Formen, Übersetzung, zwei Formen"), this);
+    chkSechsFelder = new QCheckBox(QStringLiteral("Sechs Spalten: Begriff, zwei Formen, Übersetzung, zwei Formen"),
+                                   this);
     chkSechsFelder->setObjectName(QStringLiteral("chkSechsFelder"));
     cboBegriff = auswahl(this, "cboBegriff", {});
     cboUebersetzung = auswahl(this, "cboUebersetzung", {});
-    cboFormen = auswahl(this, "cboFormen", {{QStringLiteral("bei \" / \""), int(Formtrenner::LeerStrichLeer)},
-                                            {QStringLiteral("bei \"/\""), int(Formtrenner::Strich)},
-                                            {QStringLiteral("bei \",\""), int(Formtrenner::Komma)},
-                                            {QStringLiteral("nicht trennen"), int(Formtrenner::Keine)}});
+    cboFormen = auswahl(this, "cboFormen",
+                        {{QStringLiteral("bei \" / \""), int(Formtrenner::LeerStrichLeer)},
+                         {QStringLiteral("bei \"/\""), int(Formtrenner::Strich)},
+                         {QStringLiteral("bei \",\""), int(Formtrenner::Komma)},
+                         {QStringLiteral("nicht trennen"), int(Formtrenner::Keine)}});
 
     auto *form = new QFormLayout;
     if (csv) {
@@ -82,7 +84,8 @@ ImportDialog::ImportDialog(const Importangebot &angebot, const Importwahl &vorsc
             w->hide();
     }
     form->addRow(csv ? QStringLiteral("&Begriff aus:") : QStringLiteral("&Begriff (Sprache):"), cboBegriff);
-    form->addRow(csv ? QStringLiteral("Ü&bersetzung aus:") : QStringLiteral("Ü&bersetzung (Sprache):"), cboUebersetzung);
+    form->addRow(csv ? QStringLiteral("Ü&bersetzung aus:") : QStringLiteral("Ü&bersetzung (Sprache):"),
+                 cboUebersetzung);
     form->addRow(QStringLiteral("&Formen trennen:"), cboFormen);
 
     tblVorschau = new QTableWidget(0, 2, this);
@@ -99,8 +102,8 @@ ImportDialog::ImportDialog(const Importangebot &angebot, const Importwahl &vorsc
     lblUnhaltbar = new QLabel(this);
     lblUnhaltbar->setObjectName(QStringLiteral("lblUnhaltbar"));
     lblUnhaltbar->setWordWrap(true);
-    chkErsetzen = new QCheckBox(QStringLiteral("Durch den nächsten Buchstaben &ersetzen, Zeichen ohne einen solchen weglassen"),
-                                this);
+    chkErsetzen = new QCheckBox(
+        QStringLiteral("Durch den nächsten Buchstaben &ersetzen, Zeichen ohne einen solchen weglassen"), this);
     chkErsetzen->setObjectName(QStringLiteral("chkErsetzen"));
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -220,7 +223,8 @@ void ImportDialog::aktualisieren()
         QString satz = n == 1 ? QStringLiteral("1 Datensatz wird gelesen")
                               : QStringLiteral("%1 Datensätze werden gelesen").arg(n);
         if (ergebnis.leer == 1)
-            satz += csv ? QStringLiteral(", 1 leere Zeile übersprungen") : QStringLiteral(", 1 leerer Eintrag übersprungen");
+            satz += csv ? QStringLiteral(", 1 leere Zeile übersprungen")
+                        : QStringLiteral(", 1 leerer Eintrag übersprungen");
         else if (ergebnis.leer > 1)
             satz += csv ? QStringLiteral(", %1 leere Zeilen übersprungen").arg(ergebnis.leer)
                         : QStringLiteral(", %1 leere Einträge übersprungen").arg(ergebnis.leer);

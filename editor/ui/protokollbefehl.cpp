@@ -10,13 +10,9 @@
 #include <QFileInfo>
 
 Protokollbefehl::Protokollbefehl(Editordokument &dokument, QWidget *fenster)
-    : QObject(fenster)
-    , m_dokument(dokument)
-    , m_fenster(fenster)
-    , m_wahl(&Protokollbefehl::dateienWaehlen)
-    , m_ordner(dokument.dokumentenOrdner())
-{
-}
+    : QObject(fenster), m_dokument(dokument), m_fenster(fenster), m_wahl(&Protokollbefehl::dateienWaehlen),
+      m_ordner(dokument.dokumentenOrdner())
+{}
 
 frmProtokolle *Protokollbefehl::auswertung() const
 {
@@ -47,7 +43,8 @@ void Protokollbefehl::ausfuehren()
     Protokollauswertung auswertung(m_dokument.tabelle().records());
     {
         const Beschaeftigt beschaeftigt;
-        Fortschritt fortschritt(m_dokument.progress(), m_fenster, QStringLiteral("Protokolle auswerten"), int(pfade.size()));
+        Fortschritt fortschritt(m_dokument.progress(), m_fenster, QStringLiteral("Protokolle auswerten"),
+                                int(pfade.size()));
         for (int i = 0; i < pfade.size(); ++i) {
             // A cancelled evaluation shows nothing.
             if (!fortschritt.schritt(i, QStringLiteral("Protokoll %1 von %2").arg(i + 1).arg(pfade.size())))

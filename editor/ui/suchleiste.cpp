@@ -12,9 +12,7 @@
 #include <QShortcut>
 
 Suchleiste::Suchleiste(Editordokument &dokument, QListView *liste, QWidget *parent)
-    : QWidget(parent)
-    , m_dokument(dokument)
-    , m_liste(liste)
+    : QWidget(parent), m_dokument(dokument), m_liste(liste)
 {
     setObjectName(QStringLiteral("Suchleiste"));
     setAutoFillBackground(true);
@@ -130,8 +128,8 @@ void Suchleiste::weiter(bool vorwaerts)
     if (m_treffer.isEmpty())
         m_treffer = m_suche.treffer(m_dokument.tabelle().records(), txtSuche->text(), chkGrob->isChecked());
     const int von = aktuelleZeile();
-    gehen(naechsterTreffer(m_treffer, von < 0 ? (vorwaerts ? -1 : m_dokument.tabelle().count()) : von, vorwaerts,
-                           false));
+    gehen(
+        naechsterTreffer(m_treffer, von < 0 ? (vorwaerts ? -1 : m_dokument.tabelle().count()) : von, vorwaerts, false));
 }
 
 void Suchleiste::gehen(int zeile)

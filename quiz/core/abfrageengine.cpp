@@ -38,13 +38,11 @@ std::int16_t minusEins16(std::int16_t wert)
 } // namespace
 
 AbfrageEngine::AbfrageEngine(VokabelTabelle &tabelle, mdlVariablen &variablen, const Services &services)
-    : m_tabelle(tabelle)
-    , m_var(variablen)
-    , m_messages(*services.require(Services::Messages | Services::Random | Services::Timers, "AbfrageEngine").messages)
-    , m_random(*services.random)
-    , m_tmrZeit(std::make_unique<HoldableTimer>(services.timers->createTimer(), m_hold))
-    , m_tmrNaechsteAufg(std::make_unique<HoldableTimer>(services.timers->createTimer(), m_hold))
-    , m_tmrLoesung(std::make_unique<HoldableTimer>(services.timers->createTimer(), m_hold))
+    : m_tabelle(tabelle), m_var(variablen),
+      m_messages(*services.require(Services::Messages | Services::Random | Services::Timers, "AbfrageEngine").messages),
+      m_random(*services.random), m_tmrZeit(std::make_unique<HoldableTimer>(services.timers->createTimer(), m_hold)),
+      m_tmrNaechsteAufg(std::make_unique<HoldableTimer>(services.timers->createTimer(), m_hold)),
+      m_tmrLoesung(std::make_unique<HoldableTimer>(services.timers->createTimer(), m_hold))
 {
     m_tmrZeit->setCallback([this] { tmrZeit_Timer(); });
     m_tmrNaechsteAufg->setCallback([this] { tmrNaechsteAufg_Timer(); });

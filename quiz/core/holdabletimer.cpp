@@ -19,9 +19,7 @@ QList<const Timer *> TimerHold::takeHeld()
     return held;
 }
 
-HoldableTimer::HoldableTimer(std::unique_ptr<Timer> inner, TimerHold &hold)
-    : m_inner(std::move(inner))
-    , m_hold(hold)
+HoldableTimer::HoldableTimer(std::unique_ptr<Timer> inner, TimerHold &hold) : m_inner(std::move(inner)), m_hold(hold)
 {
     m_inner->setCallback([this] { elapsed(); });
 }

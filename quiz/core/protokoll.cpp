@@ -39,8 +39,7 @@ QString protokollText(const mdlVariablen &variablen, const VokabelTabelle &tabel
     QString text = variablen.strProtokollKopf;
     text += QStringLiteral("Datum: ") + datum + kZeilenende;
     text += QStringLiteral("Übungszeit: ") + lblZeit + kZeilenende + kZeilenende;
-    text += QStringLiteral("Vokabelanzahl: ") + textAusZahl(tabelle.stamm(0).count())
-        + kZeilenende;
+    text += QStringLiteral("Vokabelanzahl: ") + textAusZahl(tabelle.stamm(0).count()) + kZeilenende;
     text += QStringLiteral("Abfragen: ") + textAusZahl(zahlAusText(lblAufgNr)) + kZeilenende + kZeilenende;
     text += QStringLiteral("Fehler: ") + textAusZahl(zahlAusText(lblFehler));
     text += kZeilenende + kZeilenende;

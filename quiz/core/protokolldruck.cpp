@@ -41,5 +41,6 @@ void protokollSetzen(Drucker &drucker, const QString &text)
 
 Result protokollDrucken(const QString &text, PageSurface &surface, ProgressService *progress, QWidget *owner)
 {
-    return drucken(surface, [&](Drucker &drucker) { protokollSetzen(drucker, text); }, progress, owner);
+    return drucken(
+        surface, [&](Drucker &drucker) { protokollSetzen(drucker, text); }, progress, owner);
 }

@@ -4,10 +4,8 @@
 #include "protokoll.h"
 #include "tabelleladen.h"
 
-QuizSitzung::QuizSitzung(const Services &services)
-    : m_services(services)
-{
-}
+QuizSitzung::QuizSitzung(const Services &services) : m_services(services)
+{}
 
 QuizSitzung::~QuizSitzung() = default;
 

@@ -35,9 +35,9 @@ QString tastenBeschreibung(int i, const QString &caption)
 {
     if (i == AbfrageEngine::kLeertaste)
         return QStringLiteral("Leertaste: tippt ein Leerzeichen");
-    static const QStringList zeichen{QStringLiteral("Komma"), QStringLiteral("Punkt"), QStringLiteral("Fragezeichen"),
-                                     QStringLiteral("Ausrufezeichen"), QStringLiteral("Bindestrich"),
-                                     QStringLiteral("Apostroph")};
+    static const QStringList zeichen{QStringLiteral("Komma"),        QStringLiteral("Punkt"),
+                                     QStringLiteral("Fragezeichen"), QStringLiteral("Ausrufezeichen"),
+                                     QStringLiteral("Bindestrich"),  QStringLiteral("Apostroph")};
     if (i >= 59)
         return QStringLiteral("Taste %1 (%2)").arg(caption, zeichen.at(i - 59));
     if (i == 58)
@@ -59,10 +59,7 @@ constexpr int kZeilenAbstand = 40;
 } // namespace
 
 frmAbfrage::frmAbfrage(MessageService &messages, AbfrageEngine &engine, const mdlVariablen &var, QWidget *parent)
-    : QuizFenster(messages, kHilfeProgrammablauf, parent)
-    , m_engine(engine)
-    , m_var(var)
-    , m_loesung(new frmLoesung(this))
+    : QuizFenster(messages, kHilfeProgrammablauf, parent), m_engine(engine), m_var(var), m_loesung(new frmLoesung(this))
 {
     setObjectName(QStringLiteral("frmAbfrage"));
     setWindowTitle(QStringLiteral("KALDO-Merkprobe"));
@@ -180,7 +177,8 @@ void frmAbfrage::tastaturAnlegen()
     const QStringList &captions = AbfrageEngine::tastenTabelle();
     const QFont schrift(QStringLiteral("Arial"), 11, QFont::Bold);
     for (int i = 0; i < AbfrageEngine::kTastenAnzahl; ++i) {
-        auto *taste = new QPushButton(i == AbfrageEngine::kLeertaste ? QStringLiteral("Leertaste") : captions.at(i), this);
+        auto *taste = new QPushButton(i == AbfrageEngine::kLeertaste ? QStringLiteral("Leertaste") : captions.at(i),
+                                      this);
         taste->setObjectName(QStringLiteral("cmdTast_%1").arg(i));
         taste->setFont(schrift);
         // Its mouse presses reach the run before the button sees them.
@@ -229,12 +227,14 @@ void frmAbfrage::anzeigen()
     lblAntwort->resize(lblAntwort->width(), tw(a.lblAntwortHoehe));
     farbe(lblAntwort, QPalette::WindowText, a.lblAntwortFarbe);
     lblAntwort->setAccessibleDescription(
-        a.lblAntwortFarbe == kRot ? QStringLiteral("Deine Antwort; das letzte Zeichen ist falsch, die Rücktaste nimmt es zurück")
-                                  : QStringLiteral("Deine Antwort"));
+        a.lblAntwortFarbe == kRot
+            ? QStringLiteral("Deine Antwort; das letzte Zeichen ist falsch, die Rücktaste nimmt es zurück")
+            : QStringLiteral("Deine Antwort"));
     for (int i = 0; i < 3; ++i) {
         const QColor &kaestchen = a.pctFehler.at(std::size_t(i));
         farbe(pctFehler.at(i), QPalette::Window, kaestchen);
-        pctFehler.at(i)->setAccessibleDescription(kaestchen == kRot ? QStringLiteral("Fehler") : QStringLiteral("kein Fehler"));
+        pctFehler.at(i)->setAccessibleDescription(kaestchen == kRot ? QStringLiteral("Fehler")
+                                                                    : QStringLiteral("kein Fehler"));
     }
     imgLob->setVisible(a.imgLobSichtbar);
     if (a.imgLobSichtbar)
@@ -245,9 +245,10 @@ void frmAbfrage::anzeigen()
         m_loesung->hide();
     lblZeit->setText(a.lblZeit);
     const mdlVariablen &var = m_var;
-    lblZeit->setAccessibleDescription(QStringLiteral("Vergangene Übungszeit: %1 und %2")
-                                          .arg(einheit(var.intMinuten, QStringLiteral("Minute"), QStringLiteral("Minuten")),
-                                               einheit(var.intSekunden, QStringLiteral("Sekunde"), QStringLiteral("Sekunden"))));
+    lblZeit->setAccessibleDescription(
+        QStringLiteral("Vergangene Übungszeit: %1 und %2")
+            .arg(einheit(var.intMinuten, QStringLiteral("Minute"), QStringLiteral("Minuten")),
+                 einheit(var.intSekunden, QStringLiteral("Sekunde"), QStringLiteral("Sekunden"))));
     lblUebZeit->setText(a.lblUebZeit);
     lblFragenanzahl->setText(a.lblFragenanzahl);
     lblAufgNr->setText(a.lblAufgNr);
@@ -318,7 +319,8 @@ bool frmAbfrage::schliessenDurchNutzer()
     if (!m_engine.Form_QueryUnload()) {
         // What the timers did during the question happens after the close
         // event: a run that ends now must be able to close this window.
-        QMetaObject::invokeMethod(this, [this] { m_engine.fragenNachholen(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { m_engine.fragenNachholen(); }, Qt::QueuedConnection);
         return false;
     }
     emit programmEndeGewaehlt();

@@ -41,10 +41,8 @@ QLabel *bild(QWidget *parent, const char *name, const QString &file, const QPoin
 
 frmAuswahl::frmAuswahl(MessageService &messages, FileDialogService &files, const QuizSitzung &sitzung,
                        QString vokabelOrdner, QWidget *parent)
-    : QuizFenster(messages, kHilfeWillkommen, parent)
-    , m_files(files)
-    , m_sitzung(sitzung)
-    , m_vokabelOrdner(std::move(vokabelOrdner))
+    : QuizFenster(messages, kHilfeWillkommen, parent), m_files(files), m_sitzung(sitzung),
+      m_vokabelOrdner(std::move(vokabelOrdner))
 {
     setObjectName(QStringLiteral("frmAuswahl"));
     setWindowTitle(QStringLiteral("KALDO-Wortello (Abfragemodul)"));
@@ -69,7 +67,8 @@ frmAuswahl::frmAuswahl(MessageService &messages, FileDialogService &files, const
     // Not the frame's bold caption.
     const QFont info(QStringLiteral("Arial"), 10, QFont::Normal);
     Label2 = neuesLabel(fraInfos, "Label2", QStringLiteral("Übungsdatei:"), QRect(16, 34, 120, 24));
-    lblDatei = neuesLabel(fraInfos, "lblDatei", QStringLiteral("noch kein Übungsdatei geöffnet"), QRect(140, 34, 290, 24));
+    lblDatei = neuesLabel(fraInfos, "lblDatei", QStringLiteral("noch kein Übungsdatei geöffnet"),
+                          QRect(140, 34, 290, 24));
     Label6 = neuesLabel(fraInfos, "Label6", QStringLiteral("Übungsanzahl:"), QRect(16, 68, 120, 24));
     lblAnzahl = neuesLabel(fraInfos, "lblAnzahl", QStringLiteral("0"), QRect(140, 68, 290, 24));
     for (QLabel *l : {Label2, lblDatei, Label6, lblAnzahl})
@@ -124,7 +123,7 @@ void frmAuswahl::dateiGeladen(const FileChoice &choice, const Result &geladen)
     if (!geladen) {
         qCWarning(lcDatei, "Opening %ls failed: %ls", qUtf16Printable(choice.path), qUtf16Printable(geladen.error));
         m_messages.inform(this, QStringLiteral("Diese Datei kann leider nicht geöffnet werden."),
-                                    QStringLiteral("Fehler"), geladen.error);
+                          QStringLiteral("Fehler"), geladen.error);
         return;
     }
     lblSprechen->setText(var.intFragenanzahl > 1 ? kTextGut : kTextZuWenig);
@@ -139,7 +138,7 @@ void frmAuswahl::cmdWeiter_Click()
         return;
     }
     m_messages.inform(this, QStringLiteral("Eine Datei muss aus mindestens zwei Fragen bestehen!"),
-                                QStringLiteral("Fehler"));
+                      QStringLiteral("Fehler"));
 }
 
 void frmAuswahl::keineDateiGeoeffnet()
@@ -156,4 +155,3 @@ bool frmAuswahl::event(QEvent *event)
         emit aktiviert();
     return QuizFenster::event(event);
 }
-

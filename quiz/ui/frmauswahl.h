@@ -18,7 +18,8 @@ class frmAuswahl : public QuizFenster
 public:
     // sitzung: the practice state the screen shows; vokabelOrdner: where the
     // open dialog starts.
-    frmAuswahl(MessageService &messages, FileDialogService &files, const QuizSitzung &sitzung, QString vokabelOrdner, QWidget *parent);
+    frmAuswahl(MessageService &messages, FileDialogService &files, const QuizSitzung &sitzung, QString vokabelOrdner,
+               QWidget *parent);
 
     static const QString kTextStart;
     static const QString kTextGut;

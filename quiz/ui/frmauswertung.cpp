@@ -34,12 +34,11 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 frmAuswertung::frmAuswertung(const Services &services, const QuizSitzung &sitzung, const QString &datum,
                              FileDialogMemory &dlgAusgabe, QWidget *parent)
-    : QuizFenster(*services.require(Services::Messages | Services::Files | Services::Writer | Services::Progress,
-                                    "frmAuswertung")
-                       .messages,
-                   kHilfeProgrammablauf, parent)
-    , m_services(services)
-    , m_dlgAusgabe(dlgAusgabe)
+    : QuizFenster(
+        *services.require(Services::Messages | Services::Files | Services::Writer | Services::Progress, "frmAuswertung")
+             .messages,
+        kHilfeProgrammablauf, parent),
+      m_services(services), m_dlgAusgabe(dlgAusgabe)
 {
     setObjectName(QStringLiteral("frmAuswertung"));
     setWindowTitle(QStringLiteral("KALDO-Merkprobe"));
@@ -135,7 +134,8 @@ void frmAuswertung::druckvorschauZeigen()
         return;
     // The text as it stands when the preview paints, as Drucken takes it.
     auto maler = [this](PageSurface &surface, int) { return bool(protokollDrucken(protokoll(), surface)); };
-    m_vorschau = new Druckvorschau(maler, {}, [this](int, QWidget *fenster) { drucken(fenster); }, this);
+    m_vorschau = new Druckvorschau(
+        maler, {}, [this](int, QWidget *fenster) { drucken(fenster); }, this);
     m_vorschau->setAttribute(Qt::WA_DeleteOnClose);
     m_vorschau->open();
 }
@@ -161,7 +161,7 @@ void frmAuswertung::cmdSpeichern_Click()
         qCWarning(lcDatei, "Saving the protocol to %ls failed: %ls", qUtf16Printable(choice->path),
                   qUtf16Printable(written.error));
         m_messages.inform(this, QStringLiteral("Das Protokoll kann leider nicht gespeichert werden."),
-                                    QStringLiteral("Fehler"), written.error);
+                          QStringLiteral("Fehler"), written.error);
     }
 }
 

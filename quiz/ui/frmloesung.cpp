@@ -8,8 +8,7 @@
 
 #include <QLabel>
 
-frmLoesung::frmLoesung(QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
+frmLoesung::frmLoesung(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmLoesung"));
     setFixedSize(tw(9030), tw(2520));

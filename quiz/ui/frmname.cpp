@@ -79,9 +79,9 @@ frmName::frmName(MessageService &messages, const mdlVariablen &var, QWidget *par
     TextGuard::attach(txtKlasse);
 
     QLabel *hinweis = textLabel(this,
-                            QStringLiteral("Eine Eingabe in beide Felder ist für die eindeutige Zuordnung des "
-                                           "Protokolls unbedingt erforderlich!"),
-                            QRect(40, 266, 520, 44), 10, true);
+                                QStringLiteral("Eine Eingabe in beide Felder ist für die eindeutige Zuordnung des "
+                                               "Protokolls unbedingt erforderlich!"),
+                                QRect(40, 266, 520, 44), 10, true);
     hinweis->setWordWrap(true);
     schritteAnlegen(this, 0, 322);
 

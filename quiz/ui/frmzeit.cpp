@@ -9,7 +9,6 @@
 
 #include <QButtonGroup>
 #include <QFrame>
-#include <QSignalBlocker>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -48,8 +48,7 @@ void linie(QWidget *parent, const QRect &geometry)
 } // namespace
 
 frmZeit::frmZeit(MessageService &messages, QWidget *parent)
-    : QuizFenster(messages, kHilfeProgrammablauf, parent)
-    , m_gruppe(new QButtonGroup(this))
+    : QuizFenster(messages, kHilfeProgrammablauf, parent), m_gruppe(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("frmZeit"));
     einrichtungsSchirm();
@@ -64,7 +63,8 @@ frmZeit::frmZeit(MessageService &messages, QWidget *parent)
     linie(this, QRect(558, 58, 2, 162));
 
     for (int k = 0; k < 10; ++k) {
-        const QString caption = k < 9 ? QStringLiteral("%1 min").arg(5 * (k + 1)) : QStringLiteral("ohne Zeitbegrenzung");
+        const QString caption = k < 9 ? QStringLiteral("%1 min").arg(5 * (k + 1))
+                                      : QStringLiteral("ohne Zeitbegrenzung");
         auto *o = new QRadioButton(caption, this);
         o->setObjectName(QStringLiteral("optZeit_%1").arg(k));
         o->setFont(QFont(QStringLiteral("Arial"), 10));
@@ -83,21 +83,20 @@ frmZeit::frmZeit(MessageService &messages, QWidget *parent)
     txtMinuten->setGeometry(372, 104, 60, 28);
     txtMinuten->installEventFilter(this);
     // A paste brings no other characters in than typing does.
-    txtMinuten->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtMinuten));
+    txtMinuten->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtMinuten));
     freiLabel->setBuddy(txtMinuten);
     txtMinuten->setAccessibleDescription(QStringLiteral("Minuten (max. 60), nur Ziffern"));
     textLabel(this, QStringLiteral("Minuten (max. 60)"), QRect(440, 106, 116, 22), 9);
 
     QLabel *ohne = textLabel(this,
-                         QStringLiteral("Ohne Zeitbegrenzung werden alle Aufgaben nach dem Zufallsprinzip einmal "
-                                        "gestellt."),
-                         QRect(40, 230, 520, 36), 9);
+                             QStringLiteral("Ohne Zeitbegrenzung werden alle Aufgaben nach dem Zufallsprinzip einmal "
+                                            "gestellt."),
+                             QRect(40, 230, 520, 36), 9);
     ohne->setWordWrap(true);
     QLabel *mit = textLabel(this,
-                        QStringLiteral("Die Aufgaben werden nach dem Zufallsprinzip so oft wiederholt, bis die "
-                                       "eingestellte Übungsdauer abgelaufen ist."),
-                        QRect(40, 268, 520, 36), 9);
+                            QStringLiteral("Die Aufgaben werden nach dem Zufallsprinzip so oft wiederholt, bis die "
+                                           "eingestellte Übungsdauer abgelaufen ist."),
+                            QRect(40, 268, 520, 36), 9);
     mit->setWordWrap(true);
     schritteAnlegen(this, 1, 322);
 
@@ -105,7 +104,8 @@ frmZeit::frmZeit(MessageService &messages, QWidget *parent)
                        QRect(40, 376, 160, 42));
     cmdAbbrechen = knopf(this, "cmdAbbrechen", QStringLiteral("Abbrechen"), QStringLiteral("Zurück zum Anfang"),
                          QRect(220, 376, 160, 42));
-    cmdweiter = knopf(this, "cmdweiter", QStringLiteral("Weiter"), QStringLiteral("Zur Übung"), QRect(400, 376, 160, 42));
+    cmdweiter = knopf(this, "cmdweiter", QStringLiteral("Weiter"), QStringLiteral("Zur Übung"),
+                      QRect(400, 376, 160, 42));
 
     optZeit.at(0)->setChecked(true);
     connect(txtMinuten, &QLineEdit::textChanged, this, &frmZeit::txtMinuten_Change);

@@ -37,16 +37,14 @@ void ueberAuswahlZeigen(QWidget *fenster, frmAuswahl *auswahl)
 QuizApp::QuizApp(const Services &services, std::function<void()> programmEnde)
     : m_services(services.require(Services::Messages | Services::Files | Services::Random | Services::Help
                                       | Services::Timers | Services::Clock | Services::Writer | Services::Progress,
-                                  "QuizApp"))
-    , m_programmEnde(std::move(programmEnde))
-    , m_vokabelOrdner(dataFolder(QStringLiteral("vokabeln")))
-    // Without a documents folder, the home folder: never the program's own
-    // folder, which an installed program cannot write.
-    , m_dlgAusgabe(fktSpezialordner().isEmpty() ? QDir::homePath() : fktSpezialordner())
-    , m_sitzung(services)
-    , m_tasten(*m_services.help)
-{
-}
+                                  "QuizApp")),
+      m_programmEnde(std::move(programmEnde)), m_vokabelOrdner(dataFolder(QStringLiteral("vokabeln")))
+      // Without a documents folder, the home folder: never the program's own
+      // folder, which an installed program cannot write.
+      ,
+      m_dlgAusgabe(fktSpezialordner().isEmpty() ? QDir::homePath() : fktSpezialordner()), m_sitzung(services),
+      m_tasten(*m_services.help)
+{}
 
 QuizApp::~QuizApp() = default;
 
@@ -121,8 +119,9 @@ void QuizApp::frmNameZeigen()
             m_sitzung.nameSpeichern(name, klasse, true);
             frmZeitZeigen();
         });
-        QObject::connect(m_name, &frmName::zurueckGewaehlt, m_name,
-                         [this](const QString &name, const QString &klasse) { m_sitzung.nameSpeichern(name, klasse, false); });
+        QObject::connect(m_name, &frmName::zurueckGewaehlt, m_name, [this](const QString &name, const QString &klasse) {
+            m_sitzung.nameSpeichern(name, klasse, false);
+        });
     }
     ueberAuswahlZeigen(m_name, m_auswahl);
 }
@@ -179,13 +178,16 @@ void QuizApp::laufZuEnde()
 {
     // Not inside the timer event or click that ended the run: the protocol
     // screen is made, and the quiz screen closed, once that event is over.
-    QMetaObject::invokeMethod(&m_wurzel, [this] {
-        if (m_auswertung || !m_sitzung.lauf())
-            return;
-        frmAuswertungZeigen();
-        if (m_abfrage)
-            m_abfrage->entladen();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &m_wurzel,
+        [this] {
+            if (m_auswertung || !m_sitzung.lauf())
+                return;
+            frmAuswertungZeigen();
+            if (m_abfrage)
+                m_abfrage->entladen();
+        },
+        Qt::QueuedConnection);
 }
 
 void QuizApp::abbruchZurAuswahl()

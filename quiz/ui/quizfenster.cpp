@@ -11,8 +11,7 @@
 #include <qdrawutil.h>
 
 QuizFenster::QuizFenster(MessageService &messages, QString hilfeThema, QWidget *parent)
-    : QWidget(parent, Qt::Window)
-    , m_messages(messages)
+    : QWidget(parent, Qt::Window), m_messages(messages)
 {
     Programmtasten::setHilfeThema(this, hilfeThema);
 }
@@ -73,7 +72,7 @@ bool QuizFenster::formKeyRelease(QKeyEvent *)
 bool QuizFenster::beendenFragen()
 {
     return m_messages.ask(this, QStringLiteral("Soll das Programm wirklich beendet werden?"),
-                                    QStringLiteral("Sicherheitsabfrage"));
+                          QStringLiteral("Sicherheitsabfrage"));
 }
 
 bool QuizFenster::schliessenDurchNutzer()

@@ -7,8 +7,7 @@
 
 #include <QApplication>
 
-QuizStart::QuizStart(QApplication &app)
-    : m_start(app, QStringLiteral("wortello"), QStringLiteral("de.kaldo.Wortello"))
+QuizStart::QuizStart(QApplication &app) : m_start(app, QStringLiteral("wortello"), QStringLiteral("de.kaldo.Wortello"))
 {
     // Only the end question ends the program: windows come and go between
     // the screens, and a hidden screen is no reason to stop.

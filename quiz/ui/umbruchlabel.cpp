@@ -36,8 +36,7 @@ void auslegen(QTextLayout &layout, const QLabel &label)
 
 } // namespace
 
-UmbruchLabel::UmbruchLabel(QWidget *parent)
-    : QLabel(parent)
+UmbruchLabel::UmbruchLabel(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);

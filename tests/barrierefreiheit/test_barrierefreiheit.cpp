@@ -14,9 +14,9 @@
 #include "helpwindow.h"
 #include "hilfe.h"
 #include "protokollbefehl.h"
-#include "suchleiste.h"
 #include "qtservices.h"
 #include "quizapp.h"
+#include "suchleiste.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -74,10 +74,10 @@ QStringList maengel(QWidget *window)
     return result;
 }
 
-#define PRUEFEN(window)                                                                                           \
-    do {                                                                                                          \
-        const QStringList m = maengel(window);                                                                    \
-        QVERIFY2(m.isEmpty(), qPrintable(m.join(QLatin1Char('\n'))));                                             \
+#define PRUEFEN(window)                                                                                                \
+    do {                                                                                                               \
+        const QStringList m = maengel(window);                                                                         \
+        QVERIFY2(m.isEmpty(), qPrintable(m.join(QLatin1Char('\n'))));                                                  \
     } while (false)
 
 struct Quiz
@@ -182,7 +182,8 @@ void TestBarrierefreiheit::jedesEditorFenster()
     start.cmdDatensatzBearbeiten->click();
     QVERIFY(start.eingabe());
     PRUEFEN(start.eingabe());
-    QCOMPARE(text(start.eingabe()->txtSpr2B, QAccessible::Name), QStringLiteral("Übersetzung, Bedeutung/Schreibweise B"));
+    QCOMPARE(text(start.eingabe()->txtSpr2B, QAccessible::Name),
+             QStringLiteral("Übersetzung, Bedeutung/Schreibweise B"));
     start.eingabe()->cmdAbbrechen->click();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -196,7 +197,8 @@ void TestBarrierefreiheit::jedesEditorFenster()
     // is none: every part of the window shows.
     QFile protokoll(dokumente.filePath(QStringLiteral("p.txt")));
     QVERIFY(protokoll.open(QIODevice::WriteOnly));
-    protokoll.write("Ben 7b\r\n\r\nNicht \xFC" "bersetzte Vokabeln\r\n1 x nichts - da\r\n\r\nVokabeln mit Tippfehlern\r\n");
+    protokoll.write("Ben 7b\r\n\r\nNicht \xFC"
+                    "bersetzte Vokabeln\r\n1 x nichts - da\r\n\r\nVokabeln mit Tippfehlern\r\n");
     protokoll.close();
     start.protokolle->setWahl([&](QWidget *, const QString &) {
         return QStringList{protokoll.fileName(), dokumente.filePath(QStringLiteral("fehlt.txt"))};
@@ -214,13 +216,20 @@ void TestBarrierefreiheit::tastenSagenIhrZeichen_data()
     QTest::addColumn<int>("taste");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("beschreibung");
-    QTest::newRow("capital") << 0 << "A" << "Taste A (Großbuchstabe)";
-    QTest::newRow("small") << 51 << "z" << "Taste z (Kleinbuchstabe)";
-    QTest::newRow("umlaut") << 52 << "Ä" << "Taste Ä (Großbuchstabe)";
-    QTest::newRow("sharp s") << 58 << "ß" << "Taste ß";
-    QTest::newRow("comma") << 59 << "," << "Taste , (Komma)";
-    QTest::newRow("apostrophe") << 64 << "'" << "Taste ' (Apostroph)";
-    QTest::newRow("space bar") << 65 << "Leertaste" << "Leertaste: tippt ein Leerzeichen";
+    QTest::newRow("capital") << 0 << "A"
+                             << "Taste A (Großbuchstabe)";
+    QTest::newRow("small") << 51 << "z"
+                           << "Taste z (Kleinbuchstabe)";
+    QTest::newRow("umlaut") << 52 << "Ä"
+                            << "Taste Ä (Großbuchstabe)";
+    QTest::newRow("sharp s") << 58 << "ß"
+                             << "Taste ß";
+    QTest::newRow("comma") << 59 << ","
+                           << "Taste , (Komma)";
+    QTest::newRow("apostrophe") << 64 << "'"
+                                << "Taste ' (Apostroph)";
+    QTest::newRow("space bar") << 65 << "Leertaste"
+                               << "Leertaste: tippt ein Leerzeichen";
 }
 
 void TestBarrierefreiheit::tastenSagenIhrZeichen()

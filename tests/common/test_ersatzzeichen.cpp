@@ -12,22 +12,36 @@ private slots:
     {
         QTest::addColumn<QString>("zeichen");
         QTest::addColumn<QString>("ersatz"); // empty: left out
-        QTest::newRow("stroke, no decomposition") << "\u0141" << "L";
-        QTest::newRow("small stroke") << "\u0142" << "l";
-        QTest::newRow("cedilla") << "\u015F" << "s";
-        QTest::newRow("double acute") << "\u0151" << "o";
-        QTest::newRow("acute on z") << "\u017A" << "z";
-        QTest::newRow("dotless i") << "\u0131" << "i";
+        QTest::newRow("stroke, no decomposition") << "\u0141"
+                                                  << "L";
+        QTest::newRow("small stroke") << "\u0142"
+                                      << "l";
+        QTest::newRow("cedilla") << "\u015F"
+                                 << "s";
+        QTest::newRow("double acute") << "\u0151"
+                                      << "o";
+        QTest::newRow("acute on z") << "\u017A"
+                                    << "z";
+        QTest::newRow("dotless i") << "\u0131"
+                                   << "i";
         // Windows-1252 has ÿ, the shift cannot store it.
-        QTest::newRow("y diaeresis") << "\u00FF" << "y";
+        QTest::newRow("y diaeresis") << "\u00FF"
+                                     << "y";
         // Two marks: the first step already gives a letter the file holds.
-        QTest::newRow("u diaeresis macron") << "\u01D6" << "\u00FC";
-        QTest::newRow("full-width letter") << "\uFF21" << "A";
-        QTest::newRow("ligature is two letters") << "\uFB01" << "";
-        QTest::newRow("form feed") << "\f" << "";
-        QTest::newRow("smiley") << "\u263A" << "";
-        QTest::newRow("outside the basic plane") << "\U0001F600" << "";
-        QTest::newRow("mathematical bold A") << "\U0001D400" << "A";
+        QTest::newRow("u diaeresis macron") << "\u01D6"
+                                            << "\u00FC";
+        QTest::newRow("full-width letter") << "\uFF21"
+                                           << "A";
+        QTest::newRow("ligature is two letters") << "\uFB01"
+                                                 << "";
+        QTest::newRow("form feed") << "\f"
+                                   << "";
+        QTest::newRow("smiley") << "\u263A"
+                                << "";
+        QTest::newRow("outside the basic plane") << "\U0001F600"
+                                                 << "";
+        QTest::newRow("mathematical bold A") << "\U0001D400"
+                                             << "A";
     }
     void naechsterBuchstabe()
     {
@@ -54,8 +68,9 @@ private slots:
     {
         const Angepasst a = anpassen(QStringLiteral("\u0141\u00F3d\u017A \u0141\u263A\f"), &zeichenSpeicherbar);
         QCOMPARE(a.text, QStringLiteral("L\u00F3dz L"));
-        QCOMPARE(hinweisText(a), QStringLiteral("Nicht speicherbar, darum ersetzt: \u0141 durch L, \u017A durch z\n"
-                                                "Nicht speicherbar, darum weggelassen: \u263A, U+000C"));
+        QCOMPARE(hinweisText(a),
+                 QStringLiteral("Nicht speicherbar, darum ersetzt: \u0141 durch L, \u017A durch z\n"
+                                "Nicht speicherbar, darum weggelassen: \u263A, U+000C"));
     }
 };
 

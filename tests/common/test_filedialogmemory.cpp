@@ -12,15 +12,33 @@ private slots:
         QTest::addColumn<QString>("zuletzt");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("vorschlag");
-        QTest::newRow("vok wird wlq") << "/k/sieben.vok" << "*.wlq|*.wlq" << "/k/sieben.wlq";
-        QTest::newRow("wlq wird txt") << "/k/druck.wlq" << "*.txt|*.txt" << "/k/druck.txt";
-        QTest::newRow("Protokoll") << "/k/ben.txt" << "*.txt (Text)|*.txt" << "/k/ben.txt";
-        QTest::newRow("ohne Endung") << "/k/liste" << "*.wlq|*.wlq" << "/k/liste.wlq";
-        QTest::newRow("Punkte im Namen") << "/k/7.b.vok" << "*.wlq|*.wlq" << "/k/7.b.wlq";
-        QTest::newRow("Punkt im Ordner") << "/k.x/liste" << "*.wlq|*.wlq" << "/k.x/liste.wlq";
-        QTest::newRow("versteckte Datei") << "/k/.liste" << "*.wlq|*.wlq" << "/k/.liste.wlq";
-        QTest::newRow("mehrere Muster") << "/k/a.wlq" << "*.vok|*.vok|*.csv|*.csv" << "/k/a.vok";
-        QTest::newRow("alle Dateien") << "/k/a.wlq" << "*.*|*.*" << "/k/a.wlq";
+        QTest::newRow("vok wird wlq") << "/k/sieben.vok"
+                                      << "*.wlq|*.wlq"
+                                      << "/k/sieben.wlq";
+        QTest::newRow("wlq wird txt") << "/k/druck.wlq"
+                                      << "*.txt|*.txt"
+                                      << "/k/druck.txt";
+        QTest::newRow("Protokoll") << "/k/ben.txt"
+                                   << "*.txt (Text)|*.txt"
+                                   << "/k/ben.txt";
+        QTest::newRow("ohne Endung") << "/k/liste"
+                                     << "*.wlq|*.wlq"
+                                     << "/k/liste.wlq";
+        QTest::newRow("Punkte im Namen") << "/k/7.b.vok"
+                                         << "*.wlq|*.wlq"
+                                         << "/k/7.b.wlq";
+        QTest::newRow("Punkt im Ordner") << "/k.x/liste"
+                                         << "*.wlq|*.wlq"
+                                         << "/k.x/liste.wlq";
+        QTest::newRow("versteckte Datei") << "/k/.liste"
+                                          << "*.wlq|*.wlq"
+                                          << "/k/.liste.wlq";
+        QTest::newRow("mehrere Muster") << "/k/a.wlq"
+                                        << "*.vok|*.vok|*.csv|*.csv"
+                                        << "/k/a.vok";
+        QTest::newRow("alle Dateien") << "/k/a.wlq"
+                                      << "*.*|*.*"
+                                      << "/k/a.wlq";
     }
     void vorschlag()
     {

@@ -8,8 +8,8 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QRandomGenerator>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,7 +51,6 @@ QByteArray shifted(const QByteArray &plain)
     }
     return out;
 }
-
 
 QString allCp1252Characters()
 {
@@ -197,8 +196,9 @@ private slots:
                     feld[stelle] = s.zeichen;
                     QTest::addRow("%s, %d von %d", s.name, stelle, laenge)
                         << feld
-                        << (s.bytes.isEmpty() ? QByteArray()
-                                              : QByteArray(stelle, 'b') + s.bytes + QByteArray(laenge - stelle - 1, 'b'));
+                        << (s.bytes.isEmpty()
+                                ? QByteArray()
+                                : QByteArray(stelle, 'b') + s.bytes + QByteArray(laenge - stelle - 1, 'b'));
                 }
             }
         }
@@ -222,8 +222,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("alles.wlq"));
-        Datensatz a{QStringLiteral(" Straße "), QStringLiteral("Äpfel\r\nÖl"), QString(),
-                    QStringLiteral("street  "), QString(), QStringLiteral("€ ü ß Ÿ")};
+        Datensatz a{
+            QStringLiteral(" Straße "), QStringLiteral("Äpfel\r\nÖl"), QString(), QStringLiteral("street  "), QString(),
+            QStringLiteral("€ ü ß Ÿ")};
         Datensatz b;
         b.Spr1A = allCp1252Characters();
         Datensatz c; // all empty
@@ -243,19 +244,20 @@ private slots:
 
         const QByteArray a = shifted("a"), b = shifted("b");
         QTest::newRow("empty file") << QByteArray() << true << QList<Field>{};
-        QTest::newRow("no final line end") << QByteArray(a + "\r\n" + b) << true
-                                           << QList<Field>{{1, "a"}, {2, "b"}};
-        QTest::newRow("one more CR LF") << QByteArray(shifted(QByteArray("a\r\n\r\n\r\nb\r\n\r\n\r\n")) + "\r\n") << true
-                                        << QList<Field>{{1, "a"}, {2, ""}, {3, ""}, {4, "b"}, {5, ""}, {6, ""}, {1, ""}};
-        QTest::newRow("ends inside a record") << shifted("a\r\n\r\n\r\nb\r\n") << true
-                                              << QList<Field>{{1, "a"}, {2, ""}, {3, ""}, {4, "b"}};
+        QTest::newRow("no final line end") << QByteArray(a + "\r\n" + b) << true << QList<Field>{{1, "a"}, {2, "b"}};
+        QTest::newRow("one more CR LF") << QByteArray(shifted(QByteArray("a\r\n\r\n\r\nb\r\n\r\n\r\n")) + "\r\n")
+                                        << true << QList<Field>{{1, "a"}, {2, ""}, {3, ""}, {4, "b"},
+                                                                {5, ""},  {6, ""}, {1, ""}};
+        QTest::newRow("ends inside a record")
+            << shifted("a\r\n\r\n\r\nb\r\n") << true << QList<Field>{{1, "a"}, {2, ""}, {3, ""}, {4, "b"}};
         QTest::newRow("lone LF is a byte") << QByteArray(a + "\n" + b + "\r\n") << true
                                            << QList<Field>{{1, QStringLiteral("a") + QChar(10 - kKodierVersatz) + "b"}};
-        QTest::newRow("CR inside a line ends it") << QByteArray(a + "\r" + b + "\r\n") << true
-                                                  << QList<Field>{{1, "a"}, {2, "b"}};
+        QTest::newRow("CR inside a line ends it")
+            << QByteArray(a + "\r" + b + "\r\n") << true << QList<Field>{{1, "a"}, {2, "b"}};
         QTest::newRow("CR without LF at end") << QByteArray(a + "\r") << true << QList<Field>{{1, "a"}};
-        QTest::newRow("byte below offset") << QByteArray(a + "\r\n" + QByteArray(1, char(kKodierVersatz - 1)) + "\r\n" + b)
-                                           << false << QList<Field>{{1, "a"}};
+        QTest::newRow("byte below offset")
+            << QByteArray(a + "\r\n" + QByteArray(1, char(kKodierVersatz - 1)) + "\r\n" + b) << false
+            << QList<Field>{{1, "a"}};
         QTest::newRow("positions restart after six")
             << shifted("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n") << true
             << QList<Field>{{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}, {6, "6"}, {1, "7"}};
@@ -337,7 +339,8 @@ private slots:
         QTest::newRow("disk full after 7 bytes") << QString() << QString() << qint64(7) << alt << false << false;
         QTest::newRow("path is a directory")
             << QString() << QString() << qint64(-1) << QStringLiteral("ordner") << true << false;
-        QTest::newRow("folder without write permission") << QString() << QString() << qint64(-1) << alt << false << true;
+        QTest::newRow("folder without write permission")
+            << QString() << QString() << qint64(-1) << alt << false << true;
         QTest::newRow("empty path") << QString() << QString() << qint64(-1) << QString() << false << false;
     }
 

@@ -1,6 +1,6 @@
 #include "appsetup.h"
-#include "filedialogmemory.h"
 #include "fakes.h"
+#include "filedialogmemory.h"
 #include "frmbegruessung.h"
 #include "helpwindow.h"
 #include "hilfe.h"
@@ -42,20 +42,19 @@ class TestCommonUi : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        setUpApplication(*qApp);
-    }
+    void initTestCase() { setUpApplication(*qApp); }
 
     void helpOpensTopicInItsWindow_data()
     {
         QTest::addColumn<QString>("topic");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("welcome") << kHilfeWillkommen << "willkommen.htm" << "Willkommen bei KALDO-Wortello";
+        QTest::newRow("welcome") << kHilfeWillkommen << "willkommen.htm"
+                                 << "Willkommen bei KALDO-Wortello";
         QTest::newRow("program flow") << kHilfeProgrammablauf << "_Programminformationen/programmablauf.htm"
                                       << "Programmablauf";
-        QTest::newRow("no topic opens the start page") << QString() << "willkommen.htm" << "Willkommen bei KALDO-Wortello";
+        QTest::newRow("no topic opens the start page") << QString() << "willkommen.htm"
+                                                       << "Willkommen bei KALDO-Wortello";
     }
 
     void helpOpensTopicInItsWindow()
@@ -130,7 +129,8 @@ private slots:
             box->button(QMessageBox::No)->click();
         });
         QtMessageService messages;
-        QVERIFY(!messages.ask(nullptr, QStringLiteral("Soll das Programm wirklich beendet werden?"), QStringLiteral("Sicherheitsabfrage")));
+        QVERIFY(!messages.ask(nullptr, QStringLiteral("Soll das Programm wirklich beendet werden?"),
+                              QStringLiteral("Sicherheitsabfrage")));
     }
 
     // A Yes/No question has no third answer: neither Escape nor the window
@@ -148,11 +148,16 @@ private slots:
             QString text;
             QString title;
         } questions[] = {
-            {"save changes", QStringLiteral("Sollen die Änderungen gespeichert werden?"), QStringLiteral("Sicherheitsabfrage")},
-            {"exit", QStringLiteral("Soll das Programm wirklich beendet werden?"), QStringLiteral("Sicherheitsabfrage")},
-            {"delete record", QStringLiteral("Soll der markierte Datensatz wirklich gelöscht werden?"), QStringLiteral("Sicherheitsabfrage")},
-            {"abort practice", QStringLiteral("Wollen Sie die Übung wirklich abbrechen?"), QStringLiteral("Sicherheitsabfrage")},
-            {"go on practising", QStringLiteral("Alle Vokabeln wurden abgefragt. Soll die Übung fortgesetzt werden?"), QStringLiteral("Frage")},
+            {"save changes", QStringLiteral("Sollen die Änderungen gespeichert werden?"),
+             QStringLiteral("Sicherheitsabfrage")},
+            {"exit", QStringLiteral("Soll das Programm wirklich beendet werden?"),
+             QStringLiteral("Sicherheitsabfrage")},
+            {"delete record", QStringLiteral("Soll der markierte Datensatz wirklich gelöscht werden?"),
+             QStringLiteral("Sicherheitsabfrage")},
+            {"abort practice", QStringLiteral("Wollen Sie die Übung wirklich abbrechen?"),
+             QStringLiteral("Sicherheitsabfrage")},
+            {"go on practising", QStringLiteral("Alle Vokabeln wurden abgefragt. Soll die Übung fortgesetzt werden?"),
+             QStringLiteral("Frage")},
         };
         for (const auto &q : questions) {
             for (const bool escape : {true, false}) {
@@ -247,9 +252,12 @@ private slots:
         QTest::newRow("exercise files") << "*.wlq|*.wlq" << QStringList{"*.wlq"} << QStringList{"a.wlq"};
         QTest::newRow("import") << "*.vok|*.vok" << QStringList{"*.vok"} << QStringList{"c.vok"};
         QTest::newRow("export") << "*.txt|*.txt" << QStringList{"*.txt"} << QStringList{"b.txt", "d.txt"};
-        QTest::newRow("protocol") << "*.txt (Text)|*.txt" << QStringList{"*.txt (Text)"} << QStringList{"b.txt", "d.txt"};
-        QTest::newRow("two pairs") << "*.vok|*.vok|*.csv|*.csv" << QStringList{"*.vok", "*.csv"} << QStringList{"c.vok"};
-        QTest::newRow("two patterns") << "Übungen|*.wlq;*.vok" << QStringList{"Übungen"} << QStringList{"a.wlq", "c.vok"};
+        QTest::newRow("protocol") << "*.txt (Text)|*.txt" << QStringList{"*.txt (Text)"}
+                                  << QStringList{"b.txt", "d.txt"};
+        QTest::newRow("two pairs") << "*.vok|*.vok|*.csv|*.csv" << QStringList{"*.vok", "*.csv"}
+                                   << QStringList{"c.vok"};
+        QTest::newRow("two patterns") << "Übungen|*.wlq;*.vok" << QStringList{"Übungen"}
+                                      << QStringList{"a.wlq", "c.vok"};
     }
 
     void fileTypeBox()
@@ -270,7 +278,8 @@ private slots:
             auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
             auto *list = dialog->findChild<QListView *>(QStringLiteral("listView"));
             // The folder is read in the background.
-            (void)QTest::qWaitFor([&] { return list && list->model()->rowCount(list->rootIndex()) >= files.size(); }, 3000);
+            (void)QTest::qWaitFor([&] { return list && list->model()->rowCount(list->rootIndex()) >= files.size(); },
+                                  3000);
             QTest::qWait(50);
             for (int i = 0; combo && i < combo->count(); ++i)
                 shownTypes << combo->itemText(i);
@@ -333,12 +342,18 @@ private slots:
         QTest::addColumn<QString>("datei");
         const QString wlq = QStringLiteral("*.wlq|*.wlq");
         const QString export_ = QStringLiteral("*.txt|*.txt|*.csv|*.csv|*.tsv|*.tsv|*.kvtml|*.kvtml");
-        QTest::newRow("exercise file") << wlq << 0 << "Liste2" << "Liste2.wlq";
-        QTest::newRow("extension typed") << wlq << 0 << "Liste2.wlq" << "Liste2.wlq";
-        QTest::newRow("other extension kept") << wlq << 0 << "liste.txt" << "liste.txt";
-        QTest::newRow("export, first type") << export_ << 0 << "liste" << "liste.txt";
-        QTest::newRow("export, type chosen") << export_ << 2 << "liste" << "liste.tsv";
-        QTest::newRow("protocol") << "*.txt (Text)|*.txt" << 0 << "ben" << "ben.txt";
+        QTest::newRow("exercise file") << wlq << 0 << "Liste2"
+                                       << "Liste2.wlq";
+        QTest::newRow("extension typed") << wlq << 0 << "Liste2.wlq"
+                                         << "Liste2.wlq";
+        QTest::newRow("other extension kept") << wlq << 0 << "liste.txt"
+                                              << "liste.txt";
+        QTest::newRow("export, first type") << export_ << 0 << "liste"
+                                            << "liste.txt";
+        QTest::newRow("export, type chosen") << export_ << 2 << "liste"
+                                             << "liste.tsv";
+        QTest::newRow("protocol") << "*.txt (Text)|*.txt" << 0 << "ben"
+                                  << "ben.txt";
     }
     void saveDialogAddsTheTypesExtension()
     {
@@ -423,9 +438,9 @@ private slots:
     {
         QTest::addColumn<Bauen>("bauen");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("command button")
-            << Bauen([](QWidget *w) -> QWidget * { return new QPushButton(QStringLiteral("Weiter"), w); })
-            << kButtonFarbe;
+        QTest::newRow("command button") << Bauen([](QWidget *w) -> QWidget * {
+            return new QPushButton(QStringLiteral("Weiter"), w);
+        }) << kButtonFarbe;
         QTest::newRow("option button in toggle look") << Bauen([](QWidget *w) -> QWidget * {
             auto *toggle = new QPushButton(QStringLiteral("7"), w);
             toggle->setCheckable(true);
@@ -439,9 +454,9 @@ private slots:
             frame->setFrameShape(QFrame::Box);
             return frame;
         }) << kOptionFarbe;
-        QTest::newRow("option button")
-            << Bauen([](QWidget *w) -> QWidget * { return new QRadioButton(QStringLiteral("5 min"), w); })
-            << kOptionFarbe;
+        QTest::newRow("option button") << Bauen([](QWidget *w) -> QWidget * {
+            return new QRadioButton(QStringLiteral("5 min"), w);
+        }) << kOptionFarbe;
     }
 
     void flatColours()
@@ -551,7 +566,8 @@ private slots:
             printer.setCurrentY(20);
             printer.print(QStringLiteral("Übersicht"), true);
             QVERIFY(printer.lineHeight() > 3.0 && printer.lineHeight() < 7.0);
-            QVERIFY(surface->textWidth(QStringLiteral("MMMM"), printer.font()) > surface->textWidth(QStringLiteral("iiii"), printer.font()));
+            QVERIFY(surface->textWidth(QStringLiteral("MMMM"), printer.font())
+                    > surface->textWidth(QStringLiteral("iiii"), printer.font()));
             printer.newPage();
             printer.print(QStringLiteral("Seite 2"), true);
             QVERIFY(printer.endDoc());
@@ -612,8 +628,8 @@ private slots:
             box->button(QMessageBox::Ok)->click();
         });
         QtMessageService messages;
-        messages.inform(nullptr, QStringLiteral("Diese Datei kann leider nicht geöffnet werden."), QStringLiteral("Fehler"),
-                        QStringLiteral("/tmp/x.wlq: keine gewöhnliche Datei"));
+        messages.inform(nullptr, QStringLiteral("Diese Datei kann leider nicht geöffnet werden."),
+                        QStringLiteral("Fehler"), QStringLiteral("/tmp/x.wlq: keine gewöhnliche Datei"));
         QCOMPARE(text, QStringLiteral("Diese Datei kann leider nicht geöffnet werden."));
         QCOMPARE(details, QStringLiteral("/tmp/x.wlq: keine gewöhnliche Datei"));
         QVERIFY(ticks > 0);

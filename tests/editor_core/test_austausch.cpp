@@ -1,9 +1,9 @@
 #include "austausch.h"
 #include "csvaustausch.h"
+#include "dateien.h"
 #include "kvtmlaustausch.h"
 #include "textaustausch.h"
 #include "uebungsdatei.h"
-#include "dateien.h"
 
 #include <QFile>
 #include <QStringEncoder>
@@ -37,8 +37,10 @@ QByteArray kvtml(const QByteArray &entries, const QByteArray &vorher = QByteArra
 
 QByteArray eintrag(const QByteArray &links, const QByteArray &rechts)
 {
-    return "<entry id=\"0\"><translation id=\"0\"><text>" + links + "</text></translation>"
-           "<translation id=\"1\"><text>" + rechts + "</text></translation></entry>\n";
+    return "<entry id=\"0\"><translation id=\"0\"><text>" + links
+        + "</text></translation>"
+          "<translation id=\"1\"><text>"
+        + rechts + "</text></translation></entry>\n";
 }
 
 } // namespace
@@ -84,7 +86,8 @@ private slots:
         QTest::newRow("slash") << "he/she/it" << Formtrenner::Strich << QStringList{"he", "she", "it"};
         QTest::newRow("slash, empty second") << "a//c" << Formtrenner::Strich << QStringList{"a", "", "c"};
         QTest::newRow("comma") << "groß, hoch" << Formtrenner::Komma << QStringList{"groß", "hoch", ""};
-        QTest::newRow("not at all") << " Input / Output " << Formtrenner::Keine << QStringList{"Input / Output", "", ""};
+        QTest::newRow("not at all") << " Input / Output " << Formtrenner::Keine
+                                    << QStringList{"Input / Output", "", ""};
     }
     void formen()
     {
@@ -110,8 +113,10 @@ private slots:
         QTest::addColumn<int>("controls");
 
         const Records hausBaum{paar("Haus", "house"), paar("Baum", "tree")};
-        QTest::newRow("two columns, semicolon, CR LF") << QByteArray("Haus;house\r\nBaum;tree\r\n") << true << hausBaum << 0 << false << 0;
-        QTest::newRow("comma, LF, no last line end") << QByteArray("Haus,house\nBaum,tree") << true << hausBaum << 0 << false << 0;
+        QTest::newRow("two columns, semicolon, CR LF")
+            << QByteArray("Haus;house\r\nBaum;tree\r\n") << true << hausBaum << 0 << false << 0;
+        QTest::newRow("comma, LF, no last line end")
+            << QByteArray("Haus,house\nBaum,tree") << true << hausBaum << 0 << false << 0;
         QTest::newRow("tab") << QByteArray("Haus\thouse\nBaum\ttree\n") << true << hausBaum << 0 << false << 0;
         QTest::newRow("pipe") << QByteArray("Haus|house\nBaum|tree\n") << true << hausBaum << 0 << false << 0;
         QTest::newRow("forms split at \" / \" and trimmed")
@@ -123,45 +128,47 @@ private slots:
         QTest::newRow("six columns in record order, spaces kept")
             << QByteArray(" a ;b;;d;e;f\r\n;;c;;;x\r\n") << true
             << Records{{" a ", "b", "", "d", "e", "f"}, {"", "", "c", "", "", "x"}} << 0 << false << 0;
-        QTest::newRow("quoted separator") << QByteArray("\"Haus; Hof\";house\r\n") << true
-                                          << Records{paar("Haus; Hof", "house")} << 0 << false << 0;
+        QTest::newRow("quoted separator")
+            << QByteArray("\"Haus; Hof\";house\r\n") << true << Records{paar("Haus; Hof", "house")} << 0 << false << 0;
         QTest::newRow("doubled quotes") << QByteArray("\"sagt \"\"ja\"\"\";says yes\r\n") << true
                                         << Records{paar("sagt \"ja\"", "says yes")} << 0 << false << 0;
         QTest::newRow("line break in quotes") << QByteArray("\"zwei\r\nZeilen\";two\r\n") << true
                                               << Records{paar("zwei\r\nZeilen", "two")} << 0 << false << 0;
-        QTest::newRow("empty quoted cells are a blank row") << QByteArray("\"\";\"\";\"\";\"\";\"\";\"\"\r\n") << true
-                                                            << Records{} << 1 << false << 0;
-        QTest::newRow("empty second cell") << QByteArray("Haus;\r\n") << true << Records{paar("Haus", "")} << 0 << false << 0;
-        QTest::newRow("quote inside an unquoted cell is text") << QByteArray("5\" Diskette;disk\r\nBaum;tree\r\n") << true
-                                                               << Records{paar("5\" Diskette", "disk"), paar("Baum", "tree")}
-                                                               << 0 << false << 0;
+        QTest::newRow("empty quoted cells are a blank row")
+            << QByteArray("\"\";\"\";\"\";\"\";\"\";\"\"\r\n") << true << Records{} << 1 << false << 0;
+        QTest::newRow("empty second cell")
+            << QByteArray("Haus;\r\n") << true << Records{paar("Haus", "")} << 0 << false << 0;
+        QTest::newRow("quote inside an unquoted cell is text")
+            << QByteArray("5\" Diskette;disk\r\nBaum;tree\r\n") << true
+            << Records{paar("5\" Diskette", "disk"), paar("Baum", "tree")} << 0 << false << 0;
         QTest::newRow("quote left open takes the rest of its line")
             << QByteArray("Haus;house\r\n\"Baum;tree\r\nHund;dog\r\n") << true
             << Records{paar("Haus", "house"), paar("Baum;tree", ""), paar("Hund", "dog")} << 0 << false << 0;
-        QTest::newRow("text after a closing quote") << QByteArray("\"Haus\"x;house\r\n") << true
-                                                    << Records{paar("Hausx", "house")} << 0 << false << 0;
-        QTest::newRow("UTF-8") << QByteArray("Häuser;houses\r\n") << true << Records{paar("Häuser", "houses")} << 0 << false << 0;
-        QTest::newRow("UTF-8 with BOM") << kBom + "\"Häuser\";houses\r\n" << true << Records{paar("Häuser", "houses")} << 0
-                                        << false << 0;
-        QTest::newRow("UTF-16 with BOM")
-            << QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(u"H\u00e4user;houses\r\n"), 30) << true
-            << Records{paar("Häuser", "houses")} << 0 << false << 0;
+        QTest::newRow("text after a closing quote")
+            << QByteArray("\"Haus\"x;house\r\n") << true << Records{paar("Hausx", "house")} << 0 << false << 0;
+        QTest::newRow("UTF-8") << QByteArray("Häuser;houses\r\n") << true << Records{paar("Häuser", "houses")} << 0
+                               << false << 0;
+        QTest::newRow("UTF-8 with BOM") << kBom + "\"Häuser\";houses\r\n"
+                                        << true << Records{paar("Häuser", "houses")} << 0 << false << 0;
+        QTest::newRow("UTF-16 with BOM") << QByteArray("\xFF\xFE")
+                + QByteArray(reinterpret_cast<const char *>(u"H\u00e4user;houses\r\n"), 30)
+                                         << true << Records{paar("Häuser", "houses")} << 0 << false << 0;
         QTest::newRow("Windows-1252") << QByteArray("H\xe4user;\x80 houses\r\n") << true
                                       << Records{paar("Häuser", "€ houses")} << 0 << false << 0;
         QTest::newRow("header row") << QByteArray("Deutsch;Englisch\r\nHaus;house\r\n") << true
                                     << Records{paar("Haus", "house")} << 0 << true << 0;
-        QTest::newRow("header with colons") << QByteArray("Deutsch:;Englisch:\r\nHaus;house\r\nBaum;tree\r\n") << true
-                                            << hausBaum << 0 << true << 0;
+        QTest::newRow("header with colons")
+            << QByteArray("Deutsch:;Englisch:\r\nHaus;house\r\nBaum;tree\r\n") << true << hausBaum << 0 << true << 0;
         QTest::newRow("one-sided first row above rows with both")
             << QByteArray("Lektion 4;\r\nHaus;house\r\nBaum;tree\r\n") << true << hausBaum << 0 << true << 0;
         QTest::newRow("the editor's own header after a blank line")
-            << kBom + "\r\nBegriff;Begriff 2;Begriff 3;Übersetzung;Übersetzung 2;Übersetzung 3\r\na;;;b;;\r\n" << true
-            << Records{paar("a", "b")} << 1 << true << 0;
+            << kBom + "\r\nBegriff;Begriff 2;Begriff 3;Übersetzung;Übersetzung 2;Übersetzung 3\r\na;;;b;;\r\n"
+            << true << Records{paar("a", "b")} << 1 << true << 0;
         QTest::newRow("header words in the second row are a record")
-            << QByteArray("Haus;house\r\nDeutsch;German\r\n") << true << Records{paar("Haus", "house"), paar("Deutsch", "German")}
-            << 0 << false << 0;
-        QTest::newRow("blank rows") << QByteArray("\r\n;\r\nHaus;house\r\n\n\n;;;;;\r\nBaum;tree") << true << hausBaum << 5
-                                    << false << 0;
+            << QByteArray("Haus;house\r\nDeutsch;German\r\n") << true
+            << Records{paar("Haus", "house"), paar("Deutsch", "German")} << 0 << false << 0;
+        QTest::newRow("blank rows") << QByteArray("\r\n;\r\nHaus;house\r\n\n\n;;;;;\r\nBaum;tree") << true << hausBaum
+                                    << 5 << false << 0;
         QTest::newRow("further columns and trailing empty cells")
             << QByteArray("Haus;house;Bemerkung\r\nnur eins\r\nBaum;tree;;;\r\n") << true
             << Records{paar("Haus", "house"), paar("nur eins", ""), paar("Baum", "tree")} << 0 << false << 0;
@@ -171,10 +178,10 @@ private slots:
         QTest::newRow("control characters dropped and counted")
             << QByteArray("Ha\x01us;ho") + '\0' + QByteArray("use\f\r\n\"a\tb\"\tc\r\n") << true
             << Records{paar("Haus", "house"), paar("abc", "")} << 0 << false << 5;
-        QTest::newRow("character Windows-1252 cannot hold") << QByteArray("\xCE\xB1;alpha\r\n") << false << Records{} << 0
-                                                            << false << 0;
-        QTest::newRow("character the exercise file cannot hold") << QByteArray("\xC3\xBF;y\r\n") << false << Records{} << 0
-                                                                 << false << 0;
+        QTest::newRow("character Windows-1252 cannot hold")
+            << QByteArray("\xCE\xB1;alpha\r\n") << false << Records{} << 0 << false << 0;
+        QTest::newRow("character the exercise file cannot hold")
+            << QByteArray("\xC3\xBF;y\r\n") << false << Records{} << 0 << false << 0;
         QTest::newRow("empty file") << QByteArray() << true << Records{} << 0 << false << 0;
     }
     void csvLesen()
@@ -215,12 +222,13 @@ private slots:
         QCOMPARE(vorschlag.spalten, 3);
         const std::optional<Importergebnis> gelesen = csvImportieren(bytes);
         QVERIFY(gelesen);
-        QCOMPARE(gelesen->records, (Records{{"Haus", "Gebäude", "", "house", "", ""},
-                                            paar("sagt \"ja\"", "says yes"),
-                                            paar("zwei\nZeilen", "two lines"),
-                                            paar("a;b", "a semicolon"),
-                                            {"km/h", "", "", "km/h", "mph", ""},
-                                            paar("Öl", "oil")}));
+        QCOMPARE(gelesen->records,
+                 (Records{{"Haus", "Gebäude", "", "house", "", ""},
+                          paar("sagt \"ja\"", "says yes"),
+                          paar("zwei\nZeilen", "two lines"),
+                          paar("a;b", "a semicolon"),
+                          {"km/h", "", "", "km/h", "mph", ""},
+                          paar("Öl", "oil")}));
         QVERIFY(gelesen->kopfzeile);
     }
 
@@ -246,8 +254,10 @@ private slots:
         Importergebnis behalten;
         QVERIFY(kvtmlImportieren(bytes, wahl, ergebnis));
         QVERIFY(kvtmlImportieren(*vorschlag.texte, wahl, behalten));
-        QCOMPARE(ergebnis.records, (Records{paar("der Hund", "le chien"), {"die Katze", "", "", "le chat", "la chatte", ""},
-                                            paar("das Pferd", "le cheval")}));
+        QCOMPARE(ergebnis.records,
+                 (Records{paar("der Hund", "le chien"),
+                          {"die Katze", "", "", "le chat", "la chatte", ""},
+                          paar("das Pferd", "le cheval")}));
         QCOMPARE(ergebnis.leer, 2);
         QCOMPARE(behalten.records, ergebnis.records);
         QCOMPARE(behalten.leer, 2);
@@ -269,8 +279,8 @@ private slots:
         QTest::addColumn<int>("uebersetzung");
         QTest::addColumn<int>("spalten");
         QTest::newRow("UTF-8, semicolon") << QByteArray("Häus;house\r\n") << int(Kodierung::Utf8) << ';' << 0 << 1 << 2;
-        QTest::newRow("Windows-1252, comma") << QByteArray("H\xe4us,house\r\n") << int(Kodierung::Windows1252) << ',' << 0 << 1
-                                             << 2;
+        QTest::newRow("Windows-1252, comma")
+            << QByteArray("H\xe4us,house\r\n") << int(Kodierung::Windows1252) << ',' << 0 << 1 << 2;
         QTest::newRow("UTF-16") << QByteArray("\xFE\xFF\0a\0\t\0b", 8) << int(Kodierung::Utf16) << '\t' << 0 << 1 << 2;
         QTest::newRow("a numbered first column left empty")
             << QByteArray(";Haus;house;\r\n;Baum;tree;\r\n") << int(Kodierung::Utf8) << ';' << 1 << 2 << 4;
@@ -313,10 +323,11 @@ private slots:
                               {"a;b", "sagt \"ja\"", "zwei\r\nZeilen", " x", "", "Öl"},
                               {"", "", "", "", "", ""}};
         QCOMPARE(csvExportieren(records),
-                 kBom + "Begriff;Begriff 2;Begriff 3;Übersetzung;Übersetzung 2;Übersetzung 3\r\n"
-                        "Haus;Heim;;house;;\r\n"
-                        "\"a;b\";\"sagt \"\"ja\"\"\";\"zwei\r\nZeilen\";\" x\";;Öl\r\n"
-                        "\"\";\"\";\"\";\"\";\"\";\"\"\r\n");
+                 kBom
+                     + "Begriff;Begriff 2;Begriff 3;Übersetzung;Übersetzung 2;Übersetzung 3\r\n"
+                       "Haus;Heim;;house;;\r\n"
+                       "\"a;b\";\"sagt \"\"ja\"\"\";\"zwei\r\nZeilen\";\" x\";;Öl\r\n"
+                       "\"\";\"\";\"\";\"\";\"\";\"\"\r\n");
         QCOMPARE(csvExportieren({}), kBom + "Begriff;Begriff 2;Begriff 3;Übersetzung;Übersetzung 2;Übersetzung 3\r\n");
     }
 
@@ -343,7 +354,9 @@ private slots:
         zeile("Tab getrennt", "a\tb", "\"a\tb\"", '\t');
         zeile("Semikolon im Tab-Text", "a;b", "a;b", '\t');
         zeile("Komma", "a,b", "\"a,b\"", ',');
-        zeile("Emoji", QStringLiteral("abc😀def"), "abc\xF0\x9F\x98\x80" "def");
+        zeile("Emoji", QStringLiteral("abc😀def"),
+              "abc\xF0\x9F\x98\x80"
+              "def");
         zeile("Emoji dann Anführung", QStringLiteral("a;😀\"x"), "\"a;\xF0\x9F\x98\x80\"\"x\"");
         zeile("einzelnes Surrogat in Anführung", QStringLiteral("a;") + QChar(0xD800) + "b", "\"a;?b\"");
         // A lone surrogate ending a bare cell is left out.
@@ -450,8 +463,9 @@ private slots:
                     feld[stelle] = s.zeichen;
                     QTest::addRow("%s, %d von %d", s.name, stelle, laenge)
                         << feld
-                        << (s.bytes.isEmpty() ? QByteArray()
-                                              : QByteArray(stelle, 'a') + s.bytes + QByteArray(laenge - stelle - 1, 'a'))
+                        << (s.bytes.isEmpty()
+                                ? QByteArray()
+                                : QByteArray(stelle, 'a') + s.bytes + QByteArray(laenge - stelle - 1, 'a'))
                         << s.umbrochen;
                 }
             }
@@ -480,11 +494,13 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<Records>("records");
 
-        const QByteArray kennungen = "<identifiers><identifier id=\"0\"><name>Deutsch</name><locale>de</locale></identifier>"
-                                     "<identifier id=\"1\"><name>Englisch</name><locale>en</locale></identifier></identifiers>\n";
-        QTest::newRow("minimal document") << kvtml(eintrag("Haus", "house") + eintrag("Baum", "tree"), kennungen) << true
-                                          << Records{paar("Haus", "house"), paar("Baum", "tree")};
-        QTest::newRow("without identifiers") << kvtml(eintrag("Haus", "house")) << true << Records{paar("Haus", "house")};
+        const QByteArray kennungen =
+            "<identifiers><identifier id=\"0\"><name>Deutsch</name><locale>de</locale></identifier>"
+            "<identifier id=\"1\"><name>Englisch</name><locale>en</locale></identifier></identifiers>\n";
+        QTest::newRow("minimal document") << kvtml(eintrag("Haus", "house") + eintrag("Baum", "tree"), kennungen)
+                                          << true << Records{paar("Haus", "house"), paar("Baum", "tree")};
+        QTest::newRow("without identifiers")
+            << kvtml(eintrag("Haus", "house")) << true << Records{paar("Haus", "house")};
         QTest::newRow("alternative forms") << kvtml(eintrag("Haus / Gebäude", "house/home/building")) << true
                                            << Records{{"Haus", "Gebäude", "", "house/home/building", "", ""}};
         QTest::newRow("references and CDATA") << kvtml(eintrag("Salz &amp; Pfeffer", "<![CDATA[a<b]]>")) << true
@@ -495,12 +511,12 @@ private slots:
                      "<pronunciation>haus</pronunciation></translation><translation id=\"2\"><text>maison</text>"
                      "</translation></entry><note>n</note>\n",
                      "<information><generator>x</generator><title>T</title></information><foo><bar/></foo>\n")
-                   + QByteArray()
+                + QByteArray()
             << true << Records{paar("Haus", "house")};
-        QTest::newRow("lessons name entries without adding records")
-            << QByteArray("<kvtml version=\"2.0\"><entries>" + eintrag("a", "b")
-                          + "</entries><lessons><container><name>L</name><entry id=\"0\"/></container></lessons></kvtml>")
-            << true << Records{paar("a", "b")};
+        QTest::newRow("lessons name entries without adding records") << QByteArray(
+            "<kvtml version=\"2.0\"><entries>" + eintrag("a", "b")
+            + "</entries><lessons><container><name>L</name><entry id=\"0\"/></container></lessons></kvtml>")
+                                                                     << true << Records{paar("a", "b")};
         QTest::newRow("the first two identifiers, in their order")
             << kvtml("<entry id=\"0\"><translation id=\"2\"><text>Haus</text></translation>"
                      "<translation id=\"5\"><text>maison</text></translation></entry>\n",
@@ -512,19 +528,23 @@ private slots:
             << kvtml(eintrag("<![CDATA[a /]]> <![CDATA[b]]>", "x")) << true << Records{{"a", "b", "", "x", "", ""}};
         QTest::newRow("white space between elements in a text")
             << kvtml(eintrag("a /<b/> <b/>c", "x")) << true << Records{{"a", "c", "", "x", "", ""}};
-        QTest::newRow("the last translation of an id with a text counts")
-            << kvtml("<entry id=\"0\"><translation id=\"0\"><text>a</text></translation><translation id=\"1\"><text>x</text>"
-                     "</translation><translation id=\"0\"><text>b</text><text>c</text></translation><translation id=\"0\"/></entry>")
-            << true << Records{paar("c", "x")};
-        QTest::newRow("missing translation") << kvtml("<entry id=\"0\"><translation id=\"0\"><text>Haus</text></translation></entry>")
-                                             << true << Records{paar("Haus", "")};
+        QTest::newRow("the last translation of an id with a text counts") << kvtml(
+            "<entry id=\"0\"><translation id=\"0\"><text>a</text></translation><translation id=\"1\"><text>x</text>"
+            "</translation><translation id=\"0\"><text>b</text><text>c</text></translation><translation "
+            "id=\"0\"/></entry>") << true << Records{paar("c", "x")};
+        QTest::newRow("missing translation")
+            << kvtml("<entry id=\"0\"><translation id=\"0\"><text>Haus</text></translation></entry>") << true
+            << Records{paar("Haus", "")};
         QTest::newRow("empty entry is skipped") << kvtml("<entry id=\"0\"/>") << true << Records{};
         QTest::newRow("no entries") << kvtml(QByteArray()) << true << Records{};
-        QTest::newRow("Windows-1252 encoded") << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?><kvtml version=\"2.0\"><entries>"
-                                                            + eintrag("H\xe4user", "houses") + "</entries></kvtml>")
-                                              << true << Records{paar("Häuser", "houses")};
-        QTest::newRow("unclosed element") << kvtml(eintrag("Haus", "house")).replace("</entries>", "") << false << Records{};
-        QTest::newRow("mismatched tags") << kvtml("<entry id=\"0\"><translation id=\"0\"><text>a</translation></text></entry>")
+        QTest::newRow("Windows-1252 encoded")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?><kvtml version=\"2.0\"><entries>"
+                          + eintrag("H\xe4user", "houses") + "</entries></kvtml>")
+            << true << Records{paar("Häuser", "houses")};
+        QTest::newRow("unclosed element")
+            << kvtml(eintrag("Haus", "house")).replace("</entries>", "") << false << Records{};
+        QTest::newRow("mismatched tags") << kvtml(
+            "<entry id=\"0\"><translation id=\"0\"><text>a</translation></text></entry>")
                                          << false << Records{};
         QTest::newRow("undefined entity")
             << QByteArray("<kvtml version=\"2.0\"><entries>" + eintrag("&foo;", "x") + "</entries></kvtml>") << false
@@ -532,7 +552,8 @@ private slots:
         QTest::newRow("content after the root") << kvtml(eintrag("a", "b")) + "<kvtml/>" << false << Records{};
         QTest::newRow("not XML") << QByteArray("Haus;house\r\n") << false << Records{};
         QTest::newRow("another root") << QByteArray("<html><entries/></html>") << false << Records{};
-        QTest::newRow("version 1") << QByteArray("<kvtml version=\"1\"><e><o>a</o><t>b</t></e></kvtml>") << false << Records{};
+        QTest::newRow("version 1") << QByteArray("<kvtml version=\"1\"><e><o>a</o><t>b</t></e></kvtml>") << false
+                                   << Records{};
         QTest::newRow("character Windows-1252 cannot hold") << kvtml(eintrag("&#945;", "alpha")) << false << Records{};
     }
     void kvtmlLesen()
@@ -562,7 +583,8 @@ private slots:
         QTest::newRow("mixed nodes, read again") << gemischt << true << true << 1 << gemischtRecords;
         // Decoded into a buffer of its own, the file's bytes stay whole.
         QStringEncoder utf16(QStringEncoder::Utf16LE, QStringConverter::Flag::WriteBom);
-        const QByteArray gemischt16 = utf16.encode(QString::fromUtf8(gemischt).replace(QStringLiteral("UTF-8"), QStringLiteral("UTF-16")));
+        const QByteArray gemischt16 = utf16.encode(
+            QString::fromUtf8(gemischt).replace(QStringLiteral("UTF-8"), QStringLiteral("UTF-16")));
         QTest::newRow("mixed nodes, UTF-16") << gemischt16 << true << true << 1 << gemischtRecords;
         QTest::newRow("mixed nodes, the file gone") << gemischt << false << false << 1 << Records{};
     }
@@ -612,12 +634,14 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("gelesen");
         QTest::newRow("internal entity") << QByteArray("<!ENTITY a \"Haus\">") << QByteArray("&a;") << false;
-        QTest::newRow("nested entities")
-            << QByteArray("<!ENTITY a \"xxxxxxxxxx\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;\">")
-            << QByteArray("&c;") << false;
-        QTest::newRow("external entity") << QByteArray("<!ENTITY e SYSTEM \"file:///etc/hostname\">") << QByteArray("&e;") << false;
-        QTest::newRow("parameter entity") << QByteArray("<!ENTITY % p SYSTEM \"http://127.0.0.1:9/x.dtd\"> %p;")
-                                          << QByteArray("Haus") << true;
+        QTest::newRow("nested entities") << QByteArray(
+            "<!ENTITY a \"xxxxxxxxxx\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c "
+            "\"&b;&b;&b;&b;&b;&b;&b;&b;\">")
+                                         << QByteArray("&c;") << false;
+        QTest::newRow("external entity") << QByteArray("<!ENTITY e SYSTEM \"file:///etc/hostname\">")
+                                         << QByteArray("&e;") << false;
+        QTest::newRow("parameter entity")
+            << QByteArray("<!ENTITY % p SYSTEM \"http://127.0.0.1:9/x.dtd\"> %p;") << QByteArray("Haus") << true;
         QTest::newRow("declared, not used") << QByteArray("<!ENTITY a \"x\">") << QByteArray("Haus") << true;
     }
     void kvtmlEntitaeten()
@@ -625,8 +649,8 @@ private slots:
         QFETCH(QByteArray, dtd);
         QFETCH(QByteArray, text);
         QFETCH(bool, gelesen);
-        const QByteArray bytes = "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml [" + dtd + "]>\n<kvtml version=\"2.0\"><entries>"
-            + eintrag(text, "house") + "</entries></kvtml>";
+        const QByteArray bytes = "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml [" + dtd
+            + "]>\n<kvtml version=\"2.0\"><entries>" + eintrag(text, "house") + "</entries></kvtml>";
         const std::optional<Records> records = kvtmlImportieren(bytes);
         QCOMPARE(bool(records), gelesen);
         if (records)
@@ -635,8 +659,8 @@ private slots:
 
     void kvtmlSchreiben()
     {
-        const std::optional<QByteArray> body
-            = kvtmlExportieren({{"Haus", "Heim", "", "house", "", ""}, paar("a < b & c", "")}, QStringLiteral("Liste"));
+        const std::optional<QByteArray> body = kvtmlExportieren(
+            {{"Haus", "Heim", "", "house", "", ""}, paar("a < b & c", "")}, QStringLiteral("Liste"));
         QVERIFY(body);
         QVERIFY(body->startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
         QVERIFY(body->contains("<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">"));
@@ -677,7 +701,8 @@ private slots:
         QTest::newRow("forms and umlauts")
             << Records{{"Haus", "Gebäude", "Heim", "house", "home", ""}, paar("Straße", "street"), paar("Öl", "")};
         QTest::newRow("partly empty records") << Records{{"", "b", "", "", "", "f"}, paar("", "x")};
-        QTest::newRow("header words as first record") << Records{paar("Deutsch", "German"), paar("Englisch", "English")};
+        QTest::newRow("header words as first record")
+            << Records{paar("Deutsch", "German"), paar("Englisch", "English")};
         QTest::newRow("quotes, separators, line breaks")
             << Records{paar("sagt \"ja\"", "a;b, c"), paar("zwei\r\nZeilen", "a | b"), paar("\"", ";")};
         QTest::newRow("Windows-1252 beyond Latin-1") << Records{paar("€ 5", "„so“ – ‚so‘ … Œ ž")};

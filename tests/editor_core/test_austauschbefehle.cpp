@@ -1,6 +1,6 @@
 #include "csvaustausch.h"
-#include "editordokument.h"
 #include "dateien.h"
+#include "editordokument.h"
 #include "editorharness.h"
 #include "fakes.h"
 #include "kvtmlaustausch.h"
@@ -60,16 +60,10 @@ private:
 
     QString pfad(const QString &name) const { return m_h->pfad(name); }
 
-    Editordokument &doc()
-    {
-        return m_h->bauen();
-    }
+    Editordokument &doc() { return m_h->bauen(); }
 
 private slots:
-    void init()
-    {
-        m_h = std::make_unique<EditorHarness<Editordokument>>();
-    }
+    void init() { m_h = std::make_unique<EditorHarness<Editordokument>>(); }
     void cleanup()
     {
         m_h.reset(); // fails the test on answers left over
@@ -97,7 +91,8 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QStringList>("messages");
         const QStringList haus{"Haus / Heim - house"};
-        QTest::newRow("text") << "a.vok" << QByteArray("Haus\r\nHeim\r\n\r\nhouse\r\n\r\n\r\n") << haus << QStringList{};
+        QTest::newRow("text") << "a.vok" << QByteArray("Haus\r\nHeim\r\n\r\nhouse\r\n\r\n\r\n") << haus
+                              << QStringList{};
         QTest::newRow("csv") << "a.csv" << QByteArray("Haus / Heim;house\r\n") << haus << QStringList{};
         QTest::newRow("tsv") << "a.TSV" << QByteArray("Haus / Heim\thouse\r\n") << haus << QStringList{};
         QTest::newRow("kvtml") << "a.kvtml"
@@ -105,8 +100,8 @@ private slots:
                                              "<text>Haus / Heim</text></translation><translation id=\"1\"><text>house"
                                              "</text></translation></entry></entries></kvtml>")
                                << haus << QStringList{};
-        QTest::newRow("csv read as text under another name") << "a.vok" << QByteArray("Haus;house\r\n")
-                                                             << QStringList{"Haus;house - "} << QStringList{};
+        QTest::newRow("csv read as text under another name")
+            << "a.vok" << QByteArray("Haus;house\r\n") << QStringList{"Haus;house - "} << QStringList{};
         QTest::newRow("csv with blank rows and a third column")
             << "a.csv" << QByteArray("Haus / Heim;house;Bemerkung\r\n;;\r\n\r\n") << haus << QStringList{};
     }
@@ -137,7 +132,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("malformed XML") << "a.kvtml" << QByteArray("<kvtml version=\"2.0\"><entries><entry>");
-        QTest::newRow("a cell longer than the counters hold") << "a.csv" << "a;" + QByteArray(32768, 'b');
+        QTest::newRow("a cell longer than the counters hold") << "a.csv"
+                                                              << "a;" + QByteArray(32768, 'b');
         QTest::newRow("character Windows-1252 cannot hold") << "a.csv" << QByteArray("\xCE\xB1;alpha\r\n");
         QTest::newRow("missing") << "fehlt.csv" << QByteArray();
     }
@@ -152,7 +148,8 @@ private slots:
         m_h->fakes.messages.answer(false);
         m_h->fakes.files.choose(pfad(name));
         d.cmdImport_Click();
-        QCOMPARE(m_h->fakes.messages.texts(), (QStringList{"Sollen die Änderungen gespeichert werden?", kNichtImportiert}));
+        QCOMPARE(m_h->fakes.messages.texts(),
+                 (QStringList{"Sollen die Änderungen gespeichert werden?", kNichtImportiert}));
         QCOMPARE(m_h->fakes.messages.calls.last().title, QStringLiteral("Fehler"));
         QCOMPARE(d.tabelle().count(), 0);
         QCOMPARE(d.lblAnzahl(), QStringLiteral("0 Datensätze"));
@@ -224,7 +221,9 @@ private slots:
     void importErsetztNurWennGewaehlt()
     {
         QFETCH(bool, ersetzen);
-        QVERIFY(schreiben(pfad("a.csv"), "\xC5\x81\xC3\xB3" "d\xC5\xBA;Lodz\r\nKo\xC5\x9F;run\r\n"));
+        QVERIFY(schreiben(pfad("a.csv"),
+                          "\xC5\x81\xC3\xB3"
+                          "d\xC5\xBA;Lodz\r\nKo\xC5\x9F;run\r\n"));
         FakeImportWaehler waehler;
         Editordokument &d = doc();
         d.setImportWaehler(&waehler);
@@ -291,12 +290,13 @@ private slots:
         QTest::addColumn<bool>("changed");
         QTest::addColumn<bool>("geoeffnet"); // the document now is this exercise file
         const QString frage = QStringLiteral("Sollen die Änderungen gespeichert werden?");
-        QTest::newRow("exercise file") << "liste.wlq" << kTitel + " - liste.wlq" << QStringList{frage} << 2 << true << true;
+        QTest::newRow("exercise file") << "liste.wlq" << kTitel + " - liste.wlq" << QStringList{frage} << 2 << true
+                                       << true;
         QTest::newRow("spreadsheet") << "liste.csv" << kTitel + " - Datei wurde noch nicht gespeichert"
                                      << QStringList{frage} << 2 << true << false;
         QTest::newRow("missing exercise file")
-            << "fehlt.wlq" << kTitel << QStringList{frage, "Diese Datei kann leider nicht geöffnet werden."} << 0 << true
-            << false;
+            << "fehlt.wlq" << kTitel << QStringList{frage, "Diese Datei kann leider nicht geöffnet werden."} << 0
+            << true << false;
         QTest::newRow("missing import file") << "fehlt.kvtml" << kTitel + " - Datei wurde noch nicht gespeichert"
                                              << QStringList{frage, kNichtImportiert} << 0 << true << false;
     }

@@ -69,14 +69,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        m_h = std::make_unique<EditorHarness<Editordokument>>();
-    }
-    void cleanup()
-    {
-        m_h.reset();
-    }
+    void init() { m_h = std::make_unique<EditorHarness<Editordokument>>(); }
+    void cleanup() { m_h.reset(); }
 
     // Steps at record 512, 1024 and 1536 of 2000: the first, a middle and
     // the last one, for each format a teacher imports.

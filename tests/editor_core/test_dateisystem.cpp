@@ -165,8 +165,7 @@ private slots:
         QFile fuell(dir.filePath(QStringLiteral("fuell")));
         QVERIFY(fuell.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         const QByteArray block(512, 'x');
-        while (fuell.write(block) == block.size()) {
-        }
+        while (fuell.write(block) == block.size()) {}
         fuell.close();
 
         for (const Befehl &befehl : {kSpeichern, kSpeichernUnter, kExport}) {
@@ -193,14 +192,16 @@ private slots:
             QString grundZeilen;
             QString grundGroesse;
         } arten[] = {
-            {"FIFO", [](const QString &p) { return mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }, keine, keine},
+            {"FIFO", [](const QString &p) { return mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }, keine,
+             keine},
             {"Link auf FIFO",
              [](const QString &p) {
                  return mkfifo(QFile::encodeName(p + ".fifo").constData(), 0600) == 0 && QFile::link(p + ".fifo", p);
              },
              keine, keine},
             {"/dev/zero", [](const QString &p) { return QFile::link(QStringLiteral("/dev/zero"), p); }, keine, keine},
-            {"/dev/urandom", [](const QString &p) { return QFile::link(QStringLiteral("/dev/urandom"), p); }, keine, keine},
+            {"/dev/urandom", [](const QString &p) { return QFile::link(QStringLiteral("/dev/urandom"), p); }, keine,
+             keine},
             {"Socket",
              [](const QString &p) {
                  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -279,8 +280,10 @@ private slots:
         QTest::newRow("text, LF alone, 196603 lines") << QByteArray("a\n").repeated(196603) << true << false;
         QTest::newRow("text, more LFs inside fields than lines")
             << (QByteArray("x\n").repeated(10000) + "\r\n").repeated(20) << true << true;
-        QTest::newRow("text, BOM and 32767 three-byte characters") << bom + euro.repeated(32767) + "\r\n" << true << true;
-        QTest::newRow("text, BOM and 32768 three-byte characters") << bom + euro.repeated(32768) + "\r\n" << true << false;
+        QTest::newRow("text, BOM and 32767 three-byte characters") << bom + euro.repeated(32767) + "\r\n"
+                                                                   << true << true;
+        QTest::newRow("text, BOM and 32768 three-byte characters") << bom + euro.repeated(32768) + "\r\n"
+                                                                   << true << false;
     }
     void lesegrenzeGenau()
     {
@@ -307,14 +310,15 @@ private slots:
     {
         QTest::addColumn<Befehl>("befehl");
         QTest::addColumn<QFileDevice::Permissions>("rechte"); // of the file; none: no file there
-        QTest::addColumn<long>("grenze");                      // -1: none
+        QTest::addColumn<long>("grenze"); // -1: none
         QTest::addColumn<bool>("gelingt");
         const auto rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther;
         const auto ro = QFileDevice::ReadOwner | QFileDevice::ReadOther;
         QTest::newRow("Datei beschreibbar") << kSpeichern << QFileDevice::Permissions(rw) << -1L << true;
         QTest::newRow("Datei schreibgeschuetzt") << kSpeichern << QFileDevice::Permissions(ro) << -1L << false;
         QTest::newRow("Datei neu") << kSpeichernUnter << QFileDevice::Permissions() << -1L << false;
-        QTest::newRow("Datei beschreibbar, Platte voll") << kSpeichern << QFileDevice::Permissions(rw) << 1000L << false;
+        QTest::newRow("Datei beschreibbar, Platte voll")
+            << kSpeichern << QFileDevice::Permissions(rw) << 1000L << false;
     }
     void schreibgeschuetzterOrdner()
     {
@@ -334,8 +338,9 @@ private slots:
             kind.dateiGrenze = grenze;
 
         QTemporaryDir dir;
-        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                                      | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(dir.path(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                          | QFileDevice::ReadOther | QFileDevice::ExeOther));
         const QString ordner = dir.filePath(QStringLiteral("klasse"));
         const QString ziel = ordner + QStringLiteral("/tiere.wlq");
         QVERIFY(QDir().mkdir(ordner));
@@ -348,8 +353,8 @@ private slots:
             if (QFile::exists(ziel))
                 QCOMPARE(chown(QFile::encodeName(ziel).constData(), *kind.benutzer, *kind.gruppe), 0);
         }
-        QVERIFY(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                                  | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(
+            ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
         const auto freigeben = qScopeGuard([&] {
             QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         });

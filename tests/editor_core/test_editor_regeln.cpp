@@ -40,8 +40,8 @@ private slots:
         QTest::addColumn<QList<int>>("rows");
         auto satz = [](int laenge) { return Datensatz{QString(laenge, QLatin1Char('x')), "", "", "", "", ""}; };
         QTest::newRow("longest first") << QVector<Datensatz>{satz(5), satz(20), satz(10)} << 2 << QList<int>{1, 2};
-        QTest::newRow("equal lengths in row order") << QVector<Datensatz>{satz(10), satz(10), satz(10)} << 2
-                                                    << QList<int>{0, 1};
+        QTest::newRow("equal lengths in row order")
+            << QVector<Datensatz>{satz(10), satz(10), satz(10)} << 2 << QList<int>{0, 1};
         QTest::newRow("ties at the cut") << QVector<Datensatz>{satz(10), satz(20), satz(10), satz(10)} << 3
                                          << QList<int>{1, 0, 2};
         QTest::newRow("fewer rows than asked") << QVector<Datensatz>{satz(3), satz(7)} << 5 << QList<int>{1, 0};
@@ -80,8 +80,8 @@ private slots:
         // is 103 wide.
         QTest::newRow("few wide letters") << mitBreiter << 103 << 1;
         // The bound of a line break's mark is the mark's own width.
-        QTest::newRow("line break as a mark") << QVector<Datensatz>{{"a\r\nb", "", "c\nd", "", "", ""}, schmal}
-                                              << 33 << 1;
+        QTest::newRow("line break as a mark")
+            << QVector<Datensatz>{{"a\r\nb", "", "c\nd", "", "", ""}, schmal} << 33 << 1;
         QTest::newRow("empty") << QVector<Datensatz>{} << 0 << 0;
     }
     void breitesteZeile()
@@ -131,8 +131,8 @@ private slots:
         QTest::newRow("empty") << Datensatz{} << "noch 100 Zeichen" << false << "noch 100 Zeichen" << false << true;
         QTest::newRow("only 1A") << Datensatz{"a", "", "", "", "", ""} << "noch 99 Zeichen" << false
                                  << "noch 100 Zeichen" << false << true;
-        QTest::newRow("both A") << Datensatz{"a", "", "", "b", "", ""} << "noch 99 Zeichen" << false << "noch 99 Zeichen"
-                                << true << true;
+        QTest::newRow("both A") << Datensatz{"a", "", "", "b", "", ""} << "noch 99 Zeichen" << false
+                                << "noch 99 Zeichen" << true << true;
         QTest::newRow("B forms do not count as required")
             << Datensatz{"", "a", "", "", "b", ""} << "noch 99 Zeichen" << false << "noch 99 Zeichen" << false << true;
         QTest::newRow("60 left") << Datensatz{QString(60, 'x'), "", "", "b", "", ""} << "noch 40 Zeichen" << false
@@ -147,8 +147,8 @@ private slots:
                                                << false << "20 Zeichen zu viel" << false << false;
         QTest::newRow("line break counts two") << Datensatz{"a\r\nb", "", "", "c", "", ""} << "noch 96 Zeichen" << false
                                                << "noch 99 Zeichen" << true << true;
-        QTest::newRow("umlaut counts one") << Datensatz{"Öß", "", "", "c", "", ""} << "noch 98 Zeichen" << false
-                                           << "noch 99 Zeichen" << true << true;
+        QTest::newRow("umlaut counts one")
+            << Datensatz{"Öß", "", "", "c", "", ""} << "noch 98 Zeichen" << false << "noch 99 Zeichen" << true << true;
     }
     void eingabe()
     {
@@ -169,15 +169,33 @@ private slots:
         QTest::addColumn<QString>("feld");
         QTest::addColumn<QString>("box"); // the box's raw text after editing
         QTest::addColumn<QString>("ergebnis");
-        QTest::newRow("untouched") << "a\u00A0b\nc\r\nd\re" << "a\u00A0b\nc\nd\ne" << "a\u00A0b\nc\r\nd\re";
-        QTest::newRow("typed at the end") << "x\ny" << "x\ny!" << "x\ny!";
-        QTest::newRow("typed at the start") << "x\ry" << "!x\ny" << "!x\ry";
-        QTest::newRow("line break typed in the middle") << "a\u00A0b\nc" << "a\u00A0\nb\nc" << "a\u00A0\r\nb\nc";
-        QTest::newRow("CR LF deleted") << "p\r\nq" << "pq" << "pq";
-        QTest::newRow("part replaced") << "eins\nzwei\ndrei" << "eins\nX\ndrei" << "eins\nX\ndrei";
-        QTest::newRow("repeated letters") << "aaa" << "aaaa" << "aaaa";
-        QTest::newRow("new record") << "" << "neu\nzeile" << "neu\r\nzeile";
-        QTest::newRow("all deleted") << "a\nb" << "" << "";
+        QTest::newRow("untouched") << "a\u00A0b\nc\r\nd\re"
+                                   << "a\u00A0b\nc\nd\ne"
+                                   << "a\u00A0b\nc\r\nd\re";
+        QTest::newRow("typed at the end") << "x\ny"
+                                          << "x\ny!"
+                                          << "x\ny!";
+        QTest::newRow("typed at the start") << "x\ry"
+                                            << "!x\ny"
+                                            << "!x\ry";
+        QTest::newRow("line break typed in the middle") << "a\u00A0b\nc"
+                                                        << "a\u00A0\nb\nc"
+                                                        << "a\u00A0\r\nb\nc";
+        QTest::newRow("CR LF deleted") << "p\r\nq"
+                                       << "pq"
+                                       << "pq";
+        QTest::newRow("part replaced") << "eins\nzwei\ndrei"
+                                       << "eins\nX\ndrei"
+                                       << "eins\nX\ndrei";
+        QTest::newRow("repeated letters") << "aaa"
+                                          << "aaaa"
+                                          << "aaaa";
+        QTest::newRow("new record") << ""
+                                    << "neu\nzeile"
+                                    << "neu\r\nzeile";
+        QTest::newRow("all deleted") << "a\nb"
+                                     << ""
+                                     << "";
     }
     void feldAusBox()
     {
@@ -202,20 +220,21 @@ private slots:
                                         << QVector<Datensatz>{{"Häus", "", "", "€", "", ""}};
         QTest::newRow("utf-8 outside windows-1252") << QByteArray("\xCE\xB1\r\n\r\n\r\nalpha\r\n\r\n\r\n")
                                                     << QVector<Datensatz>{{"α", "", "", "alpha", "", ""}};
-        QTest::newRow("lone LF is part of a line") << QByteArray("a\nb\r\n\r\n\r\nc\r\n\r\n\r\n")
-                                                   << QVector<Datensatz>{{"a\nb", "", "", "c", "", ""}};
+        QTest::newRow("lone LF is part of a line")
+            << QByteArray("a\nb\r\n\r\n\r\nc\r\n\r\n\r\n") << QVector<Datensatz>{{"a\nb", "", "", "c", "", ""}};
         // Files saved on Linux or macOS: without any CR, LF ends a line.
-        QTest::newRow("LF alone, no CR anywhere") << QByteArray("a\nb\nc\nd\ne\nf\ng\n")
-                                                  << QVector<Datensatz>{{"a", "b", "c", "d", "e", "f"}, {"g", "", "", "", "", ""}};
+        QTest::newRow("LF alone, no CR anywhere")
+            << QByteArray("a\nb\nc\nd\ne\nf\ng\n")
+            << QVector<Datensatz>{{"a", "b", "c", "d", "e", "f"}, {"g", "", "", "", "", ""}};
         QTest::newRow("LF alone, empty lines and no last line end")
             << QByteArray("Haus\n\n\nhouse\n\n\nBaum\n\n\ntree")
             << QVector<Datensatz>{{"Haus", "", "", "house", "", ""}, {"Baum", "", "", "tree", "", ""}};
         QTest::newRow("LF alone, UTF-8 with BOM") << QByteArray("\xEF\xBB\xBFH\xC3\xA4us\n\n\nhouse\n\n\n")
                                                   << QVector<Datensatz>{{"Häus", "", "", "house", "", ""}};
-        QTest::newRow("one CR keeps every LF in its line") << QByteArray("a\nb\nc\r\n")
-                                                           << QVector<Datensatz>{{"a\nb\nc", "", "", "", "", ""}};
-        QTest::newRow("UTF-8 cut off at the end is Windows-1252") << QByteArray("a\r\n\xC3")
-                                                                  << QVector<Datensatz>{{"a", "\u00C3", "", "", "", ""}};
+        QTest::newRow("one CR keeps every LF in its line")
+            << QByteArray("a\nb\nc\r\n") << QVector<Datensatz>{{"a\nb\nc", "", "", "", "", ""}};
+        QTest::newRow("UTF-8 cut off at the end is Windows-1252")
+            << QByteArray("a\r\n\xC3") << QVector<Datensatz>{{"a", "\u00C3", "", "", "", ""}};
         QTest::newRow("long lines kept") << (QByteArray(300, 'x') + "\r\n")
                                          << QVector<Datensatz>{{QString(300, 'x'), "", "", "", "", ""}};
     }
@@ -262,7 +281,8 @@ private slots:
                 expected.append(Datensatz{});
             QString text;
             for (qsizetype i = 0; i < length; ++i)
-                text += cp1252::toUnicode(static_cast<unsigned char>(static_cast<unsigned char>(line[i]) - kKodierVersatz));
+                text += cp1252::toUnicode(
+                    static_cast<unsigned char>(static_cast<unsigned char>(line[i]) - kKodierVersatz));
             expected.last().feld(position + 1) = text;
             position = (position + 1) % Datensatz::kFelder;
             return true;
@@ -276,13 +296,15 @@ private slots:
     void exportFormat()
     {
         QCOMPARE(textExportieren({})->bytes, QByteArray());
-        QCOMPARE(textExportieren({{"Häus", "", " ", "a", "", "€"}})->bytes, QByteArray("H\xe4us\r\n\r\n \r\na\r\n\r\n\x80\r\n"));
+        QCOMPARE(textExportieren({{"Häus", "", " ", "a", "", "€"}})->bytes,
+                 QByteArray("H\xe4us\r\n\r\n \r\na\r\n\r\n\x80\r\n"));
         QVERIFY(!textExportieren({{"α", "", "", "", "", ""}}));
     }
 
     void exportImportRoundTrip()
     {
-        const QVector<Datensatz> records{{" Haus ", "", "", "house", "home", ""}, {"", "", "", "", "", ""},
+        const QVector<Datensatz> records{{" Haus ", "", "", "house", "home", ""},
+                                         {"", "", "", "", "", ""},
                                          {"gehen", "", "laufen", "to go", "", " "}};
         QCOMPARE(*textImportieren(textExportieren(records)->bytes), records);
     }
@@ -298,8 +320,10 @@ private slots:
         QTest::addColumn<int>("fields");
         QTest::newRow("CR LF") << Datensatz{"a", "b1\r\nb2", "c", "d", "e", "f"}
                                << Datensatz{"a", "b1 b2", "c", "d", "e", "f"} << 1;
-        QTest::newRow("lone CR") << Datensatz{"a\rb", "", "", "d", "", ""} << Datensatz{"a b", "", "", "d", "", ""} << 1;
-        QTest::newRow("lone LF") << Datensatz{"a", "", "", "d\ne", "", ""} << Datensatz{"a", "", "", "d e", "", ""} << 1;
+        QTest::newRow("lone CR") << Datensatz{"a\rb", "", "", "d", "", ""} << Datensatz{"a b", "", "", "d", "", ""}
+                                 << 1;
+        QTest::newRow("lone LF") << Datensatz{"a", "", "", "d\ne", "", ""} << Datensatz{"a", "", "", "d e", "", ""}
+                                 << 1;
         QTest::newRow("two breaks in one field, one in another")
             << Datensatz{"x\r\n\r\ny", "", "", "", "", "z\r\n"} << Datensatz{"x  y", "", "", "", "", "z "} << 2;
         QTest::newRow("none") << Datensatz{" a ", "", "", "b", "", ""} << Datensatz{" a ", "", "", "b", "", ""} << 0;

@@ -1,5 +1,5 @@
-#include "editordokument.h"
 #include "dateien.h"
+#include "editordokument.h"
 #include "editorharness.h"
 #include "fakes.h"
 #include "uebunganlegen.h"
@@ -74,10 +74,7 @@ private:
     QStringList zeilen() const { return m_h->objekt->lstFragen()->zeilen(); }
 
 private slots:
-    void init()
-    {
-        m_h = std::make_unique<EditorHarness<Editordokument>>();
-    }
+    void init() { m_h = std::make_unique<EditorHarness<Editordokument>>(); }
     void cleanup()
     {
         m_h.reset(); // fails the test on answers left over
@@ -136,7 +133,8 @@ private slots:
         QCOMPARE(d.auswahl(), 2);
         m_h->fakes.messages.answer(true);
         d.cmdDatensatzLoeschen_Click();
-        QCOMPARE(m_h->fakes.messages.calls.last().text, QStringLiteral("Soll der markierte Datensatz wirklich gelöscht werden?"));
+        QCOMPARE(m_h->fakes.messages.calls.last().text,
+                 QStringLiteral("Soll der markierte Datensatz wirklich gelöscht werden?"));
         QCOMPARE(m_h->fakes.messages.calls.last().title, QStringLiteral("Sicherheitsabfrage"));
         QCOMPARE(zeilen(), (QStringList{"0 - x", "1 - x", "3 - x", "4 - x"}));
         QCOMPARE(d.tabelle().get(2).Spr1A, QStringLiteral("3"));
@@ -162,28 +160,42 @@ private slots:
         QTest::addColumn<QStringList>("meldungen");
         QTest::addColumn<QStringList>("danach");
         const QStringList zwei{"Haus - house", "Baum - tree"};
-        QTest::newRow("save new") << "" << "neu" << QStringList{"eingefügt 2"}
+        QTest::newRow("save new") << ""
+                                  << "neu" << QStringList{"eingefügt 2"}
                                   << QStringList{"Haus - house", "Baum - tree", "Kind - child"};
-        QTest::newRow("update") << "" << "bearbeiten" << QStringList{"geändert 1"}
+        QTest::newRow("update") << ""
+                                << "bearbeiten" << QStringList{"geändert 1"}
                                 << QStringList{"Haus - house", "Kind - child"};
-        QTest::newRow("delete") << "" << "löschen" << QStringList{"entfernt 0"} << QStringList{"Baum - tree"};
-        QTest::newRow("undo save new") << "" << "rückgängig" << QStringList{"entfernt 1"} << QStringList{"Haus - house"};
-        QTest::newRow("undo update") << "bearbeiten" << "rückgängig" << QStringList{"geändert 1"} << zwei;
-        QTest::newRow("undo delete") << "löschen" << "rückgängig" << QStringList{"eingefügt 0"} << zwei;
-        QTest::newRow("redo delete") << "löschen,rückgängig" << "wiederherstellen" << QStringList{"entfernt 0"}
-                                     << QStringList{"Baum - tree"};
-        QTest::newRow("New") << "" << "New" << QStringList{"zurückgesetzt"} << QStringList{};
-        QTest::newRow("undo New") << "New" << "rückgängig" << QStringList{"zurückgesetzt"} << zwei;
-        QTest::newRow("open") << "" << "öffnen" << QStringList{"zurückgesetzt"} << QStringList{"Alt - old"};
-        QTest::newRow("open fails") << "" << "öffnen kaputt" << QStringList{"zurückgesetzt"} << QStringList{};
+        QTest::newRow("delete") << ""
+                                << "löschen" << QStringList{"entfernt 0"} << QStringList{"Baum - tree"};
+        QTest::newRow("undo save new") << ""
+                                       << "rückgängig" << QStringList{"entfernt 1"} << QStringList{"Haus - house"};
+        QTest::newRow("undo update") << "bearbeiten"
+                                     << "rückgängig" << QStringList{"geändert 1"} << zwei;
+        QTest::newRow("undo delete") << "löschen"
+                                     << "rückgängig" << QStringList{"eingefügt 0"} << zwei;
+        QTest::newRow("redo delete") << "löschen,rückgängig"
+                                     << "wiederherstellen" << QStringList{"entfernt 0"} << QStringList{"Baum - tree"};
+        QTest::newRow("New") << ""
+                             << "New" << QStringList{"zurückgesetzt"} << QStringList{};
+        QTest::newRow("undo New") << "New"
+                                  << "rückgängig" << QStringList{"zurückgesetzt"} << zwei;
+        QTest::newRow("open") << ""
+                              << "öffnen" << QStringList{"zurückgesetzt"} << QStringList{"Alt - old"};
+        QTest::newRow("open fails") << ""
+                                    << "öffnen kaputt" << QStringList{"zurückgesetzt"} << QStringList{};
         // Emptied while the import dialog shows, then filled.
-        QTest::newRow("import") << "" << "import" << QStringList{"zurückgesetzt", "zurückgesetzt"}
+        QTest::newRow("import") << ""
+                                << "import" << QStringList{"zurückgesetzt", "zurückgesetzt"}
                                 << QStringList{"Häus - house"};
-        QTest::newRow("import dialog cancelled") << "" << "import abgebrochen"
-                                                 << QStringList{"zurückgesetzt", "zurückgesetzt"} << QStringList{};
-        QTest::newRow("undo import") << "import" << "rückgängig" << QStringList{"zurückgesetzt"} << zwei;
-        QTest::newRow("as a new exercise") << "" << "neue Übung" << QStringList{"zurückgesetzt"}
-                                           << QStringList{"Kind - child"};
+        QTest::newRow("import dialog cancelled")
+            << ""
+            << "import abgebrochen" << QStringList{"zurückgesetzt", "zurückgesetzt"} << QStringList{};
+        QTest::newRow("undo import") << "import"
+                                     << "rückgängig" << QStringList{"zurückgesetzt"} << zwei;
+        QTest::newRow("as a new exercise")
+            << ""
+            << "neue Übung" << QStringList{"zurückgesetzt"} << QStringList{"Kind - child"};
     }
     void listeMeldetJedeAenderung()
     {
@@ -229,18 +241,15 @@ private slots:
 
         QStringList gemeldet;
         QAbstractItemModel *liste = d.lstFragen();
-        connect(liste, &QAbstractItemModel::rowsInserted, this,
-                [&](const QModelIndex &, int first, int last) {
-                    gemeldet << QStringLiteral("eingefügt %1").arg(first) + (last != first ? "+" : "");
-                });
-        connect(liste, &QAbstractItemModel::rowsRemoved, this,
-                [&](const QModelIndex &, int first, int last) {
-                    gemeldet << QStringLiteral("entfernt %1").arg(first) + (last != first ? "+" : "");
-                });
-        connect(liste, &QAbstractItemModel::dataChanged, this,
-                [&](const QModelIndex &from, const QModelIndex &to) {
-                    gemeldet << QStringLiteral("geändert %1").arg(from.row()) + (to.row() != from.row() ? "+" : "");
-                });
+        connect(liste, &QAbstractItemModel::rowsInserted, this, [&](const QModelIndex &, int first, int last) {
+            gemeldet << QStringLiteral("eingefügt %1").arg(first) + (last != first ? "+" : "");
+        });
+        connect(liste, &QAbstractItemModel::rowsRemoved, this, [&](const QModelIndex &, int first, int last) {
+            gemeldet << QStringLiteral("entfernt %1").arg(first) + (last != first ? "+" : "");
+        });
+        connect(liste, &QAbstractItemModel::dataChanged, this, [&](const QModelIndex &from, const QModelIndex &to) {
+            gemeldet << QStringLiteral("geändert %1").arg(from.row()) + (to.row() != from.row() ? "+" : "");
+        });
         connect(liste, &QAbstractItemModel::modelReset, this, [&] { gemeldet << QStringLiteral("zurückgesetzt"); });
         ausfuehren(befehl);
         liste->disconnect(this);
@@ -254,15 +263,16 @@ private slots:
     void neu_data()
     {
         QTest::addColumn<bool>("changed");
-        QTest::addColumn<QList<bool>>("answers");   // the save question
-        QTest::addColumn<QString>("dialog");        // "" none, "cancel", or a file name
+        QTest::addColumn<QList<bool>>("answers"); // the save question
+        QTest::addColumn<QString>("dialog"); // "" none, "cancel", or a file name
         QTest::addColumn<bool>("failingWrite");
         QTest::addColumn<bool>("emptied");
         QTest::addColumn<bool>("stillChanged");
         QTest::newRow("unchanged") << false << QList<bool>{} << "" << false << true << false;
         QTest::newRow("changed, No") << true << QList<bool>{false} << "" << false << true << true;
         QTest::newRow("changed, Yes, saved") << true << QList<bool>{true} << "neu.wlq" << false << true << false;
-        QTest::newRow("changed, Yes, dialog cancelled") << true << QList<bool>{true} << "cancel" << false << false << true;
+        QTest::newRow("changed, Yes, dialog cancelled")
+            << true << QList<bool>{true} << "cancel" << false << false << true;
         QTest::newRow("changed, Yes, write fails") << true << QList<bool>{true} << "neu.wlq" << true << false << true;
     }
     void neu()
@@ -294,7 +304,8 @@ private slots:
             QVERIFY(!QFile::exists(pfad(dialog)));
         }
         if (dialog == QLatin1String("neu.wlq") && !failingWrite)
-            QCOMPARE(lesen(pfad("neu.wlq")), QByteArray("Ibvt\r\n\r\n\r\nipvtf\r\n\r\n\r\nCbvn\r\n\r\n\r\nusff\r\n\r\n\r\n"));
+            QCOMPARE(lesen(pfad("neu.wlq")),
+                     QByteArray("Ibvt\r\n\r\n\r\nipvtf\r\n\r\n\r\nCbvn\r\n\r\n\r\nusff\r\n\r\n\r\n"));
     }
 
     void speichernUndOeffnenBehaltenFelder()
@@ -345,8 +356,8 @@ private slots:
         QTest::addColumn<QVector<Datensatz>>("records");
         QTest::addColumn<bool>("ok");
         QTest::newRow("empty file") << QByteArray() << QVector<Datensatz>{} << true;
-        QTest::newRow("last record four lines") << QByteArray("b\r\n\r\n\r\nc\r\n") << QVector<Datensatz>{{"a", "", "", "b", "", ""}}
-                                                << true;
+        QTest::newRow("last record four lines")
+            << QByteArray("b\r\n\r\n\r\nc\r\n") << QVector<Datensatz>{{"a", "", "", "b", "", ""}} << true;
         QTest::newRow("byte below the offset") << QByteArray("b\r\n\x00\r\n", 6) << QVector<Datensatz>{} << false;
     }
     void oeffnen()
@@ -365,7 +376,8 @@ private slots:
             QCOMPARE(d.fensterTitel(), kTitel + " - datei.wlq");
             QVERIFY(d.cmdExportAktiv());
         } else {
-            QCOMPARE(m_h->fakes.messages.calls.last().text, QStringLiteral("Diese Datei kann leider nicht geöffnet werden."));
+            QCOMPARE(m_h->fakes.messages.calls.last().text,
+                     QStringLiteral("Diese Datei kann leider nicht geöffnet werden."));
             QCOMPARE(m_h->fakes.messages.calls.last().title, QStringLiteral("Fehler"));
             QCOMPARE(d.fensterTitel(), kTitel);
             QVERIFY(d.strDateiPfad().isEmpty());
@@ -469,12 +481,15 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         const QStringList both{kFrageBeenden, kFrageSpeichern};
         QTest::newRow("No") << true << QList<bool>{false} << "" << false << false << QStringList{kFrageBeenden};
-        QTest::newRow("unchanged, Yes") << false << QList<bool>{true} << "" << false << true << QStringList{kFrageBeenden};
+        QTest::newRow("unchanged, Yes") << false << QList<bool>{true} << "" << false << true
+                                        << QStringList{kFrageBeenden};
         QTest::newRow("changed, Yes, No") << true << QList<bool>{true, false} << "" << false << true << both;
-        QTest::newRow("changed, Yes, Yes, saved") << true << QList<bool>{true, true} << "ende.wlq" << false << true << both;
-        QTest::newRow("changed, Yes, Yes, cancelled") << true << QList<bool>{true, true} << "cancel" << false << false << both;
-        QTest::newRow("changed, Yes, Yes, write fails")
-            << true << QList<bool>{true, true} << "ende.wlq" << true << false << (both + QStringList{kNichtGespeichert});
+        QTest::newRow("changed, Yes, Yes, saved")
+            << true << QList<bool>{true, true} << "ende.wlq" << false << true << both;
+        QTest::newRow("changed, Yes, Yes, cancelled")
+            << true << QList<bool>{true, true} << "cancel" << false << false << both;
+        QTest::newRow("changed, Yes, Yes, write fails") << true << QList<bool>{true, true} << "ende.wlq" << true
+                                                        << false << (both + QStringList{kNichtGespeichert});
     }
     void beenden()
     {
@@ -553,8 +568,8 @@ private slots:
         d.datensatzSpeichern({"a", "", "", "b", "", ""});
         d.datensatzSpeichern({"x", "", "", "\u0142\u00F3d\u017A", "", ""});
         m_h->fakes.files.choose(pfad("g.wlq"));
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("Saving .*g.wlq failed: Datensatz 2, Feld 4: .*U\\+0142")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("Saving .*g.wlq failed: Datensatz 2, Feld 4: .*U\\+0142")));
         d.cmdSpeichern_Click();
         QCOMPARE(m_h->fakes.messages.texts().constLast(), kNichtGespeichert);
         QVERIFY(!QFile::exists(pfad("g.wlq")));
@@ -592,7 +607,8 @@ private slots:
         } else if (aenderung == "zeit") {
             QFile f(datei);
             QVERIFY(f.open(QIODevice::ReadWrite));
-            QVERIFY(f.setFileTime(f.fileTime(QFileDevice::FileModificationTime).addSecs(60), QFileDevice::FileModificationTime));
+            QVERIFY(f.setFileTime(f.fileTime(QFileDevice::FileModificationTime).addSecs(60),
+                                  QFileDevice::FileModificationTime));
         } else if (aenderung == "geloescht") {
             QVERIFY(QFile::remove(datei));
         }
@@ -603,8 +619,9 @@ private slots:
 
         if (frage) {
             QCOMPARE(m_h->fakes.messages.calls.size(), 1);
-            QCOMPARE(m_h->fakes.messages.calls.constLast().text,
-                     QStringLiteral("Die Datei wurde inzwischen von einem anderen Programm geändert. Trotzdem speichern?"));
+            QCOMPARE(
+                m_h->fakes.messages.calls.constLast().text,
+                QStringLiteral("Die Datei wurde inzwischen von einem anderen Programm geändert. Trotzdem speichern?"));
             QCOMPARE(m_h->fakes.messages.calls.constLast().title, QStringLiteral("Sicherheitsabfrage"));
             QVERIFY(m_h->fakes.messages.calls.constLast().question);
         } else {
@@ -643,14 +660,17 @@ private slots:
         QTest::addColumn<QByteArray>("inhalt"); // empty: the file is not there
         QTest::addColumn<QString>("datei");
         QTest::addColumn<QString>("grund");
-        QTest::newRow("open, missing") << false << QByteArray() << "fehlt.wlq" << "Opening .*fehlt.wlq failed: .+";
+        QTest::newRow("open, missing") << false << QByteArray() << "fehlt.wlq"
+                                       << "Opening .*fehlt.wlq failed: .+";
         QTest::newRow("open, more records than the counters hold")
             << false << QByteArray("\r\n").repeated(32768 * 6) << "gross.wlq"
             << "Opening .*gross.wlq failed: zu gro. f.r eine .bungsdatei \\(mehr als 32767 Datens";
-        QTest::newRow("import, missing") << true << QByteArray() << "fehlt.vok" << "Importing .*fehlt.vok failed: .+";
+        QTest::newRow("import, missing") << true << QByteArray() << "fehlt.vok"
+                                         << "Importing .*fehlt.vok failed: .+";
         QTest::newRow("import, a character no exercise file holds")
             << true << QByteArray("\xCE\xB1\r\n\r\n\r\nalpha\r\n\r\n\r\n") << "griechisch.vok"
-            << "Importing .*griechisch.vok failed: 1 Datens.tze enthalten Zeichen, die eine .bungsdatei nicht speichern kann: \u03b1";
+            << "Importing .*griechisch.vok failed: 1 Datens.tze enthalten Zeichen, die eine .bungsdatei nicht "
+               "speichern kann: \u03b1";
     }
 
     void grundImLog()
@@ -668,11 +688,13 @@ private slots:
             d.cmdImport_Click();
         else
             d.cmdOeffnen_Click();
-        QCOMPARE(m_h->fakes.messages.texts(), QStringList{import ? "Diese Datei kann leider nicht importiert werden."
-                                                               : "Diese Datei kann leider nicht geöffnet werden."});
+        QCOMPARE(m_h->fakes.messages.texts(),
+                 QStringList{import ? "Diese Datei kann leider nicht importiert werden."
+                                    : "Diese Datei kann leider nicht geöffnet werden."});
         // The box offers the same reason as its details.
         const QString details = m_h->fakes.messages.calls.constLast().details;
-        const QString geloggt = QStringLiteral("%1 %2 failed: %3").arg(import ? "Importing" : "Opening", pfad(datei), details);
+        const QString geloggt =
+            QStringLiteral("%1 %2 failed: %3").arg(import ? "Importing" : "Opening", pfad(datei), details);
         QVERIFY2(QRegularExpression(grund).match(geloggt).hasMatch(), qPrintable(details));
     }
 
@@ -804,7 +826,7 @@ private slots:
     {
         QTest::addColumn<Befehl>("ohneDatei");
         QTest::addColumn<QString>("importiert"); // the file Import reads, or none
-        QTest::addColumn<bool>("beenden");       // Save, or Exit answered Yes, Yes
+        QTest::addColumn<bool>("beenden"); // Save, or Exit answered Yes, Yes
         QTest::newRow("neue Datei, dann Speichern") << Befehl(&Editordokument::cmdNeu_Click) << "" << false;
         QTest::newRow("neue Datei, dann Beenden") << Befehl(&Editordokument::cmdNeu_Click) << "" << true;
         QTest::newRow("Import, dann Speichern") << Befehl(&Editordokument::cmdImport_Click) << "sieben.vok" << false;
@@ -862,9 +884,11 @@ private slots:
                                              << Befehl(&Editordokument::cmdExport_Click) << "druck.txt"
                                              << "txt-Datei exportieren";
         QTest::newRow("Öffnen, dann Import") << "druck.wlq" << Befehl(&Editordokument::cmdOeffnen_Click)
-                                             << Befehl(&Editordokument::cmdImport_Click) << "" << "txt-Datei öffnen";
+                                             << Befehl(&Editordokument::cmdImport_Click) << ""
+                                             << "txt-Datei öffnen";
         QTest::newRow("Import, dann Öffnen") << "sieben.vok" << Befehl(&Editordokument::cmdImport_Click)
-                                             << Befehl(&Editordokument::cmdOeffnen_Click) << "" << "wlq-Datei öffnen";
+                                             << Befehl(&Editordokument::cmdOeffnen_Click) << ""
+                                             << "wlq-Datei öffnen";
     }
     void dialogSchlaegtNurEigenenTypVor()
     {

@@ -29,17 +29,16 @@ private slots:
         QTest::addColumn<QStringList>("gedruckt");
         const QString w70(70, 'w');
         QTest::newRow("short") << "Haus - house" << QStringList{"Haus - house"};
-        QTest::newRow("first space past 170")
-            << w70 + " xx yy zz" << QStringList{w70 + " xx", "yy zz"};
+        QTest::newRow("first space past 170") << w70 + " xx yy zz" << QStringList{w70 + " xx", "yy zz"};
         // 92 characters reach 209 mm, the 93rd would pass the page's edge.
-        QTest::newRow("word begun before 170 runs on to the edge") << w70 + " " + QString(21, 'q') + " r"
-                                                                  << QStringList{w70 + " " + QString(21, 'q'), "r"};
-        QTest::newRow("word past the edge goes on below") << w70 + " " + QString(40, 'q') + " r"
-                                                         << QStringList{w70 + " " + QString(21, 'q'), QString(19, 'q') + " r"};
-        QTest::newRow("word wider than the line") << QString(200, 'z')
-                                                  << QStringList{QString(92, 'z'), QString(92, 'z'), QString(16, 'z')};
-        QTest::newRow("space as last character past 170") << QString(80, 'a') + " "
-                                                          << QStringList{QString(80, 'a'), " "};
+        QTest::newRow("word begun before 170 runs on to the edge")
+            << w70 + " " + QString(21, 'q') + " r" << QStringList{w70 + " " + QString(21, 'q'), "r"};
+        QTest::newRow("word past the edge goes on below") << w70 + " " + QString(40, 'q')
+                + " r" << QStringList{w70 + " " + QString(21, 'q'), QString(19, 'q') + " r"};
+        QTest::newRow("word wider than the line")
+            << QString(200, 'z') << QStringList{QString(92, 'z'), QString(92, 'z'), QString(16, 'z')};
+        QTest::newRow("space as last character past 170")
+            << QString(80, 'a') + " " << QStringList{QString(80, 'a'), " "};
         QTest::newRow("two breaks") << QString(80, 'a') + " " + QString(80, 'b') + " c"
                                     << QStringList{QString(80, 'a'), QString(80, 'b'), "c"};
     }
@@ -192,7 +191,8 @@ private slots:
         QVERIFY(zeilen.at(0).startsWith(QStringLiteral("Haus / Heim - ___")));
         QVERIFY(zeilen.at(1).startsWith(QStringLiteral("Baum - ___")));
         for (const QString &zeile : zeilen)
-            QVERIFY2(!zeile.contains(QStringLiteral("house")) && !zeile.contains(QStringLiteral("tree")), qPrintable(zeile));
+            QVERIFY2(!zeile.contains(QStringLiteral("house")) && !zeile.contains(QStringLiteral("tree")),
+                     qPrintable(zeile));
     }
 
     // Print with progress: the pages are counted first, each page is a step

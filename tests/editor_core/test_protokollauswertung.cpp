@@ -77,13 +77,12 @@ QString stand(const Protokollauswertung &a)
 {
     QStringList teile;
     for (const Protokollauswertung::Satz &s : a.saetze()) {
-        teile.append(s.loesungsProtokolle + s.tippfehlerProtokolle == 0
-                         ? QStringLiteral("-")
-                         : QStringLiteral("%1/%2/%3/%4")
-                               .arg(s.loesungsProtokolle)
-                               .arg(s.tippfehlerProtokolle)
-                               .arg(s.loesungen)
-                               .arg(s.tippfehler));
+        teile.append(s.loesungsProtokolle + s.tippfehlerProtokolle == 0 ? QStringLiteral("-")
+                                                                        : QStringLiteral("%1/%2/%3/%4")
+                                                                              .arg(s.loesungsProtokolle)
+                                                                              .arg(s.tippfehlerProtokolle)
+                                                                              .arg(s.loesungen)
+                                                                              .arg(s.tippfehler));
     }
     return teile.join(QLatin1Char(' '));
 }
@@ -128,8 +127,8 @@ private slots:
         Lauf anna;
         anna.loesungen = {{0, 2}, {2, 1}};
         anna.tippfehler = {{1, 3}, {0, 1}};
-        QTest::newRow("ein Protokoll") << QList<QByteArray>{protokoll(anna)} << 1
-                                       << "1/1/2/1 0/1/0/3 1/0/1/0 - - - - -" << QStringList{};
+        QTest::newRow("ein Protokoll") << QList<QByteArray>{protokoll(anna)} << 1 << "1/1/2/1 0/1/0/3 1/0/1/0 - - - - -"
+                                       << QStringList{};
 
         Lauf ben;
         ben.name = QStringLiteral("Ben 7b");
@@ -147,12 +146,12 @@ private slots:
         Lauf zwilling;
         zwilling.loesungen = {{0, 1}, {1, 1}};
         zwilling.getauscht = true;
-        QTest::newRow("Zwilling, getauscht") << QList<QByteArray>{protokoll(zwilling)} << 1
-                                             << "1/0/1/0 1/0/1/0 - - - - - -" << QStringList{};
+        QTest::newRow("Zwilling, getauscht")
+            << QList<QByteArray>{protokoll(zwilling)} << 1 << "1/0/1/0 1/0/1/0 - - - - - -" << QStringList{};
         zwilling.getauscht = false;
         zwilling.loesungen = {{5, 2}, {1, 1}};
-        QTest::newRow("Zwilling, wie geschrieben") << QList<QByteArray>{protokoll(zwilling)} << 1
-                                                   << "- 1/0/1/0 - - - 1/0/2/0 - -" << QStringList{};
+        QTest::newRow("Zwilling, wie geschrieben")
+            << QList<QByteArray>{protokoll(zwilling)} << 1 << "- 1/0/1/0 - - - 1/0/2/0 - -" << QStringList{};
 
         Lauf gleich;
         gleich.loesungen = {{6, 1}, {7, 4}};
@@ -198,8 +197,11 @@ private slots:
         Lauf fremd;
         fremd.loesungen = {{0, 1}};
         QTest::newRow("andere Übung, kein Protokoll")
-            << QList<QByteArray>{protokoll(fremd, andere), protokoll(fehlerfrei, andere), protokoll(fehlerfrei),
-                                 QByteArray(), "Nicht übersetzte Vokabeln\r\n1 x house - Haus\r\n",
+            << QList<QByteArray>{protokoll(fremd, andere),
+                                 protokoll(fehlerfrei, andere),
+                                 protokoll(fehlerfrei),
+                                 QByteArray(),
+                                 "Nicht übersetzte Vokabeln\r\n1 x house - Haus\r\n",
                                  gespeichert(protokollDerQuiz(kUebung, anna)).replace("Tippfehlern", "Fehlern")}
             << 1 << "- - - - - - - -"
             << QStringList{"d0: Protokoll einer anderen Übung", "d1: Protokoll einer anderen Übung",
@@ -208,7 +210,8 @@ private slots:
         // Counts the quiz never writes, from an edited box: no count, a
         // zero, one beyond any counter, a count glued to the word.
         QByteArray zahlen = protokoll(fehlerfrei);
-        zahlen += "Nichts\r\n0 x house - Haus\r\nx house - Haus\r\n99999999999999999999 x tree - Baum\r\n2x tree - Baum\r\n";
+        zahlen +=
+            "Nichts\r\n0 x house - Haus\r\nx house - Haus\r\n99999999999999999999 x tree - Baum\r\n2x tree - Baum\r\n";
         QTest::newRow("Zahlen") << QList<QByteArray>{zahlen} << 1 << "- - - - 0/1/0/1000000000 - - -"
                                 << QStringList{"d0:15: Nichts", "d0:16: 0 x house - Haus", "d0:17: x house - Haus",
                                                "d0:19: 2x tree - Baum"};

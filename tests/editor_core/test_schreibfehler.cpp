@@ -1,7 +1,7 @@
 // Every write of the editor against every way a write can fail: the user is
 // told, and what was on disk before stays byte for byte as it was.
-#include "editordokument.h"
 #include "dateien.h"
+#include "editordokument.h"
 #include "fakes.h"
 #include "schreibfehler.h"
 

@@ -110,10 +110,7 @@ private slots:
                           DateiKodieren({satz("Haus", "house"), satz("Baum", "tree"), satz("Auto", "car")}).value()));
         QVERIFY(schreiben(pfad("b.vok"), textExportieren({satz("Tisch", "table"), satz("Stuhl", "chair")})->bytes));
     }
-    void cleanup()
-    {
-        m_h.reset();
-    }
+    void cleanup() { m_h.reset(); }
 
     void befehle_data()
     {
@@ -127,66 +124,86 @@ private slots:
 
         const QStringList datei{"Haus - house", "Baum - tree", "Auto - car"};
         QTest::newRow("nothing to undo") << QStringList{"u", "r"} << QStringList{} << false << ""
-                                         << "Rückgängig" << "Wiederherstellen";
+                                         << "Rückgängig"
+                                         << "Wiederherstellen";
         QTest::newRow("delete, undo: back at its place")
-            << QStringList{"oeffnen", "-1", "u"} << datei << false << "a.wlq" << "Rückgängig"
+            << QStringList{"oeffnen", "-1", "u"} << datei << false << "a.wlq"
+            << "Rückgängig"
             << "Wiederherstellen: Datensatz löschen";
-        QTest::newRow("delete the last, undo")
-            << QStringList{"oeffnen", "-2", "u"} << datei << false << "a.wlq" << "Rückgängig"
-            << "Wiederherstellen: Datensatz löschen";
+        QTest::newRow("delete the last, undo") << QStringList{"oeffnen", "-2", "u"} << datei << false << "a.wlq"
+                                               << "Rückgängig"
+                                               << "Wiederherstellen: Datensatz löschen";
         QTest::newRow("delete, undo, redo")
             << QStringList{"oeffnen", "-0", "u", "r"} << QStringList{"Baum - tree", "Auto - car"} << true << "a.wlq"
-            << "Rückgängig: Datensatz löschen" << "Wiederherstellen";
-        QTest::newRow("new record, undo")
-            << QStringList{"oeffnen", "+Tür", "u"} << datei << false << "a.wlq" << "Rückgängig"
-            << "Wiederherstellen: Neuer Datensatz";
-        QTest::newRow("update, undo, redo")
-            << QStringList{"oeffnen", "=1 Ast", "u", "r"} << QStringList{"Haus - house", "Ast - ast", "Auto - car"}
-            << true << "a.wlq" << "Rückgängig: Datensatz bearbeiten" << "Wiederherstellen";
+            << "Rückgängig: Datensatz löschen"
+            << "Wiederherstellen";
+        QTest::newRow("new record, undo") << QStringList{"oeffnen", "+Tür", "u"} << datei << false << "a.wlq"
+                                          << "Rückgängig"
+                                          << "Wiederherstellen: Neuer Datensatz";
+        QTest::newRow("update, undo, redo") << QStringList{"oeffnen", "=1 Ast", "u", "r"}
+                                            << QStringList{"Haus - house", "Ast - ast", "Auto - car"} << true << "a.wlq"
+                                            << "Rückgängig: Datensatz bearbeiten"
+                                            << "Wiederherstellen";
         QTest::newRow("three changes undone: saved state")
             << QStringList{"oeffnen", "+Tür", "=0 Dach", "-2", "u", "u", "u"} << datei << false << "a.wlq"
-            << "Rückgängig" << "Wiederherstellen: Neuer Datensatz";
+            << "Rückgängig"
+            << "Wiederherstellen: Neuer Datensatz";
         QTest::newRow("undone past the save: changed")
             << QStringList{"oeffnen", "+Tür", "speichern", "u"} << datei << true << "a.wlq"
-            << "Rückgängig" << "Wiederherstellen: Neuer Datensatz";
+            << "Rückgängig"
+            << "Wiederherstellen: Neuer Datensatz";
         QTest::newRow("redone to the save: unchanged")
             << QStringList{"oeffnen", "+Tür", "speichern", "u", "r"}
             << QStringList{"Haus - house", "Baum - tree", "Auto - car", "Tür - tür"} << false << "a.wlq"
-            << "Rückgängig: Neuer Datensatz" << "Wiederherstellen";
+            << "Rückgängig: Neuer Datensatz"
+            << "Wiederherstellen";
         QTest::newRow("a change after undo drops the redo")
             << QStringList{"oeffnen", "-0", "u", "+Tür", "r"}
             << QStringList{"Haus - house", "Baum - tree", "Auto - car", "Tür - tür"} << true << "a.wlq"
-            << "Rückgängig: Neuer Datensatz" << "Wiederherstellen";
+            << "Rückgängig: Neuer Datensatz"
+            << "Wiederherstellen";
         QTest::newRow("import, undo: the file again")
-            << QStringList{"oeffnen", "import", "u"} << datei << false << "a.wlq" << "Rückgängig"
+            << QStringList{"oeffnen", "import", "u"} << datei << false << "a.wlq"
+            << "Rückgängig"
             << "Wiederherstellen: Import";
         QTest::newRow("import, undo, redo")
             << QStringList{"oeffnen", "import", "u", "r"} << QStringList{"Tisch - table", "Stuhl - chair"} << true
-            << "Datei wurde noch nicht gespeichert" << "Rückgängig: Import" << "Wiederherstellen";
+            << "Datei wurde noch nicht gespeichert"
+            << "Rückgängig: Import"
+            << "Wiederherstellen";
         QTest::newRow("changes, import, undo: the changes again")
             << QStringList{"oeffnen", "-0", "import", "u"} << QStringList{"Baum - tree", "Auto - car"} << true
-            << "a.wlq" << "Rückgängig: Datensatz löschen" << "Wiederherstellen: Import";
-        QTest::newRow("new keeps the mark of a saved file")
-            << QStringList{"oeffnen", "neu"} << QStringList{} << false
-            << "Neue leere Datei - bereit für die Dateneingabe" << "Rückgängig: Neue Datei" << "Wiederherstellen";
+            << "a.wlq"
+            << "Rückgängig: Datensatz löschen"
+            << "Wiederherstellen: Import";
+        QTest::newRow("new keeps the mark of a saved file") << QStringList{"oeffnen", "neu"} << QStringList{} << false
+                                                            << "Neue leere Datei - bereit für die Dateneingabe"
+                                                            << "Rückgängig: Neue Datei"
+                                                            << "Wiederherstellen";
         QTest::newRow("new keeps the mark of discarded changes")
             << QStringList{"oeffnen", "+Tür", "neu"} << QStringList{} << true
-            << "Neue leere Datei - bereit für die Dateneingabe" << "Rückgängig: Neue Datei" << "Wiederherstellen";
-        QTest::newRow("new, undo: the file again")
-            << QStringList{"oeffnen", "neu", "u"} << datei << false << "a.wlq" << "Rückgängig"
-            << "Wiederherstellen: Neue Datei";
+            << "Neue leere Datei - bereit für die Dateneingabe"
+            << "Rückgängig: Neue Datei"
+            << "Wiederherstellen";
+        QTest::newRow("new, undo: the file again") << QStringList{"oeffnen", "neu", "u"} << datei << false << "a.wlq"
+                                                   << "Rückgängig"
+                                                   << "Wiederherstellen: Neue Datei";
         QTest::newRow("new after changes, undo twice")
-            << QStringList{"oeffnen", "+Tür", "neu", "u", "u"} << datei << false << "a.wlq" << "Rückgängig"
+            << QStringList{"oeffnen", "+Tür", "neu", "u", "u"} << datei << false << "a.wlq"
+            << "Rückgängig"
             << "Wiederherstellen: Neuer Datensatz";
         QTest::newRow("saved under a name after import, import undone")
-            << QStringList{"oeffnen", "import", "speichern", "u"} << datei << true << "a.wlq" << "Rückgängig"
+            << QStringList{"oeffnen", "import", "speichern", "u"} << datei << true << "a.wlq"
+            << "Rückgängig"
             << "Wiederherstellen: Import";
         QTest::newRow("... and redone: the saved file")
-            << QStringList{"oeffnen", "import", "speichern", "u", "r"}
-            << QStringList{"Tisch - table", "Stuhl - chair"} << false << "c.wlq" << "Rückgängig: Import"
+            << QStringList{"oeffnen", "import", "speichern", "u", "r"} << QStringList{"Tisch - table", "Stuhl - chair"}
+            << false << "c.wlq"
+            << "Rückgängig: Import"
             << "Wiederherstellen";
-        QTest::newRow("open starts a new history")
-            << QStringList{"+Tür", "oeffnen", "u"} << datei << true << "a.wlq" << "Rückgängig" << "Wiederherstellen";
+        QTest::newRow("open starts a new history") << QStringList{"+Tür", "oeffnen", "u"} << datei << true << "a.wlq"
+                                                   << "Rückgängig"
+                                                   << "Wiederherstellen";
     }
 
     void befehle()

@@ -75,14 +75,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        m_h = std::make_unique<EditorHarness<frmStart>>();
-    }
-    void cleanup()
-    {
-        m_h.reset();
-    }
+    void init() { m_h = std::make_unique<EditorHarness<frmStart>>(); }
+    void cleanup() { m_h.reset(); }
 
     void menueEintrag()
     {
@@ -136,7 +130,8 @@ private slots:
         QCOMPARE(v->druckart()->currentText(), QStringLiteral("Testblatt"));
         QTRY_COMPARE(v->seitenAnzahl(), 3);
 
-        const struct {
+        const struct
+        {
             Qt::Key taste;
             int seite;
         } schritte[] = {{Qt::Key_End, 2}, {Qt::Key_PageUp, 1}, {Qt::Key_Home, 0}, {Qt::Key_PageDown, 1}};
@@ -201,11 +196,13 @@ private slots:
         QTRY_VERIFY(seiten->gemalt() > 0);
         QVERIFY(seiten->gemalt() <= 2);
 
-        const struct {
+        const struct
+        {
             Qt::Key taste;
             int seite;
-        } schritte[] = {{Qt::Key_PageUp, 0}, {Qt::Key_PageDown, 1}, {Qt::Key_PageDown, 2}, {Qt::Key_End, anzahl - 1},
-                        {Qt::Key_PageDown, anzahl - 1}, {Qt::Key_PageUp, anzahl - 2}, {Qt::Key_Home, 0}};
+        } schritte[] = {{Qt::Key_PageUp, 0},       {Qt::Key_PageDown, 1},          {Qt::Key_PageDown, 2},
+                        {Qt::Key_End, anzahl - 1}, {Qt::Key_PageDown, anzahl - 1}, {Qt::Key_PageUp, anzahl - 2},
+                        {Qt::Key_Home, 0}};
         for (const auto &schritt : schritte) {
             QTest::keyClick(seiten, schritt.taste);
             QCOMPARE(seiten->seite(), schritt.seite);
@@ -263,8 +260,9 @@ private slots:
             for (int i = 0; i < iface->childCount(); ++i)
                 offen << iface->child(i);
         }
-        for (const QString &name : {QStringLiteral("Drucken"), QStringLiteral("Vergrößern"), QStringLiteral("Verkleinern"),
-                                    QStringLiteral("Ganze Seite"), QStringLiteral("Seiten"), QStringLiteral("Schließen")})
+        for (const QString &name :
+             {QStringLiteral("Drucken"), QStringLiteral("Vergrößern"), QStringLiteral("Verkleinern"),
+              QStringLiteral("Ganze Seite"), QStringLiteral("Seiten"), QStringLiteral("Schließen")})
             QVERIFY2(namen.contains(name), qPrintable(name));
         // On Linux a combo box reads its value as name and its label
         // through the relation.

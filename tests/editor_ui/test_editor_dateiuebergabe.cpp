@@ -1,6 +1,6 @@
+#include "ablegen.h"
 #include "appsetup.h"
 #include "editordokument.h"
-#include "ablegen.h"
 #include "editorharness.h"
 #include "fakes.h"
 #include "frmstart.h"
@@ -47,7 +47,8 @@ private slots:
     void init()
     {
         m_h = std::make_unique<EditorHarness<frmStart>>();
-        QVERIFY(uebungAnlegen(pfad("liste.wlq"), {{"Haus", "", "", "house", "", ""}, {"Baum", "", "", "tree", "", ""}}));
+        QVERIFY(
+            uebungAnlegen(pfad("liste.wlq"), {{"Haus", "", "", "house", "", ""}, {"Baum", "", "", "tree", "", ""}}));
         QFile csv(pfad("liste.csv"));
         QVERIFY(csv.open(QIODevice::WriteOnly));
         csv.write("Deutsch;Englisch\r\nHund;dog\r\nzu;viele;Spalten\r\n");
@@ -82,8 +83,8 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("export");
         const QString t = QStringLiteral("KALDO-Wortello (Eingabemodul)");
-        QTest::newRow("exercise file") << "liste.wlq" << t + " - liste.wlq" << QStringList{"Haus - house", "Baum - tree"}
-                                       << QStringList{} << true;
+        QTest::newRow("exercise file") << "liste.wlq" << t + " - liste.wlq"
+                                       << QStringList{"Haus - house", "Baum - tree"} << QStringList{} << true;
         QTest::newRow("spreadsheet") << "liste.csv" << t + " - Datei wurde noch nicht gespeichert"
                                      << QStringList{"Hund - dog", "zu - viele"} << QStringList{} << false;
         QTest::newRow("missing") << "fehlt.wlq" << t << QStringList{}

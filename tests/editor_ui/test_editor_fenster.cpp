@@ -13,24 +13,24 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMessageBox>
-#include <QPointer>
-#include <QProgressDialog>
-#include <QProcess>
-#include <QTimer>
-#include <QToolTip>
-#include <QWindow>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListView>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <QWindow>
 
 #include <memory>
 
@@ -81,10 +81,7 @@ private:
 
 private slots:
 
-    void init()
-    {
-        m_h = std::make_unique<EditorHarness<frmStart>>();
-    }
+    void init() { m_h = std::make_unique<EditorHarness<frmStart>>(); }
     void cleanup()
     {
         m_h.reset(); // fails the test on answers left over
@@ -108,9 +105,18 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.cmdDatensatzNeu);
 
         // Tab order, from the first control on.
-        const QList<QWidget *> order{w.cmdDatensatzLoeschen, w.cmdDatensatzBearbeiten, w.cmdDatensatzNeu, w.lstFragen,
-                                     w.cmdExport, w.cmdImport, w.cmdBeenden, w.cmdDrucken, w.cmdOeffnen, w.cmdSpUnter,
-                                     w.cmdSpeichern, w.cmdNeu};
+        const QList<QWidget *> order{w.cmdDatensatzLoeschen,
+                                     w.cmdDatensatzBearbeiten,
+                                     w.cmdDatensatzNeu,
+                                     w.lstFragen,
+                                     w.cmdExport,
+                                     w.cmdImport,
+                                     w.cmdBeenden,
+                                     w.cmdDrucken,
+                                     w.cmdOeffnen,
+                                     w.cmdSpUnter,
+                                     w.cmdSpeichern,
+                                     w.cmdNeu};
         for (qsizetype i = 0; i + 1 < order.size(); ++i) {
             QWidget *next = order.at(i)->nextInFocusChain();
             while (next->focusPolicy() == Qt::NoFocus || order.at(i)->isAncestorOf(next))
@@ -138,8 +144,9 @@ private slots:
         QVERIFY(aktiv(w.eingabe()));
         QTest::keyClick(w.eingabe()->txtSpr1A, Qt::Key_F1);
         QCOMPARE(w.eingabe()->txtSpr1A->toPlainText(), QString());
-        QCOMPARE(m_h->fakes.help.topics, (QStringList{"willkommen.htm", "_Programminformationen\\programmablauf.htm",
-                                                    "_Programminformationen\\programmablauf.htm"}));
+        QCOMPARE(m_h->fakes.help.topics,
+                 (QStringList{"willkommen.htm", "_Programminformationen\\programmablauf.htm",
+                              "_Programminformationen\\programmablauf.htm"}));
     }
 
     void neuerDatensatzMitZaehlern()
@@ -239,8 +246,9 @@ private slots:
         form->txtSpr1A->insertPlainText(QStringLiteral("\u015Eeyma \u0141\u00F3d\u017A \u263A!"));
         QCOMPARE(form->txtSpr1A->toPlainText(), QStringLiteral("Lodz Seyma L\u00F3dz !"));
         QVERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), QStringLiteral("Nicht speicherbar, darum ersetzt: \u015E durch S, \u0141 durch L, "
-                                                  "\u017A durch z\nNicht speicherbar, darum weggelassen: \u263A"));
+        QCOMPARE(QToolTip::text(),
+                 QStringLiteral("Nicht speicherbar, darum ersetzt: \u015E durch S, \u0141 durch L, "
+                                "\u017A durch z\nNicht speicherbar, darum weggelassen: \u263A"));
         QCOMPARE(abgewiesen.count(), 0);
         // A typed key that has no letter to stand for it is refused with a beep.
         QTest::sendKeyEvent(QTest::Click, form->txtSpr1A, Qt::Key_unknown, QStringLiteral("\u263A"), Qt::NoModifier);
@@ -394,7 +402,8 @@ private slots:
         QVector<Datensatz> records;
         for (int i = 0; i < 10; ++i)
             records.append({QStringLiteral("Wort %1").arg(i), "", "", "word", "", ""});
-        const QString lang = QStringLiteral("ein sehr langer Begriff, der nicht in die Zeile passt, wie breit sie auch ist");
+        const QString lang = QStringLiteral(
+            "ein sehr langer Begriff, der nicht in die Zeile passt, wie breit sie auch ist");
         if (langeZeile >= 0)
             records[langeZeile] = {lang, "", "", lang, "", ""};
         QTemporaryDir dir;
@@ -543,9 +552,10 @@ private slots:
         antworten(QMessageBox::Yes);
         QTimer::singleShot(0, [&] { antworten(QMessageBox::No); });
         w.mnuBeenden->trigger();
-        QCOMPARE(fragen, (QStringList{"Soll das Programm wirklich beendet werden?",
-                                      "Soll das Programm wirklich beendet werden?",
-                                      "Sollen die Änderungen gespeichert werden?"}));
+        QCOMPARE(
+            fragen,
+            (QStringList{"Soll das Programm wirklich beendet werden?", "Soll das Programm wirklich beendet werden?",
+                         "Sollen die Änderungen gespeichert werden?"}));
         QCOMPARE(ended.count(), 1);
     }
 

@@ -48,14 +48,8 @@ private:
     QStringList zeilen() const { return m_h->objekt->dokument().lstFragen()->zeilen(); }
 
 private slots:
-    void init()
-    {
-        m_h = std::make_unique<EditorHarness<frmStart>>();
-    }
-    void cleanup()
-    {
-        m_h.reset();
-    }
+    void init() { m_h = std::make_unique<EditorHarness<frmStart>>(); }
+    void cleanup() { m_h.reset(); }
 
     void menue()
     {
@@ -67,8 +61,9 @@ private slots:
         QCOMPARE(w.mnuRueckgaengig->text(), QStringLiteral("&Rückgängig"));
         QVERIFY(!w.mnuRueckgaengig->isEnabled());
         QCOMPARE(w.mnuRueckgaengig->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-        QCOMPARE(w.mnuWiederherstellen->shortcuts(),
-                 (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+        QCOMPARE(
+            w.mnuWiederherstellen->shortcuts(),
+            (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
     }
 
     // Delete a record, take it back with Ctrl+Z, delete it again with Ctrl+Y
@@ -117,8 +112,9 @@ private slots:
 
         m_h->fakes.messages.answer(true);
         QVERIFY(w.close());
-        QCOMPARE(m_h->fakes.messages.texts(), (QStringList{"Soll der markierte Datensatz wirklich gelöscht werden?",
-                                                           "Soll das Programm wirklich beendet werden?"}));
+        QCOMPARE(m_h->fakes.messages.texts(),
+                 (QStringList{"Soll der markierte Datensatz wirklich gelöscht werden?",
+                              "Soll das Programm wirklich beendet werden?"}));
     }
 
     // While the input form is open the main window is hidden, and its keys

@@ -68,7 +68,8 @@ private slots:
         QCOMPARE(d.cboBegriff->itemText(2), QStringLiteral("Spalte 3: Bemerkung"));
         QCOMPARE(vorschau(d), (QStringList{"Haus - house", "km/h - km/h / mph"}));
         QCOMPARE(d.lblZusammenfassung->text(),
-                 QStringLiteral("2 Datensätze werden gelesen, 1 leere Zeile übersprungen, die erste Zeile als Überschrift."));
+                 QStringLiteral(
+                     "2 Datensätze werden gelesen, 1 leere Zeile übersprungen, die erste Zeile als Überschrift."));
         QVERIFY(!d.chkErsetzen->isVisibleTo(&d));
         QVERIFY(d.buttons->button(QDialogButtonBox::Ok)->isEnabled());
 
@@ -87,7 +88,9 @@ private slots:
 
     void unhaltbareZeichen()
     {
-        const Importangebot angebot = anbieten(QStringLiteral("polnisch.csv"), "\xC5\x81\xC3\xB3" "d\xC5\xBA;Lodz\r\nx;\xE2\x98\xBA\r\n");
+        const Importangebot angebot = anbieten(QStringLiteral("polnisch.csv"),
+                                               "\xC5\x81\xC3\xB3"
+                                               "d\xC5\xBA;Lodz\r\nx;\xE2\x98\xBA\r\n");
         ImportDialog d(angebot, angebot.vorschlag());
         QVERIFY(d.lblUnhaltbar->isVisibleTo(&d));
         QVERIFY(d.lblUnhaltbar->text().contains(QStringLiteral("Ł ź ☺ (in 2 Datensätzen)")));
@@ -110,7 +113,8 @@ private slots:
         QCOMPARE(d.cboBegriff->count(), 3);
         QCOMPARE(d.cboUebersetzung->itemText(2), QStringLiteral("Französisch (fr)"));
         QCOMPARE(vorschau(d), QStringList{"Haus - house"});
-        QCOMPARE(d.lblZusammenfassung->text(), QStringLiteral("1 Datensatz wird gelesen, 1 leerer Eintrag übersprungen."));
+        QCOMPARE(d.lblZusammenfassung->text(),
+                 QStringLiteral("1 Datensatz wird gelesen, 1 leerer Eintrag übersprungen."));
         d.cboUebersetzung->setCurrentIndex(2);
         QCOMPARE(vorschau(d), QStringList{"Haus - maison"});
         QCOMPARE(d.wahl().kvtml.uebersetzung, QStringLiteral("2"));

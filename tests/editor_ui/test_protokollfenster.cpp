@@ -11,8 +11,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,9 +31,11 @@ namespace {
 
 // Two protocols as the quiz saves them, Windows-1252, and one other file.
 const QByteArray kAnna = "Anna 7b\r\n\r\nDatum: 03.03.2026\r\nÜbungszeit: 05:00\r\n\r\nVokabelanzahl: 4\r\n"
-                         "Abfragen: 9\r\n\r\nFehler: 2\r\n\r\nNicht \xFC" "bersetzte Vokabeln\r\n2 x caf\xE9 - Caf\xE9\r\n"
+                         "Abfragen: 9\r\n\r\nFehler: 2\r\n\r\nNicht \xFC"
+                         "bersetzte Vokabeln\r\n2 x caf\xE9 - Caf\xE9\r\n"
                          "1 x tree - Baum\r\n\r\nVokabeln mit Tippfehlern\r\n3 x house - Haus\r\n\r\n";
-const QByteArray kBen = "Ben 7b\r\n\r\nNicht \xFC" "bersetzte Vokabeln\r\n1 x Baum - tree\r\n1 x Baum - tree?\r\n\r\n"
+const QByteArray kBen = "Ben 7b\r\n\r\nNicht \xFC"
+                        "bersetzte Vokabeln\r\n1 x Baum - tree\r\n1 x Baum - tree?\r\n\r\n"
                         "Vokabeln mit Tippfehlern\r\n\r\n";
 
 } // namespace
@@ -91,7 +93,8 @@ private slots:
     {
         frmStart &w = start();
         QVERIFY(w.mnuProtokolle->isEnabled());
-        const QStringList pfade{datei("anna.txt", kAnna), datei("ben.txt", kBen), datei("liste.txt", "house\r\nHaus\r\n")};
+        const QStringList pfade{datei("anna.txt", kAnna), datei("ben.txt", kBen),
+                                datei("liste.txt", "house\r\nHaus\r\n")};
         QString ordner;
         w.protokolle->setWahl([&](QWidget *, const QString &start) {
             ordner = start;
@@ -163,7 +166,8 @@ private slots:
     {
         QFETCH(int, abbrechenBei);
         frmStart &w = start();
-        const QStringList pfade{datei("anna.txt", kAnna), datei("ben.txt", kBen), datei("liste.txt", "house\r\nHaus\r\n")};
+        const QStringList pfade{datei("anna.txt", kAnna), datei("ben.txt", kBen),
+                                datei("liste.txt", "house\r\nHaus\r\n")};
         w.protokolle->setWahl([&](QWidget *, const QString &) { return pfade; });
         const QStringList zeilen = w.dokument().lstFragen()->zeilen();
         m_h->fakes.progress.cancelAt(abbrechenBei);
@@ -230,7 +234,8 @@ private slots:
         QStringList gewaehlt = Protokollbefehl::dateienWaehlen(nullptr, ordner.path());
         gewaehlt.sort();
         QCOMPARE(titel, QStringLiteral("Protokolle auswerten"));
-        QCOMPARE(gewaehlt, (QStringList{ordner.filePath(QStringLiteral("a.txt")), ordner.filePath(QStringLiteral("c.txt"))}));
+        QCOMPARE(gewaehlt,
+                 (QStringList{ordner.filePath(QStringLiteral("a.txt")), ordner.filePath(QStringLiteral("c.txt"))}));
 
         // Escape cancels: nothing chosen.
         QTimer abbruch;

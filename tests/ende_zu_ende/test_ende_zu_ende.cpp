@@ -12,9 +12,9 @@
 #include "frmzeit.h"
 #include "quizapp.h"
 
-#include <QPlainTextEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -61,9 +61,10 @@ private slots:
             FakeServices fakes;
             frmStart start(fakes.services(), dir.path());
             start.show();
-            const QList<QStringList> saetze{{QStringLiteral("der Hund"), QStringLiteral("the dog"), QStringLiteral("the hound")},
-                                            {QStringLiteral("die Katze"), QStringLiteral("the cat"), QString()},
-                                            {QStringLiteral("das Haus"), QStringLiteral("the house"), QString()}};
+            const QList<QStringList> saetze{
+                {QStringLiteral("der Hund"), QStringLiteral("the dog"), QStringLiteral("the hound")},
+                {QStringLiteral("die Katze"), QStringLiteral("the cat"), QString()},
+                {QStringLiteral("das Haus"), QStringLiteral("the house"), QString()}};
             for (const QStringList &satz : saetze) {
                 klicke(start.cmdDatensatzNeu);
                 frmEingabe *form = start.eingabe();
@@ -117,8 +118,9 @@ private slots:
                 QVERIFY(timers.fire(AbfrageEngine::kLoesungDauer));
                 continue;
             } else {
-                QTest::keyClicks(abfrage, frage == QLatin1String("die Katze") ? QStringLiteral("the cat")
-                                                                               : QStringLiteral("the house"));
+                QTest::keyClicks(abfrage,
+                                 frage == QLatin1String("die Katze") ? QStringLiteral("the cat")
+                                                                     : QStringLiteral("the house"));
             }
             QVERIFY2(timers.fire(AbfrageEngine::kLobDauer), qPrintable(frage));
             verarbeiten();

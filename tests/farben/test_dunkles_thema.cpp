@@ -12,8 +12,8 @@
 #include "frmloesung.h"
 #include "frmstart.h"
 
-#include <QApplication>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QPlainTextEdit>
 
 namespace {
@@ -23,8 +23,8 @@ QPalette dunkel()
 {
     QPalette p;
     for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        for (const QPalette::ColorRole r : {QPalette::Window, QPalette::Button, QPalette::Base, QPalette::AlternateBase,
-                                            QPalette::ToolTipBase})
+        for (const QPalette::ColorRole r :
+             {QPalette::Window, QPalette::Button, QPalette::Base, QPalette::AlternateBase, QPalette::ToolTipBase})
             p.setColor(g, r, QColor(53, 53, 53));
         for (const QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
                                             QPalette::ToolTipText, QPalette::BrightText, QPalette::HighlightedText})
@@ -206,8 +206,10 @@ void TestDunklesThema::schrift()
     if (auto *flaeche = qobject_cast<QAbstractScrollArea *>(widget))
         widget = flaeche->viewport();
     const QImage bild = widget->grab().toImage();
-    QVERIFY2(naechsterAbstand(bild, text) <= 60,
-             qPrintable(QStringLiteral("no pixel near %1, nearest %2 away").arg(text.name()).arg(naechsterAbstand(bild, text))));
+    QVERIFY2(
+        naechsterAbstand(bild, text) <= 60,
+        qPrintable(
+            QStringLiteral("no pixel near %1, nearest %2 away").arg(text.name()).arg(naechsterAbstand(bild, text))));
     if (grund.isValid())
         QCOMPARE(bild.pixelColor(bild.width() - 6, bild.height() - 6), grund);
 }

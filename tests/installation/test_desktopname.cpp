@@ -20,10 +20,12 @@ private slots:
     {
         QTest::addColumn<std::function<std::shared_ptr<void>()>>("starten");
         QTest::addColumn<QString>("id");
-        QTest::newRow("quiz") << std::function<std::shared_ptr<void>()>(
-            [] { return std::make_shared<QuizStart>(*qApp); }) << QStringLiteral("de.kaldo.Wortello");
-        QTest::newRow("editor") << std::function<std::shared_ptr<void>()>(
-            [] { return std::make_shared<EditorStart>(*qApp); }) << QStringLiteral("de.kaldo.WortelloEingabemodul");
+        QTest::newRow("quiz") << std::function<std::shared_ptr<void>()>([] {
+            return std::make_shared<QuizStart>(*qApp);
+        }) << QStringLiteral("de.kaldo.Wortello");
+        QTest::newRow("editor") << std::function<std::shared_ptr<void>()>([] {
+            return std::make_shared<EditorStart>(*qApp);
+        }) << QStringLiteral("de.kaldo.WortelloEingabemodul");
     }
     void startNenntDesktopEintrag()
     {

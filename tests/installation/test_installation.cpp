@@ -35,23 +35,20 @@ private slots:
     void treeHoldsEverything_data()
     {
         QTest::addColumn<QString>("path");
-        for (const char *path : {"bin/wortello", "bin/Wortello-Eingabemodul",
-                                 "share/wortello/vokabeln/tiere_englisch.wlq",
-                                 "share/wortello/KALDO_Hilfe/willkommen.htm",
-                                 "share/wortello/KALDO_Hilfe/_Programminformationen/programmablauf.htm",
-                                 "share/applications/de.kaldo.Wortello.desktop",
-                                 "share/applications/de.kaldo.WortelloEingabemodul.desktop",
-                                 "share/man/man1/wortello.1.gz",
-                                 "share/man/man1/Wortello-Eingabemodul.1.gz",
-                                 "share/metainfo/de.kaldo.Wortello.metainfo.xml",
-                                 "share/metainfo/de.kaldo.WortelloEingabemodul.metainfo.xml",
-                                 "share/mime/packages/de.kaldo.wortello-uebung.xml",
-                                 "share/mime/packages/de.kaldo.wortello-austausch.xml",
-                                 "share/icons/hicolor/scalable/apps/de.kaldo.Wortello.svg",
-                                 "share/icons/hicolor/48x48/apps/de.kaldo.Wortello.png",
-                                 "share/icons/hicolor/256x256/apps/de.kaldo.WortelloEingabemodul.png",
-                                 "share/icons/hicolor/scalable/mimetypes/application-x-wortello-uebung.svg",
-                                 "share/icons/hicolor/32x32/mimetypes/application-x-wortello-uebung.png"})
+        for (const char *path :
+             {"bin/wortello", "bin/Wortello-Eingabemodul", "share/wortello/vokabeln/tiere_englisch.wlq",
+              "share/wortello/KALDO_Hilfe/willkommen.htm",
+              "share/wortello/KALDO_Hilfe/_Programminformationen/programmablauf.htm",
+              "share/applications/de.kaldo.Wortello.desktop",
+              "share/applications/de.kaldo.WortelloEingabemodul.desktop", "share/man/man1/wortello.1.gz",
+              "share/man/man1/Wortello-Eingabemodul.1.gz", "share/metainfo/de.kaldo.Wortello.metainfo.xml",
+              "share/metainfo/de.kaldo.WortelloEingabemodul.metainfo.xml",
+              "share/mime/packages/de.kaldo.wortello-uebung.xml", "share/mime/packages/de.kaldo.wortello-austausch.xml",
+              "share/icons/hicolor/scalable/apps/de.kaldo.Wortello.svg",
+              "share/icons/hicolor/48x48/apps/de.kaldo.Wortello.png",
+              "share/icons/hicolor/256x256/apps/de.kaldo.WortelloEingabemodul.png",
+              "share/icons/hicolor/scalable/mimetypes/application-x-wortello-uebung.svg",
+              "share/icons/hicolor/32x32/mimetypes/application-x-wortello-uebung.png"})
             QTest::newRow(path) << QString::fromLatin1(path);
     }
 
@@ -85,7 +82,8 @@ private slots:
     // with a sample file, and with a file that is not there.
     void installedProgramsStart()
     {
-        const QString sample = QDir(m_prefix.path()).filePath(QStringLiteral("share/wortello/vokabeln/tiere_englisch.wlq"));
+        const QString sample =
+            QDir(m_prefix.path()).filePath(QStringLiteral("share/wortello/vokabeln/tiere_englisch.wlq"));
         const QString missing = QDir(m_prefix.path()).filePath(QStringLiteral("fehlt.csv"));
         QList<QProcess *> programs;
         for (const QStringList &arguments : {QStringList{}, QStringList{sample}, QStringList{missing}}) {
@@ -109,7 +107,7 @@ private slots:
                      qPrintable(program->program() + QLatin1Char(' ') + program->arguments().join(u' ')
                                 + QStringLiteral(" ended (%1, exit code %2): ")
                                       .arg(program->exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed")
-                                                                                         : QStringLiteral("normal exit"))
+                                                                                        : QStringLiteral("normal exit"))
                                       .arg(program->exitCode())
                                 + QString::fromLocal8Bit(program->readAll())));
             program->terminate();
@@ -131,9 +129,10 @@ private slots:
         }
         // Xvfb picks a free display and names it on the descriptor given.
         QProcess xvfb;
-        xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                                            QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                            QStringLiteral("1024x768x24")});
+        xvfb.start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("1024x768x24")});
         QVERIFY(xvfb.waitForStarted(10000));
         while (!xvfb.canReadLine() && xvfb.state() == QProcess::Running)
             xvfb.waitForReadyRead(1000);
@@ -141,8 +140,9 @@ private slots:
         QVERIFY2(display.size() > 1, xvfb.readAllStandardError().constData());
 
         const QDir prefix(m_prefix.path());
-        const QMap<QString, QString> entries{{QStringLiteral("wortello"), QStringLiteral("de.kaldo.Wortello")},
-                                             {QStringLiteral("Wortello-Eingabemodul"), QStringLiteral("de.kaldo.WortelloEingabemodul")}};
+        const QMap<QString, QString> entries{
+            {QStringLiteral("wortello"), QStringLiteral("de.kaldo.Wortello")},
+            {QStringLiteral("Wortello-Eingabemodul"), QStringLiteral("de.kaldo.WortelloEingabemodul")}};
         QList<QProcess *> programs;
         for (const QString &name : entries.keys()) {
             auto *program = new QProcess(this);
@@ -163,10 +163,11 @@ private slots:
         const QDeadlineTimer deadline(90000);
         while (classes.size() < entries.size() && !deadline.hasExpired()) {
             QProcess xwininfo;
-            xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-display"), display, QStringLiteral("-root"),
-                                                       QStringLiteral("-tree")});
+            xwininfo.start(QStringLiteral("xwininfo"),
+                           {QStringLiteral("-display"), display, QStringLiteral("-root"), QStringLiteral("-tree")});
             xwininfo.waitForFinished(10000);
-            for (const QRegularExpressionMatch &match : wmClass.globalMatch(QString::fromLocal8Bit(xwininfo.readAllStandardOutput())))
+            for (const QRegularExpressionMatch &match :
+                 wmClass.globalMatch(QString::fromLocal8Bit(xwininfo.readAllStandardOutput())))
                 classes.insert(match.captured(1), match.captured(2));
             if (classes.size() < entries.size())
                 QTest::qWait(100);
@@ -184,7 +185,8 @@ private slots:
         xvfb.waitForFinished(5000);
 
         for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
-            QVERIFY2(classes.contains(entry.key()), qPrintable(entry.key() + QStringLiteral(" showed no window\n") + ausgabe));
+            QVERIFY2(classes.contains(entry.key()),
+                     qPrintable(entry.key() + QStringLiteral(" showed no window\n") + ausgabe));
             QFile desktop(prefix.filePath(QStringLiteral("share/applications/%1.desktop").arg(entry.value())));
             QVERIFY(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
             const QStringList lines = QString::fromUtf8(desktop.readAll()).split(QLatin1Char('\n'));

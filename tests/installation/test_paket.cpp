@@ -85,7 +85,8 @@ private slots:
         QCOMPARE(debs.size(), 1);
         m_deb = QDir(m_dir.path()).filePath(debs.constFirst());
         // Lines like "-rwxr-xr-x root/root 1234 2026-12-13 12:00 ./usr/bin/wortello".
-        const QString listing = QString::fromUtf8(ausfuehren(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), m_deb}));
+        const QString listing = QString::fromUtf8(
+            ausfuehren(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), m_deb}));
         for (const QString &line : listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             m_inhalt << line.section(QLatin1Char(' '), -1).mid(1);
         QVERIFY(!m_inhalt.isEmpty());
@@ -97,22 +98,20 @@ private slots:
     void haeltAlles_data()
     {
         QTest::addColumn<QString>("path");
-        for (const char *path : {"/usr/bin/wortello", "/usr/bin/Wortello-Eingabemodul",
-                                 "/usr/share/wortello/KALDO_Hilfe/willkommen.htm",
-                                 "/usr/share/wortello/KALDO_Hilfe/_Programminformationen/programmablauf.htm",
-                                 "/usr/share/wortello/vokabeln/tiere_englisch.wlq",
-                                 "/usr/share/applications/de.kaldo.Wortello.desktop",
-                                 "/usr/share/applications/de.kaldo.WortelloEingabemodul.desktop",
-                                 "/usr/share/icons/hicolor/scalable/apps/de.kaldo.Wortello.svg",
-                                 "/usr/share/icons/hicolor/48x48/apps/de.kaldo.WortelloEingabemodul.png",
-                                 "/usr/share/icons/hicolor/32x32/mimetypes/application-x-wortello-uebung.png",
-                                 "/usr/share/mime/packages/de.kaldo.wortello-uebung.xml",
-                                 "/usr/share/mime/packages/de.kaldo.wortello-austausch.xml",
-                                 "/usr/share/metainfo/de.kaldo.Wortello.metainfo.xml",
-                                 "/usr/share/metainfo/de.kaldo.WortelloEingabemodul.metainfo.xml",
-                                 "/usr/share/man/man1/wortello.1.gz",
-                                 "/usr/share/man/man1/Wortello-Eingabemodul.1.gz",
-                                 "/usr/share/doc/wortello/copyright", "/usr/share/doc/wortello/changelog.Debian.gz"})
+        for (const char *path :
+             {"/usr/bin/wortello", "/usr/bin/Wortello-Eingabemodul", "/usr/share/wortello/KALDO_Hilfe/willkommen.htm",
+              "/usr/share/wortello/KALDO_Hilfe/_Programminformationen/programmablauf.htm",
+              "/usr/share/wortello/vokabeln/tiere_englisch.wlq", "/usr/share/applications/de.kaldo.Wortello.desktop",
+              "/usr/share/applications/de.kaldo.WortelloEingabemodul.desktop",
+              "/usr/share/icons/hicolor/scalable/apps/de.kaldo.Wortello.svg",
+              "/usr/share/icons/hicolor/48x48/apps/de.kaldo.WortelloEingabemodul.png",
+              "/usr/share/icons/hicolor/32x32/mimetypes/application-x-wortello-uebung.png",
+              "/usr/share/mime/packages/de.kaldo.wortello-uebung.xml",
+              "/usr/share/mime/packages/de.kaldo.wortello-austausch.xml",
+              "/usr/share/metainfo/de.kaldo.Wortello.metainfo.xml",
+              "/usr/share/metainfo/de.kaldo.WortelloEingabemodul.metainfo.xml", "/usr/share/man/man1/wortello.1.gz",
+              "/usr/share/man/man1/Wortello-Eingabemodul.1.gz", "/usr/share/doc/wortello/copyright",
+              "/usr/share/doc/wortello/changelog.Debian.gz"})
             QTest::newRow(path) << QString::fromLatin1(path);
     }
     void haeltAlles()
@@ -148,7 +147,8 @@ private slots:
         QFETCH(QString, plugin);
         const QString depends = feld("Depends");
         QVERIFY2(!depends.contains(QLatin1String("qt6-qpa-plugins")), qPrintable(depends));
-        const QByteArray owner = ausfuehren(QStringLiteral("dpkg"), {QStringLiteral("-S"), QStringLiteral("*/qt6/plugins/platforms/") + plugin});
+        const QByteArray owner = ausfuehren(
+            QStringLiteral("dpkg"), {QStringLiteral("-S"), QStringLiteral("*/qt6/plugins/platforms/") + plugin});
         if (owner.isEmpty())
             QSKIP("the Qt platform plugins are not installed from Debian packages here");
         // "libqt6gui6:amd64: /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqxcb.so"
@@ -163,12 +163,14 @@ private slots:
     {
         QVERIFY(feld("Homepage").isEmpty());
         QCOMPARE(feld("Maintainer"), QStringLiteral(WORTELLO_DEB_MAINTAINER));
-        const QByteArray changelog = ausfuehren(QStringLiteral("gzip"), {QStringLiteral("-dc"), entpackt(QStringLiteral("/usr/share/doc/wortello/changelog.Debian.gz"))});
+        const QByteArray changelog = ausfuehren(
+            QStringLiteral("gzip"),
+            {QStringLiteral("-dc"), entpackt(QStringLiteral("/usr/share/doc/wortello/changelog.Debian.gz"))});
         QVERIFY(changelog.contains(QByteArray("\n -- " WORTELLO_DEB_MAINTAINER "  ")));
         const QByteArray control = ausfuehren(QStringLiteral("dpkg-deb"), {QStringLiteral("--info"), m_deb});
         QVERIFY(!control.isEmpty());
         const QByteArray metainfo = gelesen(QStringLiteral("/usr/share/metainfo/de.kaldo.Wortello.metainfo.xml"))
-                                    + gelesen(QStringLiteral("/usr/share/metainfo/de.kaldo.WortelloEingabemodul.metainfo.xml"));
+            + gelesen(QStringLiteral("/usr/share/metainfo/de.kaldo.WortelloEingabemodul.metainfo.xml"));
         const QList<std::pair<const char *, QByteArray>> texts{
             {"control", control},
             {"changelog", changelog},
@@ -176,7 +178,9 @@ private slots:
             {"metainfo", metainfo}};
         for (const auto &[name, text] : texts) {
             QVERIFY2(!text.isEmpty(), name);
-            QVERIFY2(!QRegularExpression(QStringLiteral("example\\.(org|com|net)")).match(QString::fromUtf8(text)).hasMatch(),
+            QVERIFY2(!QRegularExpression(QStringLiteral("example\\.(org|com|net)"))
+                          .match(QString::fromUtf8(text))
+                          .hasMatch(),
                      name);
         }
     }
@@ -187,16 +191,28 @@ private slots:
     {
         const QString version = QLatin1String(kWortelloVersion);
         QCOMPARE(feld("Version"), version + QStringLiteral("-1"));
-        const QByteArray changelog = ausfuehren(QStringLiteral("gzip"), {QStringLiteral("-dc"), entpackt(QStringLiteral("/usr/share/doc/wortello/changelog.Debian.gz"))});
+        const QByteArray changelog = ausfuehren(
+            QStringLiteral("gzip"),
+            {QStringLiteral("-dc"), entpackt(QStringLiteral("/usr/share/doc/wortello/changelog.Debian.gz"))});
         QVERIFY(changelog.startsWith(QStringLiteral("wortello (%1-1) ").arg(version).toUtf8()));
         QVERIFY2(changelog.contains(QByteArray("  Sun, 13 Dec 2026 12:00:00 +0100\n")), changelog.constData());
         for (const char *id : {"de.kaldo.Wortello", "de.kaldo.WortelloEingabemodul"}) {
-            const QByteArray metainfo = gelesen(QStringLiteral("/usr/share/metainfo/%1.metainfo.xml").arg(QLatin1String(id)));
-            QVERIFY2(metainfo.contains(QStringLiteral("<release version=\"%1\" date=\"2026-12-13\"/>").arg(version).toUtf8()), id);
+            const QByteArray metainfo = gelesen(
+                QStringLiteral("/usr/share/metainfo/%1.metainfo.xml").arg(QLatin1String(id)));
+            QVERIFY2(metainfo.contains(
+                         QStringLiteral("<release version=\"%1\" date=\"2026-12-13\"/>").arg(version).toUtf8()),
+                     id);
         }
         for (const char *program : {"wortello", "Wortello-Eingabemodul"}) {
-            const QByteArray page = ausfuehren(QStringLiteral("gzip"), {QStringLiteral("-dc"), entpackt(QStringLiteral("/usr/share/man/man1/%1.1.gz").arg(QLatin1String(program)))});
-            QVERIFY2(page.left(page.indexOf('\n')).endsWith(QStringLiteral(" \"Dezember 2026\" \"Wortello %1\" \"Benutzerbefehle\"").arg(version).toUtf8()), program);
+            const QByteArray page = ausfuehren(
+                QStringLiteral("gzip"),
+                {QStringLiteral("-dc"),
+                 entpackt(QStringLiteral("/usr/share/man/man1/%1.1.gz").arg(QLatin1String(program)))});
+            QVERIFY2(
+                page.left(page.indexOf('\n'))
+                    .endsWith(
+                        QStringLiteral(" \"Dezember 2026\" \"Wortello %1\" \"Benutzerbefehle\"").arg(version).toUtf8()),
+                program);
         }
     }
 
@@ -208,11 +224,13 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("formats");
         QTest::addColumn<QString>("other");
-        QTest::newRow("quiz") << QStringLiteral("wortello") << QStringList{QStringLiteral("*.wlq"), QStringLiteral("*.txt")}
+        QTest::newRow("quiz") << QStringLiteral("wortello")
+                              << QStringList{QStringLiteral("*.wlq"), QStringLiteral("*.txt")}
                               << QStringLiteral("Wortello\\-Eingabemodul");
         QTest::newRow("editor") << QStringLiteral("Wortello-Eingabemodul")
-                                << QStringList{QStringLiteral("*.wlq"), QStringLiteral("*.vok"), QStringLiteral("*.txt"),
-                                               QStringLiteral("*.csv"), QStringLiteral("*.tsv"), QStringLiteral("*.kvtml")}
+                                << QStringList{QStringLiteral("*.wlq"), QStringLiteral("*.vok"),
+                                               QStringLiteral("*.txt"), QStringLiteral("*.csv"),
+                                               QStringLiteral("*.tsv"), QStringLiteral("*.kvtml")}
                                 << QStringLiteral("wortello");
     }
     void handbuchseiten()
@@ -221,9 +239,11 @@ private slots:
         QFETCH(QStringList, formats);
         QFETCH(QString, other);
         const QString path = entpackt(QStringLiteral("/usr/share/man/man1/%1.1.gz").arg(program));
-        QVERIFY2(gelesen(QStringLiteral("/usr/share/man/man1/%1.1.gz").arg(program)).startsWith("\x1f\x8b"), qPrintable(path));
+        QVERIFY2(gelesen(QStringLiteral("/usr/share/man/man1/%1.1.gz").arg(program)).startsWith("\x1f\x8b"),
+                 qPrintable(path));
         const QString page = QString::fromUtf8(ausfuehren(QStringLiteral("gzip"), {QStringLiteral("-dc"), path}));
-        QVERIFY(page.startsWith(QStringLiteral(".TH %1 1 ").arg(QString(program).toUpper().replace(QLatin1Char('-'), QStringLiteral("\\-")))));
+        QVERIFY(page.startsWith(QStringLiteral(".TH %1 1 ")
+                                    .arg(QString(program).toUpper().replace(QLatin1Char('-'), QStringLiteral("\\-")))));
         // The sections in their order, under their German names.
         qsizetype at = 0;
         for (const char *section : {".SH NAME\n", ".SH ÜBERSICHT\n", ".SH BESCHREIBUNG\n", ".SH DATEIFORMATE\n",
@@ -231,10 +251,13 @@ private slots:
             at = page.indexOf(QString::fromUtf8(section), at);
             QVERIFY2(at >= 0, section);
         }
-        const QString synopsis = page.section(QStringLiteral(".SH ÜBERSICHT\n"), 1).section(QStringLiteral(".SH "), 0, 0);
-        QVERIFY2(synopsis.contains(QRegularExpression(QStringLiteral("^\\.RI \\[ \\S+ \\]$"), QRegularExpression::MultilineOption)),
+        const QString synopsis =
+            page.section(QStringLiteral(".SH ÜBERSICHT\n"), 1).section(QStringLiteral(".SH "), 0, 0);
+        QVERIFY2(synopsis.contains(
+                     QRegularExpression(QStringLiteral("^\\.RI \\[ \\S+ \\]$"), QRegularExpression::MultilineOption)),
                  qPrintable(synopsis));
-        const QString dateiformate = page.section(QStringLiteral(".SH DATEIFORMATE\n"), 1).section(QStringLiteral(".SH "), 0, 0);
+        const QString dateiformate =
+            page.section(QStringLiteral(".SH DATEIFORMATE\n"), 1).section(QStringLiteral(".SH "), 0, 0);
         for (const QString &format : std::as_const(formats))
             QVERIFY2(dateiformate.contains(format), qPrintable(format));
         QVERIFY(page.section(QStringLiteral(".SH SIEHE AUCH\n"), 1).contains(QStringLiteral(".BR %1 (1)").arg(other)));
@@ -246,8 +269,9 @@ private slots:
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
         man.setProcessEnvironment(env);
-        man.start(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
-                                          QStringLiteral("-l"), QStringLiteral("-Tutf8"), QStringLiteral("-Z"), path});
+        man.start(QStringLiteral("man"),
+                  {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"), QStringLiteral("-l"),
+                   QStringLiteral("-Tutf8"), QStringLiteral("-Z"), path});
         QVERIFY(man.waitForFinished(60000));
         QCOMPARE(man.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(man.readAllStandardError()), QString());
@@ -263,8 +287,10 @@ private slots:
         QTest::addColumn<QStringList>("types");
         QTest::newRow("quiz") << QStringLiteral("de.kaldo.Wortello") << QStringLiteral("wortello")
                               << QStringList{QStringLiteral("application/x-wortello-uebung")};
-        QTest::newRow("editor") << QStringLiteral("de.kaldo.WortelloEingabemodul") << QStringLiteral("Wortello-Eingabemodul")
-                                << QStringList{QStringLiteral("application/x-wortello-uebung"), QStringLiteral("text/x-wortello-vok")};
+        QTest::newRow("editor") << QStringLiteral("de.kaldo.WortelloEingabemodul")
+                                << QStringLiteral("Wortello-Eingabemodul")
+                                << QStringList{QStringLiteral("application/x-wortello-uebung"),
+                                               QStringLiteral("text/x-wortello-vok")};
     }
     void desktopEintraege()
     {
@@ -282,9 +308,11 @@ private slots:
         for (const QString &path : std::as_const(m_inhalt))
             if (path.startsWith(QLatin1String("/usr/share/mime/packages/")) && path.endsWith(QLatin1String(".xml")))
                 definitions += QString::fromUtf8(gelesen(path));
-        const QString metainfo = QString::fromUtf8(gelesen(QStringLiteral("/usr/share/metainfo/%1.metainfo.xml").arg(id)));
+        const QString metainfo = QString::fromUtf8(
+            gelesen(QStringLiteral("/usr/share/metainfo/%1.metainfo.xml").arg(id)));
         QStringList mediatypes;
-        for (const QRegularExpressionMatch &match : QRegularExpression(QStringLiteral("<mediatype>([^<]+)</mediatype>")).globalMatch(metainfo))
+        for (const QRegularExpressionMatch &match :
+             QRegularExpression(QStringLiteral("<mediatype>([^<]+)</mediatype>")).globalMatch(metainfo))
             mediatypes << match.captured(1);
         QCOMPARE(mediatypes, types);
         for (const QString &type : std::as_const(types))
@@ -297,8 +325,8 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("lintian")).isEmpty())
             QSKIP("lintian is not installed");
         QProcess lintian;
-        lintian.start(QStringLiteral("lintian"), {QStringLiteral("--suppress-tags"),
-                                                  QStringLiteral("initial-upload-closes-no-bugs"), m_deb});
+        lintian.start(QStringLiteral("lintian"),
+                      {QStringLiteral("--suppress-tags"), QStringLiteral("initial-upload-closes-no-bugs"), m_deb});
         QVERIFY(lintian.waitForFinished(240000));
         const QString output = QString::fromUtf8(lintian.readAllStandardOutput());
         QStringList findings;

@@ -71,23 +71,34 @@ void TestAbfrageEngine::kontrolle_data()
     QTest::addColumn<bool>("gesperrt");
 
     const Seite hund{"der Hund", "Hund"};
-    QTest::newRow("Anfang der zweiten Form") << hund << "H" << "H_" << false << "H" << 0 << false;
-    QTest::newRow("Anfang der ersten Form") << hund << "d" << "d_" << false << "d" << 0 << false;
-    QTest::newRow("falsches Zeichen") << hund << "x" << "x_" << true << "" << 1 << false;
-    QTest::newRow("Leerzeichen gehört dazu") << hund << "der " << "der _" << false << "der " << 0 << false;
-    QTest::newRow("klein statt groß, dann richtig") << Seite{"Haus"} << "hH" << "H_" << false << "H" << 1 << false;
-    QTest::newRow("Fehler mitten im Wort") << Seite{"Haus"} << "Hax" << "Hax_" << true << "Ha" << 1 << false;
-    QTest::newRow("fremde Zeichen fallen weg") << Seite{"Haus"} << "7é\n\t" << "_" << false << "" << 0 << false;
-    QTest::newRow("alle Formen nach Form C") << Seite{"Maus", "", "Mäuse"} << "Mäuse" << "Maus / Mäuse" << false
-                                             << "Mäuse" << 0 << true;
-    QTest::newRow("alle Formen nach Form A") << Seite{"Maus", "", "Mäuse"} << "Maus" << "Maus / Mäuse" << false
-                                             << "Maus" << 0 << true;
-    QTest::newRow("kürzere Form beendet") << Seite{"Hausflur", "Haus"} << "Haus" << "Hausflur / Haus" << false
-                                          << "Haus" << 0 << true;
-    QTest::newRow("nach dem Ende zählt nichts") << Seite{"ab"} << "abxy" << "ab" << false << "ab" << 0 << true;
-    QTest::newRow("leere Form A, Form B") << Seite{"", "Baum"} << "Baum" << " / Baum" << false << "Baum" << 0 << true;
-    QTest::newRow("vierter Fehler") << Seite{"Haus"} << "wxyz" << "y_" << true << "z" << 4 << true;
-    QTest::newRow("ohne Antwortform") << Seite{} << "abcd" << "c_" << true << "d" << 4 << true;
+    QTest::newRow("Anfang der zweiten Form") << hund << "H"
+                                             << "H_" << false << "H" << 0 << false;
+    QTest::newRow("Anfang der ersten Form") << hund << "d"
+                                            << "d_" << false << "d" << 0 << false;
+    QTest::newRow("falsches Zeichen") << hund << "x"
+                                      << "x_" << true << "" << 1 << false;
+    QTest::newRow("Leerzeichen gehört dazu") << hund << "der "
+                                             << "der _" << false << "der " << 0 << false;
+    QTest::newRow("klein statt groß, dann richtig") << Seite{"Haus"} << "hH"
+                                                    << "H_" << false << "H" << 1 << false;
+    QTest::newRow("Fehler mitten im Wort") << Seite{"Haus"} << "Hax"
+                                           << "Hax_" << true << "Ha" << 1 << false;
+    QTest::newRow("fremde Zeichen fallen weg") << Seite{"Haus"} << "7é\n\t"
+                                               << "_" << false << "" << 0 << false;
+    QTest::newRow("alle Formen nach Form C") << Seite{"Maus", "", "Mäuse"} << "Mäuse"
+                                             << "Maus / Mäuse" << false << "Mäuse" << 0 << true;
+    QTest::newRow("alle Formen nach Form A") << Seite{"Maus", "", "Mäuse"} << "Maus"
+                                             << "Maus / Mäuse" << false << "Maus" << 0 << true;
+    QTest::newRow("kürzere Form beendet") << Seite{"Hausflur", "Haus"} << "Haus"
+                                          << "Hausflur / Haus" << false << "Haus" << 0 << true;
+    QTest::newRow("nach dem Ende zählt nichts") << Seite{"ab"} << "abxy"
+                                                << "ab" << false << "ab" << 0 << true;
+    QTest::newRow("leere Form A, Form B") << Seite{"", "Baum"} << "Baum"
+                                          << " / Baum" << false << "Baum" << 0 << true;
+    QTest::newRow("vierter Fehler") << Seite{"Haus"} << "wxyz"
+                                    << "y_" << true << "z" << 4 << true;
+    QTest::newRow("ohne Antwortform") << Seite{} << "abcd"
+                                      << "c_" << true << "d" << 4 << true;
 }
 
 void TestAbfrageEngine::kontrolle()
@@ -184,8 +195,8 @@ void TestAbfrageEngine::zeilenHoehe_data()
     QTest::newRow("67 Zeichen") << Seite{zeichen(67, 'q')} << Seite{zeichen(67, 'a')} << 375 << 375;
     QTest::newRow("68 Zeichen") << Seite{zeichen(68, 'q')} << Seite{zeichen(68, 'a')} << 700 << 700;
     QTest::newRow("67 mit Trenner") << Seite{zeichen(63, 'q'), "q"} << Seite{zeichen(63, 'a'), "a"} << 375 << 375;
-    QTest::newRow("68 mit Trennern") << Seite{zeichen(59, 'q'), "q", "qq"} << Seite{zeichen(63, 'a'), "", "aa"}
-                                     << 700 << 700;
+    QTest::newRow("68 mit Trennern") << Seite{zeichen(59, 'q'), "q", "qq"} << Seite{zeichen(63, 'a'), "", "aa"} << 700
+                                     << 700;
 }
 
 void TestAbfrageEngine::zeilenHoehe()
@@ -345,7 +356,9 @@ void TestAbfrageEngine::verzoegerungBeendetDieAndere()
     lauf.start(0);
     lauf.engine->cmdWeissNicht_Click();
     lauf.tippen(QStringLiteral("house"));
-    QCOMPARE(lauf.fakes.timers.active(AbfrageEngine::kLobDauer).size() + lauf.fakes.timers.active(AbfrageEngine::kLoesungDauer).size(), 2);
+    QCOMPARE(lauf.fakes.timers.active(AbfrageEngine::kLobDauer).size()
+                 + lauf.fakes.timers.active(AbfrageEngine::kLoesungDauer).size(),
+             2);
 
     lauf.fakes.random.push(0);
     QVERIFY(lauf.fakes.timers.fire(zuerst));

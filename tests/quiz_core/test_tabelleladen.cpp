@@ -60,8 +60,8 @@ void TestTabelleLaden::laden_data()
     QTest::newRow("32768 Datensätze") << zeilen(kSaetzeZeilen + 1) << false << 0 << 0 << 0;
     QTest::newRow("32767 Datensätze, letzte Zeile mit CR allein")
         << zeilen(kSaetzeZeilen - 1) + "x\r" << true << kMax16Bit << kMax16Bit << kSaetzeZeilen;
-    QTest::newRow("32768 Datensätze, letzte Zeile ein LF allein")
-        << zeilen(kSaetzeZeilen) + "\n" << false << 0 << 0 << 0;
+    QTest::newRow("32768 Datensätze, letzte Zeile ein LF allein") << zeilen(kSaetzeZeilen) + "\n"
+                                                                  << false << 0 << 0 << 0;
     QTest::newRow("32768 Datensätze, letzte Zeile ohne Zeilenende")
         << zeilen(kSaetzeZeilen) + "x" << false << 0 << 0 << 0;
     QTest::newRow("Feld mit 32767 Zeichen") << (zeilen(6) + QByteArray(kMax16Bit, 'y') + "\r\n") << true << 2 << 2 << 7;
@@ -149,8 +149,8 @@ void TestTabelleLaden::groessteGespeicherteDatei()
     QVector<Datensatz> saetze;
     saetze.reserve(kMax16Bit);
     for (int i = 0; i < kMax16Bit; ++i)
-        saetze.append({QStringLiteral("Wort %1").arg(i), QString(), QStringLiteral("ß"), QStringLiteral("word %1").arg(i),
-                       QStringLiteral("B"), QString()});
+        saetze.append({QStringLiteral("Wort %1").arg(i), QString(), QStringLiteral("ß"),
+                       QStringLiteral("word %1").arg(i), QStringLiteral("B"), QString()});
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("voll.wlq"));
     QVERIFY(uebungAnlegen(pfad, saetze).ok);

@@ -16,8 +16,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,7 +47,8 @@ inline QColor farbe(QWidget *w, QPalette::ColorRole role)
 
 inline int taste(const QString &zeichen)
 {
-    return zeichen == QLatin1String(" ") ? AbfrageEngine::kLeertaste : int(AbfrageEngine::tastenTabelle().indexOf(zeichen));
+    return zeichen == QLatin1String(" ") ? AbfrageEngine::kLeertaste
+                                         : int(AbfrageEngine::tastenTabelle().indexOf(zeichen));
 }
 
 // The quiz program on fake services, with a small exercise file.
@@ -69,8 +70,9 @@ struct Quiz
         app->setVokabelOrdner(dir.path());
         app->setDokumentenOrdner(dir.path());
         datei = dir.filePath(QStringLiteral("tiere.wlq"));
-        QVERIFY(uebungAnlegen(datei, {satz(QStringLiteral("der Hund"), QStringLiteral("the dog")),
-                                       satz(QStringLiteral("die Katze"), QStringLiteral("the cat"))}));
+        QVERIFY(uebungAnlegen(datei,
+                              {satz(QStringLiteral("der Hund"), QStringLiteral("the dog")),
+                               satz(QStringLiteral("die Katze"), QStringLiteral("the cat"))}));
         // The draw always takes the first record of the pool.
         fakes.random.setFallback(0.0);
     }
@@ -124,4 +126,3 @@ struct Quiz
     void tippen(const QString &text) { QTest::keyClicks(abfrage(), text); }
     void klicken(const QString &zeichen) { QTest::mouseClick(abfrage()->cmdTast.at(taste(zeichen)), Qt::LeftButton); }
 };
-

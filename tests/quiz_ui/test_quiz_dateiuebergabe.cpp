@@ -1,8 +1,8 @@
 #include "ablegen.h"
-#include "uebunganlegen.h"
 #include "appsetup.h"
 #include "mdlvariablen.h"
 #include "quizharness.h"
+#include "uebunganlegen.h"
 
 #include <QDropEvent>
 #include <QFile>
@@ -33,8 +33,8 @@ private:
     static Anzeige anzeige(Quiz &q)
     {
         frmAuswahl *a = q.app->auswahl();
-        return {a->lblDatei->text(), a->lblAnzahl->text(), a->lblSprechen->text(), a->cmdWeiter->isEnabled(),
-                q.fakes.messages.texts(), q.app->variablen().intFragenanzahl};
+        return {a->lblDatei->text(),       a->lblAnzahl->text(),     a->lblSprechen->text(),
+                a->cmdWeiter->isEnabled(), q.fakes.messages.texts(), q.app->variablen().intFragenanzahl};
     }
 
     QTemporaryDir m_dir;
@@ -117,8 +117,9 @@ private slots:
     {
         Quiz q;
         frmAuswahl *auswahl = q.app->frmAuswahlZeigen();
-        QVERIFY(!ablegen(auswahl, {QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("zwei.wlq"))),
-                                   QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("eine.wlq")))}));
+        QVERIFY(!ablegen(auswahl,
+                         {QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("zwei.wlq"))),
+                          QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("eine.wlq")))}));
         QVERIFY(!ablegen(auswahl, {QUrl(QStringLiteral("https://example.org/zwei.wlq"))}));
         QTest::qWait(20);
         QCOMPARE(auswahl->lblDatei->text(), QStringLiteral("noch kein Übungsdatei geöffnet"));

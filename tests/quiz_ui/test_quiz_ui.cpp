@@ -13,11 +13,11 @@
 #include "printer.h"
 #include "qprintersurface.h"
 #include "quizapp.h"
+#include "quizharness.h"
+#include "schreibfehler.h"
 #include "uebunganlegen.h"
 #include "uebungsdatei.h"
 #include "umbruchlabel.h"
-#include "quizharness.h"
-#include "schreibfehler.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,7 +37,6 @@
 
 #include <functional>
 #include <memory>
-
 
 namespace {
 
@@ -126,8 +125,8 @@ struct Gezeichnet
     QColor grund;
 
     explicit Gezeichnet(QLabel *label)
-        : bild(label->grab().toImage().convertToFormat(QImage::Format_RGB32))
-        , text(label->palette().color(label->foregroundRole()))
+        : bild(label->grab().toImage().convertToFormat(QImage::Format_RGB32)),
+          text(label->palette().color(label->foregroundRole()))
     {
         QHash<QRgb, int> anzahl;
         for (int y = 0; y < bild.height(); ++y) {
@@ -423,7 +422,8 @@ void TestQuizUi::auswahlPrueftDieDatei()
     QCOMPARE(auswahl->lblSprechen->text(), frmAuswahl::kTextZuWenig);
     QVERIFY(auswahl->cmdWeiter->isEnabled());
     QTest::mouseClick(auswahl->cmdWeiter, Qt::LeftButton);
-    QCOMPARE(q.fakes.messages.texts(), QStringList{QStringLiteral("Eine Datei muss aus mindestens zwei Fragen bestehen!")});
+    QCOMPARE(q.fakes.messages.texts(),
+             QStringList{QStringLiteral("Eine Datei muss aus mindestens zwei Fragen bestehen!")});
     QVERIFY(!q.app->name());
 
     // A file that cannot be read: the message, the name shown, the count 0.
@@ -448,8 +448,9 @@ void TestQuizUi::nameUndKlasse()
     QStringList schritte;
     for (int i = 1; i <= 3; ++i)
         schritte << name->findChild<QLabel *>(QStringLiteral("lblSchritt%1").arg(i))->text();
-    QCOMPARE(schritte, QStringList({QStringLiteral("Name und Klasse eingeben"), QStringLiteral("Übungszeit einstellen"),
-                                    QStringLiteral("Start")}));
+    QCOMPARE(schritte,
+             QStringList({QStringLiteral("Name und Klasse eingeben"), QStringLiteral("Übungszeit einstellen"),
+                          QStringLiteral("Start")}));
 
     // Grade and letter are independent; a new grade keeps the letter.
     QTest::mouseClick(name->klassenstufe.at(9), Qt::LeftButton);
@@ -538,21 +539,36 @@ void TestQuizUi::minutenTasten_data()
     QTest::addColumn<QString>("nachher");
     QTest::addColumn<int>("cursorNachher");
     const int ohne = Qt::NoModifier;
-    QTest::newRow("digit") << "1" << 1 << int(Qt::Key_2) << "2" << ohne << "" << "12" << 2;
-    QTest::newRow("digit before another") << "1" << 0 << int(Qt::Key_3) << "3" << ohne << "" << "31" << 1;
-    QTest::newRow("keypad digit") << "1" << 1 << int(Qt::Key_4) << "4" << int(Qt::KeypadModifier) << "" << "14" << 2;
-    QTest::newRow("letter") << "1" << 1 << int(Qt::Key_A) << "a" << ohne << "" << "1" << 1;
-    QTest::newRow("blank") << "1" << 1 << int(Qt::Key_Space) << " " << ohne << "" << "1" << 1;
-    QTest::newRow("minus") << "1" << 1 << int(Qt::Key_Minus) << "-" << ohne << "" << "1" << 1;
-    QTest::newRow("return") << "1" << 1 << int(Qt::Key_Return) << "\r" << ohne << "" << "1" << 1;
-    QTest::newRow("backspace") << "12" << 2 << int(Qt::Key_Backspace) << "\b" << ohne << "" << "1" << 1;
-    QTest::newRow("delete") << "12" << 0 << int(Qt::Key_Delete) << "\x7f" << ohne << "" << "2" << 0;
-    QTest::newRow("left") << "12" << 2 << int(Qt::Key_Left) << "" << ohne << "" << "12" << 1;
-    QTest::newRow("right") << "12" << 0 << int(Qt::Key_Right) << "" << ohne << "" << "12" << 1;
-    QTest::newRow("home") << "12" << 2 << int(Qt::Key_Home) << "" << ohne << "" << "12" << 0;
-    QTest::newRow("end") << "12" << 0 << int(Qt::Key_End) << "" << ohne << "" << "12" << 2;
-    QTest::newRow("paste of digits") << "1" << 1 << int(Qt::Key_V) << "\x16" << int(Qt::ControlModifier) << "4" << "14" << 2;
-    QTest::newRow("paste of a letter") << "1" << 1 << int(Qt::Key_V) << "\x16" << int(Qt::ControlModifier) << "4a" << "1" << 1;
+    QTest::newRow("digit") << "1" << 1 << int(Qt::Key_2) << "2" << ohne << ""
+                           << "12" << 2;
+    QTest::newRow("digit before another") << "1" << 0 << int(Qt::Key_3) << "3" << ohne << ""
+                                          << "31" << 1;
+    QTest::newRow("keypad digit") << "1" << 1 << int(Qt::Key_4) << "4" << int(Qt::KeypadModifier) << ""
+                                  << "14" << 2;
+    QTest::newRow("letter") << "1" << 1 << int(Qt::Key_A) << "a" << ohne << ""
+                            << "1" << 1;
+    QTest::newRow("blank") << "1" << 1 << int(Qt::Key_Space) << " " << ohne << ""
+                           << "1" << 1;
+    QTest::newRow("minus") << "1" << 1 << int(Qt::Key_Minus) << "-" << ohne << ""
+                           << "1" << 1;
+    QTest::newRow("return") << "1" << 1 << int(Qt::Key_Return) << "\r" << ohne << ""
+                            << "1" << 1;
+    QTest::newRow("backspace") << "12" << 2 << int(Qt::Key_Backspace) << "\b" << ohne << ""
+                               << "1" << 1;
+    QTest::newRow("delete") << "12" << 0 << int(Qt::Key_Delete) << "\x7f" << ohne << ""
+                            << "2" << 0;
+    QTest::newRow("left") << "12" << 2 << int(Qt::Key_Left) << "" << ohne << ""
+                          << "12" << 1;
+    QTest::newRow("right") << "12" << 0 << int(Qt::Key_Right) << "" << ohne << ""
+                           << "12" << 1;
+    QTest::newRow("home") << "12" << 2 << int(Qt::Key_Home) << "" << ohne << ""
+                          << "12" << 0;
+    QTest::newRow("end") << "12" << 0 << int(Qt::Key_End) << "" << ohne << ""
+                         << "12" << 2;
+    QTest::newRow("paste of digits") << "1" << 1 << int(Qt::Key_V) << "\x16" << int(Qt::ControlModifier) << "4"
+                                     << "14" << 2;
+    QTest::newRow("paste of a letter") << "1" << 1 << int(Qt::Key_V) << "\x16" << int(Qt::ControlModifier) << "4a"
+                                       << "1" << 1;
 }
 
 // Only keys that type a character are filtered; editing and cursor keys
@@ -963,7 +979,8 @@ void TestQuizUi::protokollSchreibfehler()
     rechteZurueck(ordner);
 
     QCOMPARE(q.fakes.messages.calls.size(), meldungen + 1);
-    QCOMPARE(q.fakes.messages.calls.constLast().text, QStringLiteral("Das Protokoll kann leider nicht gespeichert werden."));
+    QCOMPARE(q.fakes.messages.calls.constLast().text,
+             QStringLiteral("Das Protokoll kann leider nicht gespeichert werden."));
     QCOMPARE(q.fakes.messages.calls.constLast().title, QStringLiteral("Fehler"));
     QVERIFY(!q.fakes.messages.calls.constLast().question);
     QVERIFY(!q.fakes.messages.calls.constLast().details.isEmpty());
@@ -986,14 +1003,15 @@ void TestQuizUi::protokollBearbeitenUndSpeichern_data()
     QTest::addColumn<bool>("waehlen");
     QTest::addColumn<QByteArray>("datei");
     // Replaced by its nearest letter, or left out when it has none.
-    QTest::newRow("fremde Zeichen ersetzt") << &fremdeZeichen << QStringLiteral("SBen c\r\n") << true
-                                            << QByteArray("SBen c\r\n\r\n");
+    QTest::newRow("fremde Zeichen ersetzt")
+        << &fremdeZeichen << QStringLiteral("SBen c\r\n") << true << QByteArray("SBen c\r\n\r\n");
     // A no-break space stays one; Shift+Enter is an ordinary line end, in
     // the box, the file and the printout alike.
     QTest::newRow("Sonderzeichen gespeichert") << &sonderzeichen << QStringLiteral("Ben\u00A0M\u201Cller\r\n7b") << true
                                                << QByteArray("Ben\xA0M\x93ller\r\n7b\r\n");
     // Cancelled: nothing written, nothing said.
-    QTest::newRow("abgebrochen") << &einfacherName << QStringLiteral("Ben Müller\r\n") << false << QByteArray("alt\r\n");
+    QTest::newRow("abgebrochen") << &einfacherName << QStringLiteral("Ben Müller\r\n") << false
+                                 << QByteArray("alt\r\n");
 }
 
 void TestQuizUi::protokollBearbeitenUndSpeichern()

@@ -11,18 +11,15 @@
 namespace harness {
 
 // The record list of the document or of the main window over it.
-template <typename U>
-auto listenModell(U &o, int) -> decltype(static_cast<QAbstractItemModel *>(o.lstFragen()))
+template<typename U> auto listenModell(U &o, int) -> decltype(static_cast<QAbstractItemModel *>(o.lstFragen()))
 {
     return o.lstFragen();
 }
-template <typename U>
-auto listenModell(U &o, long) -> decltype(static_cast<QAbstractItemModel *>(o.lstFragen->model()))
+template<typename U> auto listenModell(U &o, long) -> decltype(static_cast<QAbstractItemModel *>(o.lstFragen->model()))
 {
     return o.lstFragen->model();
 }
-template <typename U>
-QAbstractItemModel *listenModell(U &, ...)
+template<typename U> QAbstractItemModel *listenModell(U &, ...)
 {
     return nullptr;
 }
@@ -36,8 +33,7 @@ QAbstractItemModel *listenModell(U &, ...)
 // an answer left over. Qt's model tester watches the record list all along,
 // so every command a test runs also checks that the list keeps the model
 // contract.
-template <typename T>
-struct EditorHarness
+template<typename T> struct EditorHarness
 {
     QTemporaryDir dir;
     FakeServices fakes;

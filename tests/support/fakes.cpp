@@ -2,8 +2,8 @@
 
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -71,11 +71,8 @@ QStringList PrintLog::lines() const
 }
 
 FakePageSurface::FakePageSurface(PrintLog &log, double charWidth, double lineHeight)
-    : m_log(log)
-    , m_charWidth(charWidth)
-    , m_lineHeight(lineHeight)
-{
-}
+    : m_log(log), m_charWidth(charWidth), m_lineHeight(lineHeight)
+{}
 
 double FakePageSurface::textWidth(const QString &text, const Font &)
 {

@@ -11,18 +11,21 @@ QList<Schreibfehler> jederSchreibfehler()
 {
     return {
         {"Platte voll", 7, false, [](const QString &, const QString &, QString &) { return true; }},
-        {"Ziel ist ein Ordner", -1, false, [](const QString &, const QString &ziel, QString &) {
+        {"Ziel ist ein Ordner", -1, false,
+         [](const QString &, const QString &ziel, QString &) {
              return QFile::remove(ziel) && QDir().mkpath(ziel + QStringLiteral("/drin"));
          }},
         // The old file's bytes take the folder's place; they must stay.
-        {"Ordner ist eine Datei", -1, false, [](const QString &ordner, const QString &ziel, QString &zeuge) {
+        {"Ordner ist eine Datei", -1, false,
+         [](const QString &ordner, const QString &ziel, QString &zeuge) {
              const QByteArray alt = lesen(ziel);
              zeuge = ordner;
              return QDir(ordner).removeRecursively() && schreiben(ordner, alt);
          }},
         // A folder without rights alone is no failure: the writer then writes
         // a writable file in place.
-        {"Ordner und Datei schreibgeschuetzt", -1, true, [](const QString &ordner, const QString &ziel, QString &) {
+        {"Ordner und Datei schreibgeschuetzt", -1, true,
+         [](const QString &ordner, const QString &ziel, QString &) {
              return QFile::setPermissions(ziel, QFileDevice::ReadOwner)
                  && QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
          }},

@@ -101,7 +101,6 @@ const Format kLeereSaetzeFehlen[] = {Format::Csv, Format::Kvtml};
 
 Tabelle anwenden(Tabelle tabelle, Format format, bool vorher)
 {
-
     for (const Ausnahme &a : kAusnahmen) {
         QString (*f)(QString) = vorher ? a.vorher : a.nachher;
         if (a.format != format || !f)
@@ -112,8 +111,9 @@ Tabelle anwenden(Tabelle tabelle, Format format, bool vorher)
         }
     }
     // Last, as a record may be empty only once the rows above applied.
-    if (!vorher && std::find(std::begin(kLeereSaetzeFehlen), std::end(kLeereSaetzeFehlen), format)
-                       != std::end(kLeereSaetzeFehlen)) {
+    if (!vorher
+        && std::find(std::begin(kLeereSaetzeFehlen), std::end(kLeereSaetzeFehlen), format)
+            != std::end(kLeereSaetzeFehlen)) {
         tabelle.removeIf([](const Datensatz &record) { return record == Datensatz{}; });
     }
     return tabelle;
@@ -175,7 +175,8 @@ QString unterschied(const Tabelle &erwartet, const std::optional<Tabelle> &geles
             const QString &ist = gelesen->at(r).feld(position);
             if (soll != ist) {
                 return QStringLiteral("record %1, field %2: \"%3\" came back as \"%4\"")
-                    .arg(r + 1).arg(position)
+                    .arg(r + 1)
+                    .arg(position)
                     .arg(QString::fromLatin1(soll.toUtf8().toPercentEncoding(" ")),
                          QString::fromLatin1(ist.toUtf8().toPercentEncoding(" ")));
             }

@@ -2,9 +2,9 @@
 // changed and deleted, files opened, imported, saved and exported, with
 // writes that fail at random. After every step the list shows the table, and
 // every file on disk holds what was last written there successfully.
+#include "dateien.h"
 #include "datensatztabelle.h"
 #include "editordokument.h"
-#include "dateien.h"
 #include "fakes.h"
 #include "filewriter.h"
 #include "printer.h"
@@ -195,28 +195,47 @@ private:
             const int wahl = w.zahl(15);
             schreiber.exportiert = wahl == 7;
             switch (wahl) {
-            case 0: case 1: case 2:
+            case 0:
+            case 1:
+            case 2:
                 doc.datensatzSpeichern(zufallsSatz(w));
                 break;
             case 3:
                 doc.datensatzAktualisieren(w.zahl(doc.tabelle().count() + 2) - 1, zufallsSatz(w));
                 break;
-            case 4: case 5:
+            case 4:
+            case 5:
                 doc.lstFragen_Click(w.zahl(doc.tabelle().count() + 2) - 1);
                 doc.cmdDatensatzLoeschen_Click();
                 break;
-            case 6: doc.cmdImport_Click(); break;
-            case 7: doc.cmdExport_Click(); break;
-            case 8: doc.cmdSpeichern_Click(); break;
-            case 9: doc.cmdSpUnter_Click(); break;
-            case 10: doc.cmdOeffnen_Click(); break;
-            case 11: doc.cmdNeu_Click(); break;
+            case 6:
+                doc.cmdImport_Click();
+                break;
+            case 7:
+                doc.cmdExport_Click();
+                break;
+            case 8:
+                doc.cmdSpeichern_Click();
+                break;
+            case 9:
+                doc.cmdSpUnter_Click();
+                break;
+            case 10:
+                doc.cmdOeffnen_Click();
+                break;
+            case 11:
+                doc.cmdNeu_Click();
+                break;
             case 12:
                 if (doc.cmdBeenden_Click())
                     return verletzt(doc, schreiber, dir);
                 break;
-            case 13: doc.rueckgaengig(); break;
-            case 14: doc.wiederherstellen(); break;
+            case 13:
+                doc.rueckgaengig();
+                break;
+            case 14:
+                doc.wiederherstellen();
+                break;
             }
             const QString fehler = verletzt(doc, schreiber, dir);
             if (!fehler.isEmpty())

@@ -155,11 +155,13 @@ private:
         for (int schritt = 0; schritt < 400 && engine.laeuft(); ++schritt) {
             const QString vorher = QStringLiteral("step %1").arg(schritt);
             switch (w.zahl(12)) {
-            case 0: case 1: case 2: {
+            case 0:
+            case 1:
+            case 2: {
                 // The pupil often types the right next character.
                 const QString &ziel = var.strLoesungen[w.zahl(3)];
-                const QChar c = (w.chance(70) && var.strEingabe.size() < ziel.size())
-                    ? ziel.at(var.strEingabe.size()) : zufallsZeichen(w);
+                const QChar c = (w.chance(70) && var.strEingabe.size() < ziel.size()) ? ziel.at(var.strEingabe.size())
+                                                                                      : zufallsZeichen(w);
                 engine.Form_KeyPress(c);
                 break;
             }
@@ -178,11 +180,13 @@ private:
                     getauscht = !getauscht;
                 engine.cmdTausch_Click();
                 break;
-            case 7: case 8:
+            case 7:
+            case 8:
                 if (engine.tmrNaechsteAufg().isActive())
                     timers.fire(AbfrageEngine::kLobDauer);
                 break;
-            case 9: case 10:
+            case 9:
+            case 10:
                 if (engine.tmrLoesung().isActive())
                     timers.fire(AbfrageEngine::kLoesungDauer);
                 break;
