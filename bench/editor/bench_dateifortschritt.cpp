@@ -1,13 +1,9 @@
-#include "editordokument.h"
-#include "fakes.h"
-#include "qtprogressservice.h"
+#include "volleliste.h"
 #include "wachhund.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProgressDialog>
-#include <QTemporaryDir>
-#include <QWidget>
 
 #include <cstdio>
 #include <functional>
@@ -22,18 +18,11 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    QTemporaryDir dir;
-    FakeServices fakes;
-    QtProgressService progress;
-    Services services = fakes.services();
-    services.progress = &progress;
-    Editordokument doc(services, dir.path());
-    for (int i = 0; i < kMax16Bit; ++i)
-        doc.datensatzSpeichern({QStringLiteral("Begriff Nummer %1").arg(i), QStringLiteral("Form B"), QString(),
-                                QStringLiteral("Übersetzung %1").arg(i), QString(), QStringLiteral("Form C")});
-    QWidget fenster;
-    fenster.show();
-    fenster.activateWindow();
+    VolleListe liste;
+    Editordokument &doc = *liste.doc;
+    FakeServices &fakes = liste.fakes;
+    const QTemporaryDir &dir = liste.dir;
+    QtProgressService &progress = liste.progress;
 
     const auto messen = [&](const char *name, const std::function<void()> &befehl) {
         bool gezeigt = false;
