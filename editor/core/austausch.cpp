@@ -124,25 +124,25 @@ Result dateiImportieren(const QString &path, Importergebnis &ergebnis)
 
 Result exportDaten(const QString &path, const QVector<Datensatz> &records, Exportdaten &daten)
 {
-    Exportdaten geschrieben;
-    std::optional<QByteArray> bytes;
+    // Only the text form reports line breaks; the others give their bytes alone.
+    const auto nurBytes = [](std::optional<QByteArray> bytes) {
+        return bytes ? std::optional<Exportdaten>(Exportdaten{std::move(*bytes), 0}) : std::nullopt;
+    };
+    std::optional<Exportdaten> geschrieben;
     switch (formatFuerPfad(path)) {
     case Austauschformat::Csv:
-        bytes = csvExportieren(records, endung(path) == QLatin1String("tsv") ? '\t' : ';');
+        geschrieben = nurBytes(csvExportieren(records, endung(path) == QLatin1String("tsv") ? '\t' : ';'));
         break;
     case Austauschformat::Kvtml:
-        bytes = kvtmlExportieren(records, QFileInfo(path).completeBaseName());
+        geschrieben = nurBytes(kvtmlExportieren(records, QFileInfo(path).completeBaseName()));
         break;
     case Austauschformat::Text:
-        if (Ergebnis<Exportdaten> text = textExportieren(records)) {
+        if (Ergebnis<Exportdaten> text = textExportieren(records))
             geschrieben = std::move(text).value();
-            bytes = std::move(geschrieben.bytes);
-        }
         break;
     }
-    if (!bytes)
+    if (!geschrieben)
         return Result::failure(QStringLiteral("ein Feld enthält ein Zeichen, das das Format nicht speichern kann"));
-    geschrieben.bytes = std::move(*bytes);
-    daten = std::move(geschrieben);
+    daten = std::move(*geschrieben);
     return Result::success();
 }
