@@ -34,14 +34,13 @@ void ueberAuswahlZeigen(QWidget *fenster, frmAuswahl *auswahl)
 
 } // namespace
 
-QuizApp::QuizApp(const Services &services, std::function<void()> programmEnde)
+QuizApp::QuizApp(const Services &services)
     : m_services(services.require(Services::Messages | Services::Files | Services::Random | Services::Help
                                       | Services::Timers | Services::Clock | Services::Writer | Services::Progress,
                                   "QuizApp")),
-      m_programmEnde(std::move(programmEnde)), m_vokabelOrdner(dataFolder(QStringLiteral("vokabeln")))
+      m_vokabelOrdner(dataFolder(QStringLiteral("vokabeln"))),
       // Without a documents folder, the home folder: never the program's own
       // folder, which an installed program cannot write.
-      ,
       m_dlgAusgabe(fktSpezialordner().isEmpty() ? QDir::homePath() : fktSpezialordner()), m_sitzung(services),
       m_tasten(*m_services.help)
 {}
@@ -224,7 +223,5 @@ void QuizApp::programmBeenden()
     if (m_beendet)
         return;
     m_beendet = true;
-    if (m_programmEnde)
-        m_programmEnde();
     emit programmBeendet();
 }

@@ -10,7 +10,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 
 class frmAbfrage;
 class frmAuswahl;
@@ -26,8 +25,8 @@ class QuizApp : public QObject
 {
     Q_OBJECT
 public:
-    // programmEnde ends the whole program; it is called at most once.
-    QuizApp(const Services &services, std::function<void()> programmEnde);
+    // programmBeendet tells when the whole program is to end.
+    explicit QuizApp(const Services &services);
     ~QuizApp();
     QuizApp(const QuizApp &) = delete;
     QuizApp &operator=(const QuizApp &) = delete;
@@ -86,7 +85,6 @@ private:
     void programmBeenden();
 
     Services m_services;
-    std::function<void()> m_programmEnde;
     QString m_vokabelOrdner;
     FileDialogMemory m_dlgAusgabe;
     bool m_beendet = false;

@@ -13,7 +13,7 @@ QuizStart::QuizStart(QApplication &app) : m_start(app, QStringLiteral("wortello"
     // the screens, and a hidden screen is no reason to stop.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    m_quiz = std::make_unique<QuizApp>(m_start.dienste().services(), nullptr);
+    m_quiz = std::make_unique<QuizApp>(m_start.dienste().services());
     m_quiz->setVokabelOrdner(m_start.ordner().daten);
     m_start.endetMit(m_quiz.get(), &QuizApp::programmBeendet);
 

@@ -88,7 +88,7 @@ struct Quiz
     Quiz()
     {
         fakes.random.setFallback(0.0);
-        app = std::make_unique<QuizApp>(fakes.services(), [] {});
+        app = std::make_unique<QuizApp>(fakes.services());
     }
 
     frmAbfrage *bisZurAbfrage()

@@ -88,7 +88,7 @@ private slots:
         fakes.random.setFallback(0.0);
         // The run's only question: whether to go on after every record was asked.
         fakes.messages.answer(false);
-        QuizApp app(fakes.services(), [] {});
+        QuizApp app(fakes.services());
         app.frmAuswahlZeigen();
         files.choose(datei);
         klicke(app.auswahl()->cmdDat);

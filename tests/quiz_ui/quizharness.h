@@ -66,7 +66,8 @@ struct Quiz
         Services services = fakes.services();
         if (fragen)
             services.messages = fragen;
-        app = std::make_unique<QuizApp>(services, [this] { ++beendet; });
+        app = std::make_unique<QuizApp>(services);
+        QObject::connect(app.get(), &QuizApp::programmBeendet, app.get(), [this] { ++beendet; });
         app->setVokabelOrdner(dir.path());
         app->setDokumentenOrdner(dir.path());
         datei = dir.filePath(QStringLiteral("tiere.wlq"));

@@ -105,7 +105,7 @@ void quiz(Aufnahme &aufnahme)
 {
     FakeServices fakes;
     fakes.random.setFallback(0.0);
-    QuizApp app(fakes.services(), [] {});
+    QuizApp app(fakes.services());
     // The fake clock gives the date as a German desktop shows it, on the day
     // the pictures were taken.
     app.setVokabelOrdner(kDaten + QStringLiteral("/vokabeln"));
