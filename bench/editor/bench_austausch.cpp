@@ -175,8 +175,8 @@ int main(int argc, char *argv[])
     const char *endungen[] = {"vok", "csv", "tsv", "kvtml"};
     for (const char *endung : endungen) {
         const QString path = pfad(qPrintable(QStringLiteral("voll.%1").arg(QLatin1String(endung))));
-        Exportdaten daten;
-        if (!exportDaten(path, records, daten) || !writer.writeFile(path, daten.bytes))
+        int umbrochen = 0;
+        if (!exportSchreiben(path, records, writer, umbrochen))
             return 1;
     }
 

@@ -1,6 +1,7 @@
 #include "uebungsdatei.h"
 
 #include "ascii4.h"
+#include "ascii8.h"
 #include "cp1252.h"
 #include "filewriter.h"
 #include "fortschritt.h"
@@ -180,52 +181,69 @@ constexpr std::uint32_t kVersatz4 = 0x01010101U * kKodierVersatz;
 static_assert(kKodierVersatz >= 0 && 0x7F + kKodierVersatz <= 0xFF && 0x20 + kKodierVersatz > kCr,
               "printable ASCII stays one byte, above the line end, without a carry");
 
-Ergebnis<QByteArray> DateiKodieren(const QVector<Datensatz> &records)
+Result DateiKodieren(const QVector<Datensatz> &records, Bytestrom &strom)
 {
-    qsizetype size = 0;
-    for (const Datensatz &record : records) {
-        size += record.Spr1A.size() + record.Spr1B.size() + record.Spr1C.size() + record.Spr2A.size()
-            + record.Spr2B.size() + record.Spr2C.size() + Datensatz::kFelder * 2;
-    }
     static const EncodeTable table;
-    // Each character is encoded straight into the file's bytes.
-    QByteArray body(size, Qt::Uninitialized);
-    char *out = body.data();
     for (qsizetype r = 0; r < records.size(); ++r) {
         Stapelfortschritt::schritt(r);
         const Datensatz &record = records.at(r);
+        // Each character is encoded straight into the file's bytes: one
+        // byte each, and a line end per field.
+        char *out = strom.platz(record.Spr1A.size() + record.Spr1B.size() + record.Spr1C.size() + record.Spr2A.size()
+                                + record.Spr2B.size() + record.Spr2C.size() + Datensatz::kFelder * 2);
         for (int position = 1; position <= Datensatz::kFelder; ++position) {
             const QString &text = record.*Datensatz::kFeldFolge[position - 1];
             const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
             const qsizetype n = text.size();
             for (qsizetype i = 0; i < n;) {
-                // Printable ASCII four units at a time, each shifted by the
-                // offset (no carry: every byte stays below 0x80).
+                // Printable ASCII eight or four units at a time, each
+                // shifted by the offset (no carry: every byte stays below
+                // 0x80); the few left at the end in one more step that goes
+                // back over units already written, as each unit is one byte.
+                for (; i + 8 <= n; i += 8) {
+                    const ascii8::Block b = ascii8::laden(in + i);
+                    if (!ascii8::druckbar(b))
+                        break;
+                    out = ascii8::schreiben(out, b, char(kKodierVersatz));
+                }
+                if (i + 8 > n && i < n && n >= 8 && ascii8::druckbar(ascii8::laden(in + n - 8))) {
+                    ascii8::schreiben(out - (i - (n - 8)), ascii8::laden(in + n - 8), char(kKodierVersatz));
+                    out += n - i;
+                    break;
+                }
                 for (; i + 4 <= n; i += 4) {
                     const std::uint64_t w = ascii4::laden(in + i);
                     if (!ascii4::druckbar(w))
                         break;
                     out = ascii4::schreiben(out, ascii4::schmal(w) + kVersatz4);
                 }
+                if (i + 4 > n && i < n && n >= 4 && ascii4::druckbar(ascii4::laden(in + n - 4))) {
+                    ascii4::schreiben(out - (i - (n - 4)), ascii4::schmal(ascii4::laden(in + n - 4)) + kVersatz4);
+                    out += n - i;
+                    break;
+                }
                 if (i == n)
                     break;
                 const char16_t u = in[i++];
                 const int shifted = u < 256 ? table.bytes[u] : table.hoch(u);
                 if (shifted < 0)
-                    return Ergebnis<QByteArray>::failure(nichtSpeicherbar(r + 1, position, text));
+                    return Result::failure(nichtSpeicherbar(r + 1, position, text));
                 *out++ = static_cast<char>(shifted);
             }
             *out++ = '\r';
             *out++ = '\n';
         }
+        strom.weiter(out);
     }
-    return body;
+    return Result::success();
+}
+
+Ergebnis<QByteArray> DateiKodieren(const QVector<Datensatz> &records)
+{
+    return inhaltSammeln([&records](Bytestrom &strom) { return DateiKodieren(records, strom); });
 }
 
 Result DateiSchreiben(const QString &path, const QVector<Datensatz> &records, FileWriter &writer)
 {
-    const Ergebnis<QByteArray> body = DateiKodieren(records);
-    if (!body)
-        return body.result();
-    return writer.writeFile(path, *body);
+    return writer.writeFrom(path, [&records](Bytestrom &strom) { return DateiKodieren(records, strom); });
 }

@@ -11,6 +11,7 @@
 #include <optional>
 
 class QIODevice;
+class Bytestrom;
 class FileWriter;
 
 // The exercise file (*.wlq): six lines per record, every byte of a field
@@ -48,8 +49,10 @@ Leseergebnis uebungsdateiLesen(const QByteArray &bytes);
 Leseergebnis uebungsdateiLesen(QIODevice &device);
 Leseergebnis uebungsdateiLesen(const QString &path);
 
-// The complete file body for the records, or a failure naming the first
-// character that the format cannot hold.
+// The file body for the records, written into the stream, or a failure
+// naming the first character that the format cannot hold.
+Result DateiKodieren(const QVector<Datensatz> &records, Bytestrom &strom);
+// The same body in memory.
 Ergebnis<QByteArray> DateiKodieren(const QVector<Datensatz> &records);
 
 // Writes the records as an exercise file through the writer, which with

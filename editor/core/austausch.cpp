@@ -2,6 +2,7 @@
 
 #include "cp1252.h"
 #include "csvaustausch.h"
+#include "filewriter.h"
 #include "kvtmlaustausch.h"
 #include "lesekette.h"
 #include "textaustausch.h"
@@ -122,27 +123,30 @@ Result dateiImportieren(const QString &path, Importergebnis &ergebnis)
     return importUebernehmen(angebot, angebot.vorschlag(), ergebnis);
 }
 
-Result exportDaten(const QString &path, const QVector<Datensatz> &records, Exportdaten &daten)
+Result exportSchreiben(const QString &path, const QVector<Datensatz> &records, FileWriter &writer, int &umbrochen)
 {
-    // Only the text form reports line breaks; the others give their bytes alone.
-    const auto nurBytes = [](std::optional<QByteArray> bytes) {
-        return bytes ? std::optional<Exportdaten>(Exportdaten{std::move(*bytes), 0}) : std::nullopt;
-    };
-    std::optional<Exportdaten> geschrieben;
-    switch (formatFuerPfad(path)) {
-    case Austauschformat::Csv:
-        geschrieben = nurBytes(csvExportieren(records, endung(path) == QLatin1String("tsv") ? '\t' : ';'));
-        break;
-    case Austauschformat::Kvtml:
-        geschrieben = nurBytes(kvtmlExportieren(records, QFileInfo(path).completeBaseName()));
-        break;
-    case Austauschformat::Text:
-        if (Ergebnis<Exportdaten> text = textExportieren(records))
-            geschrieben = std::move(text).value();
-        break;
-    }
-    if (!geschrieben)
-        return Result::failure(QStringLiteral("ein Feld enthält ein Zeichen, das das Format nicht speichern kann"));
-    daten = std::move(*geschrieben);
-    return Result::success();
+    const Austauschformat format = formatFuerPfad(path);
+    const char trenner = endung(path) == QLatin1String("tsv") ? '\t' : ';';
+    const QString titel = QFileInfo(path).completeBaseName();
+    int felder = 0;
+    const Result written = writer.writeFrom(path, [&](Bytestrom &strom) {
+        bool gehalten = true;
+        switch (format) {
+        case Austauschformat::Csv:
+            csvExportieren(records, trenner, strom);
+            break;
+        case Austauschformat::Kvtml:
+            gehalten = kvtmlExportieren(records, titel, strom);
+            break;
+        case Austauschformat::Text:
+            gehalten = bool(textExportieren(records, strom, felder));
+            break;
+        }
+        return gehalten
+            ? Result::success()
+            : Result::failure(QStringLiteral("ein Feld enthält ein Zeichen, das das Format nicht speichern kann"));
+    });
+    if (written)
+        umbrochen = felder;
+    return written;
 }

@@ -12,6 +12,8 @@
 
 #include <optional>
 
+class FileWriter;
+
 // The exchange files of the editor besides its own exercise file: the plain
 // text form, spreadsheet files (CSV, TSV) and KDE vocabulary files (KVTML).
 // Which one a path means is told by its extension alone.
@@ -80,7 +82,10 @@ Result importUebernehmen(const Importangebot &angebot, const Importwahl &wahl, I
 // exercise file cannot hold (ergebnis is then left as it was).
 Result dateiImportieren(const QString &path, Importergebnis &ergebnis);
 
-// The bytes of an export to path in the format its extension names ("tsv"
-// exports as tab-separated values); a failure when the format cannot hold
-// the records (daten is then left as it was).
-Result exportDaten(const QString &path, const QVector<Datensatz> &records, Exportdaten &daten);
+// Writes the export to path in the format its extension names ("tsv"
+// exports as tab-separated values) through the writer as it is made; a
+// failure when the format cannot hold the records or the file cannot be
+// written, and the old file then stays as it was. On success umbrochen
+// counts the fields whose line breaks were written as spaces (the text form
+// only).
+Result exportSchreiben(const QString &path, const QVector<Datensatz> &records, FileWriter &writer, int &umbrochen);

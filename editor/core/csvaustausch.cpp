@@ -1,6 +1,7 @@
 #include "csvaustausch.h"
 
 #include "ascii4.h"
+#include "ascii8.h"
 #include "cp1252.h"
 #include "dateilog.h"
 #include "datensatztabelle.h"
@@ -213,14 +214,44 @@ Q_ALWAYS_INLINE char *zelleSchreiben(char *out, const QString &text, bool quoten
         ++out;
     };
     bool noetig = quoten || (n > 0 && (randLeer(d[0]) || randLeer(d[n - 1])));
+    const auto schlicht8 = [trenner](ascii8::Block b) {
+        return ascii8::druckbar(b) && !ascii8::hat(b, u'"') && !ascii8::hat(b, char16_t(trenner));
+    };
+    const auto schlicht4 = [trenner](std::uint64_t w) {
+        return ascii4::druckbar(w) && !(ascii4::hat(w, u'"') | ascii4::hat(w, char16_t(trenner)));
+    };
     for (qsizetype i = 0; i < n;) {
-        // Plain text four units at a time, none of them a separator, quote or
-        // control character.
+        // Plain text eight or four units at a time, none of them a separator,
+        // quote or control character; the few left at the end in one more
+        // step that goes back over units already written (plain text, so
+        // one byte each).
+        for (; i + 8 <= n; i += 8) {
+            const ascii8::Block b = ascii8::laden(d + i);
+            if (!schlicht8(b))
+                break;
+            out = ascii8::schreiben(out, b);
+        }
+        if (i + 8 > n && i < n && n >= 8) {
+            const ascii8::Block b = ascii8::laden(d + n - 8);
+            if (schlicht8(b)) {
+                ascii8::schreiben(out - (i - (n - 8)), b);
+                out += n - i;
+                break;
+            }
+        }
         for (; i + 4 <= n; i += 4) {
             const std::uint64_t w = ascii4::laden(d + i);
-            if (!ascii4::druckbar(w) || (ascii4::hat(w, u'"') | ascii4::hat(w, char16_t(trenner))))
+            if (!schlicht4(w))
                 break;
             out = ascii4::schreiben(out, ascii4::schmal(w));
+        }
+        if (i + 4 > n && i < n && n >= 4) {
+            const std::uint64_t w = ascii4::laden(d + n - 4);
+            if (schlicht4(w)) {
+                ascii4::schreiben(out - (i - (n - 4)), ascii4::schmal(w));
+                out += n - i;
+                break;
+            }
         }
         if (i == n)
             break;
@@ -446,23 +477,13 @@ bool istKopfzeile(const QStringList &cells)
     return named;
 }
 
-QByteArray csvExportieren(const QVector<Datensatz> &records, char trenner)
+void csvExportieren(const QVector<Datensatz> &records, char trenner, Bytestrom &strom)
 {
     const QStringList &kopf = eigenerKopf();
     qsizetype grenze = kBom.size() + 2;
     for (const QString &zelle : kopf)
         grenze += 3 * zelle.size() + 3;
-    for (const Datensatz &record : records) {
-        grenze += 3
-                * (record.Spr1A.size() + record.Spr1B.size() + record.Spr1C.size() + record.Spr2A.size()
-                   + record.Spr2B.size() + record.Spr2C.size())
-            + 6 * 3 + 2;
-    }
-    // Written straight into bytes sized for the most a cell can take, then
-    // cut to what was written.
-    QByteArray body(grenze, Qt::Uninitialized);
-    char *out = body.data();
-    out = std::copy(kBom.cbegin(), kBom.cend(), out);
+    char *out = std::copy(kBom.cbegin(), kBom.cend(), strom.platz(grenze));
     for (qsizetype i = 0; i < kopf.size(); ++i) {
         if (i > 0)
             *out++ = trenner;
@@ -470,8 +491,15 @@ QByteArray csvExportieren(const QVector<Datensatz> &records, char trenner)
     }
     *out++ = '\r';
     *out++ = '\n';
+    strom.weiter(out);
     for (const Datensatz &record : records) {
         Stapelfortschritt::schritt(&record - records.constData());
+        // Written straight into room for the most each cell can take: 3 bytes
+        // per unit, two quotes and its separator, and the line end.
+        out = strom.platz(3
+                              * (record.Spr1A.size() + record.Spr1B.size() + record.Spr1C.size() + record.Spr2A.size()
+                                 + record.Spr2B.size() + record.Spr2C.size())
+                          + 6 * 3 + 2);
         // A row of bare separators is a blank row; quotes keep an empty record.
         const bool leer = record.Spr1A.isEmpty() && record.Spr1B.isEmpty() && record.Spr1C.isEmpty()
             && record.Spr2A.isEmpty() && record.Spr2B.isEmpty() && record.Spr2C.isEmpty();
@@ -483,7 +511,14 @@ QByteArray csvExportieren(const QVector<Datensatz> &records, char trenner)
         --out;
         *out++ = '\r';
         *out++ = '\n';
+        strom.weiter(out);
     }
-    body.truncate(out - body.constData());
-    return body;
+}
+
+QByteArray csvExportieren(const QVector<Datensatz> &records, char trenner)
+{
+    return *inhaltSammeln([&](Bytestrom &strom) {
+        csvExportieren(records, trenner, strom);
+        return Result::success();
+    });
 }

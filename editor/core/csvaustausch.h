@@ -1,6 +1,7 @@
 #pragma once
 
 #include "austauschformen.h"
+#include "bytestrom.h"
 #include "grenzen.h"
 #include "result.h"
 
@@ -68,6 +69,8 @@ std::optional<Importergebnis> csvImportieren(const QByteArray &bytes);
 // Six columns separated by trenner (";" for CSV, tab for TSV), a first row
 // naming them, cells quoted where needed, CR LF line ends, UTF-8 with a byte
 // order mark so that spreadsheet programs show umlauts.
+void csvExportieren(const QVector<Datensatz> &records, char trenner, Bytestrom &strom);
+// The same bytes in memory.
 QByteArray csvExportieren(const QVector<Datensatz> &records, char trenner = ';');
 
 // True when the cells name columns ("Deutsch", "Englisch", "Begriff",

@@ -249,7 +249,8 @@ Result Editordokument::subDateiSchreiben()
                                                 m_inhalt.tabelle.count(), datensatzVon);
             return DateiSchreiben(m_inhalt.strDateiPfad, m_inhalt.tabelle.records(), *m_services.writer);
         } catch (const Abbruch &) {
-            // Cancelled while encoding: the file was never opened.
+            // Cancelled while writing: the temporary file went, the old file
+            // was never touched.
             m_schreibenAbgebrochen = true;
             return Result::failure(QStringLiteral("abgebrochen"));
         }
@@ -479,23 +480,21 @@ void Editordokument::subExport()
         dialog(FileDialogOptions::Mode::Save, kFilterExport, QStringLiteral("txt-Datei exportieren")));
     if (!choice)
         return;
-    Exportdaten daten;
+    int umbrochen = 0;
     bool abgebrochen = false;
     const Result written = [&] {
         const Beschaeftigt beschaeftigt;
         try {
             const Stapelfortschritt fortschritt(m_services.progress, m_fenster, QStringLiteral("Exportieren"),
                                                 m_inhalt.tabelle.count(), datensatzVon);
-            if (const Result r = exportDaten(choice->path, m_inhalt.tabelle.records(), daten); !r)
-                return r;
+            return exportSchreiben(choice->path, m_inhalt.tabelle.records(), *m_services.writer, umbrochen);
         } catch (const Abbruch &) {
-            // Cancelled while encoding: the old file was never touched.
+            // Cancelled while writing: the temporary file went, the old file
+            // was never touched.
             abgebrochen = true;
             return Result::cancelled();
         }
-        return m_services.writer->writeFile(choice->path, daten.bytes);
     }();
-    const int umbrochen = daten.umbrochen;
     if (abgebrochen) {
         qCInfo(lcDatei, "Exporting to %ls was cancelled", qUtf16Printable(choice->path));
         return;

@@ -712,20 +712,12 @@ std::optional<QVector<Datensatz>> kvtmlImportieren(const QByteArray &bytes)
     return ergebnis.records;
 }
 
-std::optional<QByteArray> kvtmlExportieren(const QVector<Datensatz> &records, const QString &title)
+bool kvtmlExportieren(const QVector<Datensatz> &records, const QString &title, Bytestrom &strom)
 {
     const QStringView lektion = title.isEmpty() ? QStringView(u"Wortello") : QStringView(title);
-    // Fixed markup per record and 6 bytes per character at most.
-    qsizetype grenze = 1024 + 6 * (title.size() + lektion.size());
-    for (const Datensatz &record : records) {
-        grenze += 320
-            + 6
-                * (record.Spr1A.size() + record.Spr1B.size() + record.Spr1C.size() + record.Spr2A.size()
-                   + record.Spr2B.size() + record.Spr2C.size());
-    }
-    // Written straight into the bytes, indented as QXmlStreamWriter indents.
-    QByteArray body(grenze, Qt::Uninitialized);
-    Ausgabe aus{body.data()};
+    // Written straight into room for the fixed markup and 6 bytes per
+    // character at most, indented as QXmlStreamWriter indents.
+    Ausgabe aus{strom.platz(1024 + 6 * title.size())};
     aus.text("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
              "<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">\n"
              "<kvtml version=\"2.0\">\n"
@@ -736,7 +728,7 @@ std::optional<QByteArray> kvtmlExportieren(const QVector<Datensatz> &records, co
     } else {
         aus.text("    <title>");
         if (!aus.escaped(title))
-            return std::nullopt;
+            return false;
         aus.text("</title>\n");
     }
     // The editor does not know the languages; the term side is German.
@@ -753,9 +745,14 @@ std::optional<QByteArray> kvtmlExportieren(const QVector<Datensatz> &records, co
              "    </identifier>\n"
              "  </identifiers>\n"
              "  <entries>\n");
+    strom.weiter(aus.p);
     for (qsizetype i = 0; i < records.size(); ++i) {
         Stapelfortschritt::schritt(i);
         const Datensatz &record = records.at(i);
+        aus.p = strom.platz(320
+                            + 6
+                                * (record.Spr1A.size() + record.Spr1B.size() + record.Spr1C.size() + record.Spr2A.size()
+                                   + record.Spr2B.size() + record.Spr2C.size()));
         aus.text("    <entry id=\"");
         aus.zahl(i);
         aus.text("\">\n"
@@ -765,7 +762,7 @@ std::optional<QByteArray> kvtmlExportieren(const QVector<Datensatz> &records, co
         } else {
             aus.text("        <text>");
             if (!aus.formen(record.Spr1A, record.Spr1B, record.Spr1C))
-                return std::nullopt;
+                return false;
             aus.text("</text>\n");
         }
         aus.text("      </translation>\n"
@@ -775,27 +772,43 @@ std::optional<QByteArray> kvtmlExportieren(const QVector<Datensatz> &records, co
         } else {
             aus.text("        <text>");
             if (!aus.formen(record.Spr2A, record.Spr2B, record.Spr2C))
-                return std::nullopt;
+                return false;
             aus.text("</text>\n");
         }
         aus.text("      </translation>\n"
                  "    </entry>\n");
+        strom.weiter(aus.p);
     }
     // KDE's programs show the entries of lessons; one lesson holds them all.
+    aus.p = strom.platz(128 + 6 * lektion.size());
     aus.text("  </entries>\n"
              "  <lessons>\n"
              "    <container>\n"
              "      <name>");
     aus.escaped(lektion);
     aus.text("</name>\n");
+    strom.weiter(aus.p);
     for (qsizetype i = 0; i < records.size(); ++i) {
+        aus.p = strom.platz(64);
         aus.text("      <entry id=\"");
         aus.zahl(i);
         aus.text("\"/>\n");
+        strom.weiter(aus.p);
     }
+    aus.p = strom.platz(64);
     aus.text("    </container>\n"
              "  </lessons>\n"
              "</kvtml>\n");
-    body.truncate(aus.p - body.constData());
-    return body;
+    strom.weiter(aus.p);
+    return true;
+}
+
+std::optional<QByteArray> kvtmlExportieren(const QVector<Datensatz> &records, const QString &title)
+{
+    Ergebnis<QByteArray> bytes = inhaltSammeln([&](Bytestrom &strom) {
+        return kvtmlExportieren(records, title, strom) ? Result::success() : Result::failure(QString());
+    });
+    if (!bytes)
+        return std::nullopt;
+    return std::move(bytes).value();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "austauschformen.h"
+#include "bytestrom.h"
 #include "datensatz.h"
 #include "grenzen.h"
 #include "result.h"
@@ -92,4 +93,6 @@ std::optional<QVector<Datensatz>> kvtmlImportieren(const QByteArray &bytes);
 // A version-2 document with the identifiers "Begriff" and "Übersetzung", one
 // entry per record (forms joined by " / ") and one lesson named title that
 // holds them all. Nothing when a field holds a character XML cannot carry.
+bool kvtmlExportieren(const QVector<Datensatz> &records, const QString &title, Bytestrom &strom);
+// The same bytes in memory.
 std::optional<QByteArray> kvtmlExportieren(const QVector<Datensatz> &records, const QString &title);

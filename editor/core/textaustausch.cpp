@@ -1,6 +1,7 @@
 #include "textaustausch.h"
 
 #include "ascii4.h"
+#include "ascii8.h"
 #include "cp1252.h"
 #include "fortschritt.h"
 #include "lesekette.h"
@@ -54,32 +55,45 @@ std::optional<QVector<Datensatz>> textImportieren(const QByteArray &input)
     return fueller.records();
 }
 
-Ergebnis<Exportdaten> textExportieren(const QVector<Datensatz> &records)
+Result textExportieren(const QVector<Datensatz> &records, Bytestrom &strom, int &umbrochen)
 {
-    qsizetype zeichen = 0;
-    for (const Datensatz &record : records) {
-        zeichen += record.Spr1A.size() + record.Spr1B.size() + record.Spr1C.size() + record.Spr2A.size()
-            + record.Spr2B.size() + record.Spr2C.size() + Datensatz::kFelder * 2;
-    }
-    // One byte per character at most: each is encoded straight into the
-    // file's bytes, a line break as one space.
-    QByteArray body(zeichen, Qt::Uninitialized);
-    char *out = body.data();
     int felder = 0;
     for (const Datensatz &record : records) {
         Stapelfortschritt::schritt(&record - records.constData());
+        // One byte per character at most: each is encoded straight into the
+        // file's bytes, a line break as one space.
+        char *out = strom.platz(record.Spr1A.size() + record.Spr1B.size() + record.Spr1C.size() + record.Spr2A.size()
+                                + record.Spr2B.size() + record.Spr2C.size() + Datensatz::kFelder * 2);
         for (int position = 1; position <= Datensatz::kFelder; ++position) {
             const QString &feld = record.*Datensatz::kFeldFolge[position - 1];
             const char16_t *d = reinterpret_cast<const char16_t *>(feld.constData());
             const qsizetype n = feld.size();
             bool umgebrochen = false;
             for (qsizetype i = 0; i < n;) {
-                // Printable ASCII four units at a time.
+                // Printable ASCII eight or four units at a time; the few left
+                // at the end in one more step that goes back over units
+                // already written (printable, so one byte each).
+                for (; i + 8 <= n; i += 8) {
+                    const ascii8::Block b = ascii8::laden(d + i);
+                    if (!ascii8::druckbar(b))
+                        break;
+                    out = ascii8::schreiben(out, b);
+                }
+                if (i + 8 > n && i < n && n >= 8 && ascii8::druckbar(ascii8::laden(d + n - 8))) {
+                    ascii8::schreiben(out - (i - (n - 8)), ascii8::laden(d + n - 8));
+                    out += n - i;
+                    break;
+                }
                 for (; i + 4 <= n; i += 4) {
                     const std::uint64_t w = ascii4::laden(d + i);
                     if (!ascii4::druckbar(w))
                         break;
                     out = ascii4::schreiben(out, ascii4::schmal(w));
+                }
+                if (i + 4 > n && i < n && n >= 4 && ascii4::druckbar(ascii4::laden(d + n - 4))) {
+                    ascii4::schreiben(out - (i - (n - 4)), ascii4::schmal(ascii4::laden(d + n - 4)));
+                    out += n - i;
+                    break;
                 }
                 if (i == n)
                     break;
@@ -95,8 +109,7 @@ Ergebnis<Exportdaten> textExportieren(const QVector<Datensatz> &records)
                 } else {
                     const int code = cp1252::fromUnicode(QChar(u));
                     if (code < 0)
-                        return Ergebnis<Exportdaten>::failure(
-                            nichtSpeicherbar(&record - records.constData() + 1, position, feld));
+                        return Result::failure(nichtSpeicherbar(&record - records.constData() + 1, position, feld));
                     *out++ = char(code);
                 }
             }
@@ -104,7 +117,18 @@ Ergebnis<Exportdaten> textExportieren(const QVector<Datensatz> &records)
             *out++ = '\r';
             *out++ = '\n';
         }
+        strom.weiter(out);
     }
-    body.truncate(out - body.constData());
-    return Exportdaten{std::move(body), felder};
+    umbrochen = felder;
+    return Result::success();
+}
+
+Ergebnis<Exportdaten> textExportieren(const QVector<Datensatz> &records)
+{
+    int umbrochen = 0;
+    Ergebnis<QByteArray> bytes = inhaltSammeln(
+        [&](Bytestrom &strom) { return textExportieren(records, strom, umbrochen); });
+    if (!bytes)
+        return Ergebnis<Exportdaten>::failure(bytes.error());
+    return Exportdaten{std::move(bytes).value(), umbrochen};
 }

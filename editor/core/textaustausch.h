@@ -1,6 +1,7 @@
 #pragma once
 
 #include "austauschformen.h"
+#include "bytestrom.h"
 #include "datensatz.h"
 #include "result.h"
 
@@ -27,4 +28,6 @@ std::optional<QVector<Datensatz>> textImportieren(const QByteArray &bytes);
 // Windows-1252 cannot hold. Every line break of a field (CR LF, a lone CR or
 // LF) is written as one space, so that each field stays one line and the
 // file keeps six lines per record; umbrochen counts the fields that held one.
+Result textExportieren(const QVector<Datensatz> &records, Bytestrom &strom, int &umbrochen);
+// The same bytes in memory.
 Ergebnis<Exportdaten> textExportieren(const QVector<Datensatz> &records);

@@ -161,7 +161,8 @@ private slots:
     }
 
     // Each character shifted into one byte, or the record and field named,
-    // also at every place of the four units the encoder takes in one step.
+    // also at every place of the eight and four units the encoder takes in
+    // one step, and of a last step that overlaps the one before.
     void kodiertJedesZeichen_data()
     {
         QTest::addColumn<QString>("feld");
@@ -190,7 +191,7 @@ private slots:
             {"einzelnes Surrogat", QChar(0xDC00), {}},
         };
         for (const Sonder &s : sonder) {
-            for (int laenge : {1, 4, 5, 9}) {
+            for (int laenge : {1, 4, 5, 9, 13, 17}) {
                 for (int stelle = 0; stelle < laenge; ++stelle) {
                     QString feld(laenge, u'a');
                     feld[stelle] = s.zeichen;

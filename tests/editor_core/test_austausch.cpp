@@ -332,7 +332,8 @@ private slots:
     }
 
     // Every kind of cell, each awkward character also at every place of the
-    // four units the writer takes in one step.
+    // eight and four units the writer takes in one step, and of a last step
+    // that overlaps the one before.
     void csvZellen_data()
     {
         QTest::addColumn<QString>("zelle");
@@ -390,7 +391,7 @@ private slots:
             {"einzelnes Surrogat", QChar(0xD800), "\xEF\xBF\xBD", false, false, true},
         };
         for (const Sonder &s : sonder) {
-            for (int laenge : {1, 4, 5, 9}) {
+            for (int laenge : {1, 4, 5, 9, 13, 17}) {
                 for (int stelle = 0; stelle < laenge; ++stelle) {
                     QString zelle(laenge, u'a');
                     zelle[stelle] = s.zeichen;
@@ -457,7 +458,7 @@ private slots:
             {"einzelnes Surrogat", QChar(0xD800), {}, 0},
         };
         for (const Sonder &s : sonder) {
-            for (int laenge : {1, 4, 5, 9}) {
+            for (int laenge : {1, 4, 5, 9, 13, 17}) {
                 for (int stelle = 0; stelle < laenge; ++stelle) {
                     QString feld(laenge, u'a');
                     feld[stelle] = s.zeichen;

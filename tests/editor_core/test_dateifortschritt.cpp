@@ -132,7 +132,8 @@ private slots:
         QTest::addColumn<int>("abbrechenBei");
         for (const char *name : {"aus.csv", "aus.tsv", "aus.kvtml", "aus.txt"})
             for (const int k : {0, 1024, 1536})
-                QTest::addRow("%s at %d", name, k) << QString::fromLatin1(name) << k;
+                QTest::newRow(QByteArray(name).append(" at ").append(QByteArray::number(k)).constData())
+                    << QString::fromLatin1(name) << k;
     }
     void exportAbgebrochen()
     {

@@ -7,6 +7,7 @@
 #include "editordokument.h"
 #include "fakes.h"
 #include "filewriter.h"
+#include "fortschritt.h"
 #include "kindprozess.h"
 #include "lesekette.h"
 #include "schreibfehler.h"
@@ -43,6 +44,8 @@ struct Befehl
     bool offeneDatei = false;
     std::function<void(Editordokument &)> ausfuehren;
     QString meldung;
+    // The teacher cancels at this step of the progress (-1: never).
+    int abbrechenBei = -1;
 };
 
 // Runs the command on a document holding records of about `groesse` bytes,
@@ -63,6 +66,8 @@ int befehlAusfuehren(const Befehl &befehl, const QString &ordner, const QString 
         doc.datensatzSpeichern({QString(qMin<qsizetype>(rest, kMax16Bit), QLatin1Char('w')), "", "", "w", "", ""});
     if (!befehl.offeneDatei)
         fakes.files.choose(ziel);
+    if (befehl.abbrechenBei >= 0)
+        fakes.progress.cancelAt(befehl.abbrechenBei);
     befehl.ausfuehren(doc);
     int bits = 0;
     if (!fakes.messages.calls.isEmpty() && fakes.messages.calls.constLast().text == befehl.meldung)
@@ -121,6 +126,9 @@ private slots:
             {"ueber 16 KB, Grenze darin, Rest unter 16 KB", 30000, 20000, false},
             {"weit ueber der Grenze", 1000000, 4096, false},
             {"Grenze weit genug", 2000, 1000000, true},
+            // Written in pieces while the next is made.
+            {"mehrere Stuecke, Grenze im dritten", 3000000, 1200000, false},
+            {"mehrere Stuecke, Grenze weit genug", 3000000, 8000000, true},
         };
         for (const auto &[befehlName, befehl] : befehle) {
             for (const auto &fall : faelle)
@@ -150,6 +158,76 @@ private slots:
         }
         // No temporary file is left beside it.
         QCOMPARE(eintraege(dir.path()), QStringList{QStringLiteral("tiere.wlq")});
+    }
+
+    // A file made in pieces while the disk takes the ones before: the bytes
+    // arrive in order, a piece larger than the usual one and bytes handed
+    // on whole among them. A content that fails or is cancelled after
+    // pieces reached the disk, and a disk that fills up in the middle,
+    // leave the old file and nothing beside it.
+    void inStuecken_data()
+    {
+        QTest::addColumn<QString>("ausgang");
+        for (const char *ausgang : {"ganz", "Inhalt scheitert", "abgebrochen", "Platte voll"})
+            QTest::newRow(ausgang) << QString::fromLatin1(ausgang);
+    }
+    void inStuecken()
+    {
+        QFETCH(QString, ausgang);
+        QTemporaryDir dir;
+        const QString ziel = dir.filePath(QStringLiteral("liste.txt"));
+        QVERIFY(schreiben(ziel, kAlt));
+        FakeFileWriter writer;
+        if (ausgang == QLatin1String("Platte voll"))
+            writer.failAfter(700000);
+        QByteArray erwartet;
+        const auto inhalt = [&](Bytestrom &strom) {
+            erwartet.clear();
+            for (int i = 0; i < 3000; ++i) {
+                const QByteArray zeile = QByteArray::number(i).repeated(1 + i % 300) + "\r\n";
+                strom.anhaengen(zeile.constData(), zeile.size());
+                erwartet += zeile;
+                if (i == 1000) {
+                    const QByteArray gross(1536 * 1024, 'g');
+                    char *p = strom.platz(gross.size());
+                    strom.weiter(std::copy(gross.cbegin(), gross.cend(), p));
+                    erwartet += gross;
+                } else if (i == 2000) {
+                    static const QByteArray ganz(100000, 'd');
+                    strom.durchreichen(ganz.constData(), ganz.size());
+                    erwartet += ganz;
+                }
+            }
+            if (ausgang == QLatin1String("abgebrochen"))
+                throw Abbruch{};
+            if (ausgang == QLatin1String("Inhalt scheitert"))
+                return Result::failure(QStringLiteral("kaputt"));
+            return Result::success();
+        };
+        bool geworfen = false;
+        Result r = Result::success();
+        try {
+            r = writer.writeFrom(ziel, inhalt);
+        } catch (const Abbruch &) {
+            geworfen = true;
+        }
+        QVERIFY(erwartet.size() > 3000000);
+        QCOMPARE(geworfen, ausgang == QLatin1String("abgebrochen"));
+        if (ausgang == QLatin1String("ganz")) {
+            QVERIFY(r);
+            QCOMPARE(lesen(ziel), erwartet);
+            QCOMPARE(*inhaltSammeln(inhalt), erwartet);
+        } else {
+            if (!geworfen) {
+                QVERIFY(!r);
+                QCOMPARE(r.error,
+                         ausgang == QLatin1String("Platte voll")
+                             ? QStringLiteral("Kein Platz mehr auf dem Datenträger.")
+                             : QStringLiteral("kaputt"));
+            }
+            QCOMPARE(lesen(ziel), kAlt);
+        }
+        QCOMPARE(eintraege(dir.path()), QStringList{QStringLiteral("liste.txt")});
     }
 
     // The same on a real disk that is full: a small tmpfs.
@@ -319,6 +397,10 @@ private slots:
         QTest::newRow("Datei neu") << kSpeichernUnter << QFileDevice::Permissions() << -1L << false;
         QTest::newRow("Datei beschreibbar, Platte voll")
             << kSpeichern << QFileDevice::Permissions(rw) << 1000L << false;
+        // Written in place, a file is made whole before it is touched.
+        Befehl abgebrochen = kSpeichern;
+        abgebrochen.abbrechenBei = 0;
+        QTest::newRow("Datei beschreibbar, abgebrochen") << abgebrochen << QFileDevice::Permissions(rw) << -1L << false;
     }
     void schreibgeschuetzterOrdner()
     {
@@ -365,7 +447,8 @@ private slots:
             QCOMPARE(bits, 0);
             QCOMPARE(uebungsdateiLesen(ziel).records.size(), 2);
         } else {
-            QCOMPARE(bits, Fehlermeldung | NochGeaendert);
+            // A cancel is no failure to report.
+            QCOMPARE(bits, befehl.abbrechenBei >= 0 ? NochGeaendert : Fehlermeldung | NochGeaendert);
             // A file written in place cannot be kept when the disk fills up;
             // every other failure leaves it as it was.
             if (grenze < 0 && QFile::exists(ziel))

@@ -288,14 +288,24 @@ void FakeTimer::trigger()
     fire();
 }
 
-Result FakeFileWriter::writeBody(QIODevice &device, const QByteArray &data)
+Result FakeFileWriter::writeFrom(const QString &path, const Dateiinhalt &inhalt)
+{
+    m_geschrieben = 0;
+    // Below zero not even an empty file fits.
+    if (m_failAfter && *m_failAfter < 0)
+        return Result::failure(QStringLiteral("Kein Platz mehr auf dem Datenträger."));
+    return AtomicFileWriter::writeFrom(path, inhalt);
+}
+
+Result FakeFileWriter::writeBody(QIODevice &device, const char *data, qsizetype n)
 {
     if (!m_failAfter)
-        return AtomicFileWriter::writeBody(device, data);
-    const qint64 part = std::min<qint64>(*m_failAfter, data.size());
-    if (part > 0 && device.write(data.constData(), part) != part)
+        return AtomicFileWriter::writeBody(device, data, n);
+    const qint64 part = std::clamp<qint64>(*m_failAfter - m_geschrieben, 0, n);
+    if (part > 0 && device.write(data, part) != part)
         return Result::failure(device.errorString());
-    if (part < data.size())
+    m_geschrieben += part;
+    if (part < n)
         return Result::failure(QStringLiteral("Kein Platz mehr auf dem Datenträger."));
     return Result::success();
 }

@@ -221,11 +221,15 @@ public:
     void writeNormally() { m_failAfter.reset(); }
     bool failing() const { return m_failAfter.has_value(); }
 
+    Result writeFrom(const QString &path, const Dateiinhalt &inhalt) override;
+
 protected:
-    Result writeBody(QIODevice &device, const QByteArray &data) override;
+    Result writeBody(QIODevice &device, const char *data, qsizetype n) override;
 
 private:
     std::optional<qint64> m_failAfter;
+    // Bytes of the current file written so far.
+    qint64 m_geschrieben = 0;
 };
 
 // Records every run and step; never cancels unless told to. A run left

@@ -86,8 +86,12 @@ struct ZufallsSchreiber : FileWriter
 {
     explicit ZufallsSchreiber(Wuerfel &w) : m_w(w) {}
 
-    Result writeFile(const QString &path, const QByteArray &data) override
+    Result writeFrom(const QString &path, const Dateiinhalt &inhalt) override
     {
+        const Ergebnis<QByteArray> gemacht = inhaltSammeln(inhalt);
+        if (!gemacht)
+            return gemacht.result();
+        const QByteArray &data = *gemacht;
         const QVector<Datensatz> &records = dokument->tabelle().records();
         if (exportiert) {
             if (!hatZeilenumbruch(records) && textImportieren(data) != records)

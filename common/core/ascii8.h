@@ -1,0 +1,82 @@
+#pragma once
+
+// Eight UTF-16 units at a time, with the processor's vector instructions
+// where there are some: the step before ascii4 for long plain text.
+
+#include "ascii4.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace ascii8 {
+
+#if defined(__SSE2__)
+
+using Block = __m128i;
+
+inline Block laden(const char16_t *p)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+}
+
+// True when all eight units are printable ASCII, 0x20 to 0x7F.
+inline bool druckbar(Block b)
+{
+    // Saturating differences are zero exactly inside the range.
+    const __m128i zuHoch = _mm_subs_epu16(b, _mm_set1_epi16(0x7F));
+    const __m128i zuTief = _mm_subs_epu16(_mm_set1_epi16(0x20), b);
+    const __m128i ausserhalb = _mm_or_si128(zuHoch, zuTief);
+    return _mm_movemask_epi8(_mm_cmpeq_epi16(ausserhalb, _mm_setzero_si128())) == 0xFFFF;
+}
+
+// True when one of the eight units equals c.
+inline bool hat(Block b, char16_t c)
+{
+    return _mm_movemask_epi8(_mm_cmpeq_epi16(b, _mm_set1_epi16(static_cast<short>(c)))) != 0;
+}
+
+// The eight printable units as eight bytes at out, each plus versatz (which
+// must not carry a byte past 0xFF).
+inline char *schreiben(char *out, Block b, char versatz = 0)
+{
+    __m128i bytes = _mm_packus_epi16(b, b);
+    if (versatz != 0)
+        bytes = _mm_add_epi8(bytes, _mm_set1_epi8(versatz));
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(out), bytes);
+    return out + 8;
+}
+
+#else
+
+struct Block
+{
+    std::uint64_t a;
+    std::uint64_t b;
+};
+
+inline Block laden(const char16_t *p)
+{
+    return {ascii4::laden(p), ascii4::laden(p + 4)};
+}
+
+inline bool druckbar(Block b)
+{
+    return ascii4::druckbar(b.a) && ascii4::druckbar(b.b);
+}
+
+inline bool hat(Block b, char16_t c)
+{
+    return (ascii4::hat(b.a, c) | ascii4::hat(b.b, c)) != 0;
+}
+
+inline char *schreiben(char *out, Block b, char versatz = 0)
+{
+    const std::uint32_t plus = 0x01010101U * static_cast<unsigned char>(versatz);
+    out = ascii4::schreiben(out, ascii4::schmal(b.a) + plus);
+    return ascii4::schreiben(out, ascii4::schmal(b.b) + plus);
+}
+
+#endif
+
+} // namespace ascii8
