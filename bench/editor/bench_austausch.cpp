@@ -225,9 +225,11 @@ int main(int argc, char *argv[])
     oeffnen(wlq);
     const QString ziel = pfad("ziel.wlq");
     const QByteArray wlqBytes = dateiBytes(wlq);
+    // A write waits for the disk, whose times vary most: twice the pairs.
+    constexpr int kSchreibPaare = 32;
     reportPaar("save .wlq (floor: its bytes written)",
                abwechselnd([&] { (void)DateiSchreiben(ziel, doc.tabelle().records(), writer); },
-                           [&] { (void)writer.writeFile(ziel, wlqBytes); }));
+                           [&] { (void)writer.writeFile(ziel, wlqBytes); }, kSchreibPaare));
     const char *exporte[] = {"txt", "csv", "tsv", "kvtml"};
     for (const char *endung : exporte) {
         const QString path = pfad(qPrintable(QStringLiteral("aus.%1").arg(QLatin1String(endung))));
@@ -242,7 +244,7 @@ int main(int argc, char *argv[])
                            fakes.files.choose(path);
                            doc.cmdExport_Click();
                        },
-                       [&] { (void)writer.writeFile(path, bytes); }));
+                       [&] { (void)writer.writeFile(path, bytes); }, kSchreibPaare));
     }
 
     // Memory: each file opened or imported in a fresh process, resident

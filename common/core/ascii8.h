@@ -30,10 +30,16 @@ inline bool druckbar(Block b)
     return _mm_movemask_epi8(_mm_cmpeq_epi16(ausserhalb, _mm_setzero_si128())) == 0xFFFF;
 }
 
-// True when one of the eight units equals c.
-inline bool hat(Block b, char16_t c)
+// True when all eight units are printable ASCII and none is a or c: one
+// test for a spreadsheet cell's plain text.
+inline bool druckbarOhne(Block b, char16_t a, char16_t c)
 {
-    return _mm_movemask_epi8(_mm_cmpeq_epi16(b, _mm_set1_epi16(static_cast<short>(c)))) != 0;
+    const __m128i zuHoch = _mm_subs_epu16(b, _mm_set1_epi16(0x7F));
+    const __m128i zuTief = _mm_subs_epu16(_mm_set1_epi16(0x20), b);
+    const __m128i drinnen = _mm_cmpeq_epi16(_mm_or_si128(zuHoch, zuTief), _mm_setzero_si128());
+    const __m128i treffer = _mm_or_si128(_mm_cmpeq_epi16(b, _mm_set1_epi16(static_cast<short>(a))),
+                                         _mm_cmpeq_epi16(b, _mm_set1_epi16(static_cast<short>(c))));
+    return _mm_movemask_epi8(_mm_andnot_si128(treffer, drinnen)) == 0xFFFF;
 }
 
 // The eight printable units as eight bytes at out, each plus versatz (which
@@ -65,9 +71,9 @@ inline bool druckbar(Block b)
     return ascii4::druckbar(b.a) && ascii4::druckbar(b.b);
 }
 
-inline bool hat(Block b, char16_t c)
+inline bool druckbarOhne(Block b, char16_t a, char16_t c)
 {
-    return (ascii4::hat(b.a, c) | ascii4::hat(b.b, c)) != 0;
+    return druckbar(b) && (ascii4::hat(b.a, a) | ascii4::hat(b.b, a) | ascii4::hat(b.a, c) | ascii4::hat(b.b, c)) == 0;
 }
 
 inline char *schreiben(char *out, Block b, char versatz = 0)

@@ -200,8 +200,16 @@ Q_NEVER_INLINE char *restSchreiben(char *out, QStringView rest, bool quoted)
 // unit and the two quotes.
 Q_ALWAYS_INLINE char *zelleSchreiben(char *out, const QString &text, bool quoten, char trenner)
 {
-    const char16_t *d = reinterpret_cast<const char16_t *>(text.constData());
     const qsizetype n = text.size();
+    // Many cells are empty (a form not given): nothing to look at.
+    if (n == 0) {
+        if (quoten) {
+            *out++ = '"';
+            *out++ = '"';
+        }
+        return out;
+    }
+    const char16_t *d = reinterpret_cast<const char16_t *>(text.constData());
     const auto istSonder = [trenner](char16_t u) {
         return u == char16_t(trenner) || u == u'"' || u == u'\r' || u == u'\n';
     };
@@ -213,10 +221,11 @@ Q_ALWAYS_INLINE char *zelleSchreiben(char *out, const QString &text, bool quoten
         *anfang = '"';
         ++out;
     };
-    bool noetig = quoten || (n > 0 && (randLeer(d[0]) || randLeer(d[n - 1])));
-    const auto schlicht8 = [trenner](ascii8::Block b) {
-        return ascii8::druckbar(b) && !ascii8::hat(b, u'"') && !ascii8::hat(b, char16_t(trenner));
-    };
+    // Printable ASCII other than the space is never trimmed, and most cells
+    // begin and end with it: only the others are looked up.
+    const auto amRandLeer = [](char16_t u) { return (u <= 0x20 || u >= 0x7F) && randLeer(u); };
+    bool noetig = quoten || amRandLeer(d[0]) || amRandLeer(d[n - 1]);
+    const auto schlicht8 = [trenner](ascii8::Block b) { return ascii8::druckbarOhne(b, u'"', char16_t(trenner)); };
     const auto schlicht4 = [trenner](std::uint64_t w) {
         return ascii4::druckbar(w) && !(ascii4::hat(w, u'"') | ascii4::hat(w, char16_t(trenner)));
     };
