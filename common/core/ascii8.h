@@ -85,4 +85,56 @@ inline char *schreiben(char *out, Block b, char versatz = 0)
 
 #endif
 
+// Printable ASCII units.
+struct Druckbar
+{
+    bool operator()(Block b) const { return druckbar(b); }
+    bool operator()(std::uint64_t w) const { return ascii4::druckbar(w); }
+};
+
+// Printable ASCII units other than a and c.
+struct DruckbarOhne
+{
+    char16_t a;
+    char16_t c;
+    bool operator()(Block b) const { return druckbarOhne(b, a, c); }
+    bool operator()(std::uint64_t w) const { return ascii4::druckbar(w) && !(ascii4::hat(w, a) | ascii4::hat(w, c)); }
+};
+
+// Writes the plain units from d[i] on as one byte each, plus versatz (which
+// must not carry a byte past 0xFF): eight or four at a time, and the few left
+// at the end of the text in one step that goes back over units already
+// written. That step is sound as a plain unit is one byte wherever it was
+// written, so the bytes written again are the same. Stops before the first
+// block holding another unit; i and out move past what was written.
+template<typename Schlicht>
+Q_ALWAYS_INLINE void schlichtSchreiben(const char16_t *d, qsizetype &i, qsizetype n, char *&out, Schlicht schlicht,
+                                       char versatz = 0)
+{
+    for (; i + 8 <= n; i += 8) {
+        const Block b = laden(d + i);
+        if (!schlicht(b))
+            break;
+        out = schreiben(out, b, versatz);
+    }
+    if (i + 8 > n && i < n && n >= 8 && schlicht(laden(d + n - 8))) {
+        schreiben(out - (i - (n - 8)), laden(d + n - 8), versatz);
+        out += n - i;
+        i = n;
+        return;
+    }
+    const std::uint32_t plus = 0x01010101U * static_cast<unsigned char>(versatz);
+    for (; i + 4 <= n; i += 4) {
+        const std::uint64_t w = ascii4::laden(d + i);
+        if (!schlicht(w))
+            break;
+        out = ascii4::schreiben(out, ascii4::schmal(w) + plus);
+    }
+    if (i + 4 > n && i < n && n >= 4 && schlicht(ascii4::laden(d + n - 4))) {
+        ascii4::schreiben(out - (i - (n - 4)), ascii4::schmal(ascii4::laden(d + n - 4)) + plus);
+        out += n - i;
+        i = n;
+    }
+}
+
 } // namespace ascii8

@@ -21,12 +21,22 @@ Result writeAll(QIODevice &device, const char *data, qsizetype n)
     return Result::success();
 }
 
-Result FileWriter::writeFile(const QString &path, const QByteArray &data)
+namespace {
+
+// Bytes that are already whole, as a content.
+Dateiinhalt fertig(const QByteArray &data)
 {
-    return writeFrom(path, [&data](Bytestrom &strom) {
+    return [&data](Bytestrom &strom) {
         strom.durchreichen(data.constData(), data.size());
         return Result::success();
-    });
+    };
+}
+
+} // namespace
+
+Result FileWriter::writeFile(const QString &path, const QByteArray &data)
+{
+    return writeFrom(path, fertig(data));
 }
 
 Result AtomicFileWriter::writeBody(QIODevice &device, const char *data, qsizetype n)
@@ -96,8 +106,5 @@ Result AtomicFileWriter::writeFrom(const QString &path, const Dateiinhalt &inhal
     file.setDirectWriteFallback(true);
     if (!file.open(kModus))
         return Result::failure(file.errorString());
-    return schreibenUndUebernehmen(file, [&ganz](Bytestrom &strom) {
-        strom.durchreichen(ganz->constData(), ganz->size());
-        return Result::success();
-    });
+    return schreibenUndUebernehmen(file, fertig(*ganz));
 }

@@ -1,6 +1,5 @@
 #include "uebungsdatei.h"
 
-#include "ascii4.h"
 #include "ascii8.h"
 #include "cp1252.h"
 #include "filewriter.h"
@@ -176,8 +175,7 @@ struct EncodeTable
 
 } // namespace
 
-// The offset added to each of four bytes at once.
-constexpr std::uint32_t kVersatz4 = 0x01010101U * kKodierVersatz;
+// The offset is added to several bytes at once.
 static_assert(kKodierVersatz >= 0 && 0x7F + kKodierVersatz <= 0xFF && 0x20 + kKodierVersatz > kCr,
               "printable ASCII stays one byte, above the line end, without a carry");
 
@@ -196,32 +194,8 @@ Result DateiKodieren(const QVector<Datensatz> &records, Bytestrom &strom)
             const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
             const qsizetype n = text.size();
             for (qsizetype i = 0; i < n;) {
-                // Printable ASCII eight or four units at a time, each
-                // shifted by the offset (no carry: every byte stays below
-                // 0x80); the few left at the end in one more step that goes
-                // back over units already written, as each unit is one byte.
-                for (; i + 8 <= n; i += 8) {
-                    const ascii8::Block b = ascii8::laden(in + i);
-                    if (!ascii8::druckbar(b))
-                        break;
-                    out = ascii8::schreiben(out, b, char(kKodierVersatz));
-                }
-                if (i + 8 > n && i < n && n >= 8 && ascii8::druckbar(ascii8::laden(in + n - 8))) {
-                    ascii8::schreiben(out - (i - (n - 8)), ascii8::laden(in + n - 8), char(kKodierVersatz));
-                    out += n - i;
-                    break;
-                }
-                for (; i + 4 <= n; i += 4) {
-                    const std::uint64_t w = ascii4::laden(in + i);
-                    if (!ascii4::druckbar(w))
-                        break;
-                    out = ascii4::schreiben(out, ascii4::schmal(w) + kVersatz4);
-                }
-                if (i + 4 > n && i < n && n >= 4 && ascii4::druckbar(ascii4::laden(in + n - 4))) {
-                    ascii4::schreiben(out - (i - (n - 4)), ascii4::schmal(ascii4::laden(in + n - 4)) + kVersatz4);
-                    out += n - i;
-                    break;
-                }
+                // Printable ASCII at a stride, each shifted by the offset.
+                ascii8::schlichtSchreiben(in, i, n, out, ascii8::Druckbar{}, char(kKodierVersatz));
                 if (i == n)
                     break;
                 const char16_t u = in[i++];

@@ -1,6 +1,5 @@
 #include "csvaustausch.h"
 
-#include "ascii4.h"
 #include "ascii8.h"
 #include "cp1252.h"
 #include "dateilog.h"
@@ -225,43 +224,9 @@ Q_ALWAYS_INLINE char *zelleSchreiben(char *out, const QString &text, bool quoten
     // begin and end with it: only the others are looked up.
     const auto amRandLeer = [](char16_t u) { return (u <= 0x20 || u >= 0x7F) && randLeer(u); };
     bool noetig = quoten || amRandLeer(d[0]) || amRandLeer(d[n - 1]);
-    const auto schlicht8 = [trenner](ascii8::Block b) { return ascii8::druckbarOhne(b, u'"', char16_t(trenner)); };
-    const auto schlicht4 = [trenner](std::uint64_t w) {
-        return ascii4::druckbar(w) && !(ascii4::hat(w, u'"') | ascii4::hat(w, char16_t(trenner)));
-    };
     for (qsizetype i = 0; i < n;) {
-        // Plain text eight or four units at a time, none of them a separator,
-        // quote or control character; the few left at the end in one more
-        // step that goes back over units already written (plain text, so
-        // one byte each).
-        for (; i + 8 <= n; i += 8) {
-            const ascii8::Block b = ascii8::laden(d + i);
-            if (!schlicht8(b))
-                break;
-            out = ascii8::schreiben(out, b);
-        }
-        if (i + 8 > n && i < n && n >= 8) {
-            const ascii8::Block b = ascii8::laden(d + n - 8);
-            if (schlicht8(b)) {
-                ascii8::schreiben(out - (i - (n - 8)), b);
-                out += n - i;
-                break;
-            }
-        }
-        for (; i + 4 <= n; i += 4) {
-            const std::uint64_t w = ascii4::laden(d + i);
-            if (!schlicht4(w))
-                break;
-            out = ascii4::schreiben(out, ascii4::schmal(w));
-        }
-        if (i + 4 > n && i < n && n >= 4) {
-            const std::uint64_t w = ascii4::laden(d + n - 4);
-            if (schlicht4(w)) {
-                ascii4::schreiben(out - (i - (n - 4)), ascii4::schmal(w));
-                out += n - i;
-                break;
-            }
-        }
+        // Plain text at a stride: no separator, quote or control character.
+        ascii8::schlichtSchreiben(d, i, n, out, ascii8::DruckbarOhne{u'"', char16_t(trenner)});
         if (i == n)
             break;
         const char16_t u = d[i++];

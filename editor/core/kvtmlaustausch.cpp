@@ -616,6 +616,20 @@ struct Ausgabe
         text(" / ");
         return escaped(c);
     }
+
+    // A side's text element: empty, or its forms joined.
+    bool textElement(const QString &a, const QString &b, const QString &c)
+    {
+        if (a.isEmpty() && b.isEmpty() && c.isEmpty()) {
+            text("        <text/>\n");
+            return true;
+        }
+        text("        <text>");
+        if (!formen(a, b, c))
+            return false;
+        text("</text>\n");
+        return true;
+    }
 };
 
 } // namespace
@@ -757,24 +771,12 @@ bool kvtmlExportieren(const QVector<Datensatz> &records, const QString &title, B
         aus.zahl(i);
         aus.text("\">\n"
                  "      <translation id=\"0\">\n");
-        if (record.Spr1A.isEmpty() && record.Spr1B.isEmpty() && record.Spr1C.isEmpty()) {
-            aus.text("        <text/>\n");
-        } else {
-            aus.text("        <text>");
-            if (!aus.formen(record.Spr1A, record.Spr1B, record.Spr1C))
-                return false;
-            aus.text("</text>\n");
-        }
+        if (!aus.textElement(record.Spr1A, record.Spr1B, record.Spr1C))
+            return false;
         aus.text("      </translation>\n"
                  "      <translation id=\"1\">\n");
-        if (record.Spr2A.isEmpty() && record.Spr2B.isEmpty() && record.Spr2C.isEmpty()) {
-            aus.text("        <text/>\n");
-        } else {
-            aus.text("        <text>");
-            if (!aus.formen(record.Spr2A, record.Spr2B, record.Spr2C))
-                return false;
-            aus.text("</text>\n");
-        }
+        if (!aus.textElement(record.Spr2A, record.Spr2B, record.Spr2C))
+            return false;
         aus.text("      </translation>\n"
                  "    </entry>\n");
         strom.weiter(aus.p);

@@ -1,6 +1,5 @@
 #include "textaustausch.h"
 
-#include "ascii4.h"
 #include "ascii8.h"
 #include "cp1252.h"
 #include "fortschritt.h"
@@ -70,31 +69,7 @@ Result textExportieren(const QVector<Datensatz> &records, Bytestrom &strom, int 
             const qsizetype n = feld.size();
             bool umgebrochen = false;
             for (qsizetype i = 0; i < n;) {
-                // Printable ASCII eight or four units at a time; the few left
-                // at the end in one more step that goes back over units
-                // already written (printable, so one byte each).
-                for (; i + 8 <= n; i += 8) {
-                    const ascii8::Block b = ascii8::laden(d + i);
-                    if (!ascii8::druckbar(b))
-                        break;
-                    out = ascii8::schreiben(out, b);
-                }
-                if (i + 8 > n && i < n && n >= 8 && ascii8::druckbar(ascii8::laden(d + n - 8))) {
-                    ascii8::schreiben(out - (i - (n - 8)), ascii8::laden(d + n - 8));
-                    out += n - i;
-                    break;
-                }
-                for (; i + 4 <= n; i += 4) {
-                    const std::uint64_t w = ascii4::laden(d + i);
-                    if (!ascii4::druckbar(w))
-                        break;
-                    out = ascii4::schreiben(out, ascii4::schmal(w));
-                }
-                if (i + 4 > n && i < n && n >= 4 && ascii4::druckbar(ascii4::laden(d + n - 4))) {
-                    ascii4::schreiben(out - (i - (n - 4)), ascii4::schmal(ascii4::laden(d + n - 4)));
-                    out += n - i;
-                    break;
-                }
+                ascii8::schlichtSchreiben(d, i, n, out, ascii8::Druckbar{});
                 if (i == n)
                     break;
                 const char16_t u = d[i++];
